@@ -1,0 +1,37 @@
+#pragma once
+// The spell cost and cooldown tables and the running cooldowns.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pellam {
+
+struct TManaRank {
+  int32_t MinLevel = 0;  // character level at which the rank becomes available; 0: no such rank
+  int32_t Cost = 0;      // mana cost
+};
+
+struct TManaCost {
+  static constexpr int kRanks = 20;
+  std::string Name;
+  std::array<TManaRank, kRanks + 1> Ranks{};  // ranks 1..20
+};
+
+struct TCooldown {
+  std::string Name;  // empty: free place
+  double StartTime = 0;
+  int32_t Duration = 0;  // milliseconds
+};
+
+struct AbilitiesState {
+  static constexpr int kSpellPlaces = 1000;  // places 1..1000; lookups search 1..999
+  static constexpr int kActivePlaces = 100;
+
+  std::vector<TManaCost> ManaCosts = std::vector<TManaCost>(kSpellPlaces + 1);
+  std::vector<TCooldown> Cooldowns = std::vector<TCooldown>(kSpellPlaces + 1);
+  std::array<TCooldown, kActivePlaces + 1> ActiveCooldowns{};
+  double FormChangeTime = 0;  // when PrendreFormeHumaine last ran
+};
+
+}  // namespace pellam

@@ -1,0 +1,151 @@
+#include "host/Logs.h"
+
+#include "support/Cp1252.h"
+#include "support/Text.h"
+
+namespace pellam {
+
+void Logs::TrimBeforeAdd(std::deque<std::string>& list, std::size_t limit) {
+  // The first line of a list never leaves it.
+  while (list.size() > limit) list.erase(list.begin() + 1);
+}
+
+std::string Logs::PathOf(FileId file) const {
+  switch (file) {
+    case kTraceFile: return directory_ + "Trace.txt";
+    case kMessFile: return directory_ + "Mess.txt";
+    default: return directory_ + "Trace2.txt";
+  }
+}
+
+std::string Logs::ContentOf(FileId file) {
+  PendingFile& pending = files_[file];
+  if (pending.snapshot) return *pending.snapshot;
+  const auto& list = file == kJournalFile ? journal_ : lines_;
+  std::size_t total = 0;
+  for (const auto& line : list) total += line.size() + 2;
+  std::string out;
+  out.reserve(total);
+  for (const auto& line : list) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+// The shared list is about to change under one writer: the other writer's file
+// keeps the content it had right after its own last line.
+void Logs::MarkDirty(FileId file) {
+  const FileId other = file == kTraceFile ? kMessFile : kTraceFile;
+  if (file != kJournalFile && files_[other].dirty && !files_[other].snapshot) {
+    files_[other].snapshot = ContentOf(other);
+  }
+  files_[file].dirty = true;
+  files_[file].snapshot.reset();
+}
+
+void Logs::WriteThroughIfAsked() {
+  if (write_through_) Flush();
+}
+
+void Logs::Trace(std::string_view text) {
+  MarkDirty(kTraceFile);
+  TrimBeforeAdd(lines_, kTraceLimit);
+  lines_.emplace_back(text);
+  WriteThroughIfAsked();
+}
+
+void Logs::Trace2(std::string_view text) {
+  MarkDirty(kJournalFile);
+  TrimBeforeAdd(journal_, kJournalLimit);
+  std::string line = platform_.JournalStamp();
+  line += ' ';
+  line += text;
+  journal_.push_back(std::move(line));
+  WriteThroughIfAsked();
+}
+
+void Logs::LogMessage(std::string_view text) {
+  tooltip_text_.assign(text);
+  if (!text.empty()) tooltip_text_ = IntToStr(static_cast<int64_t>(text.size())) + " " + std::string(text);
+  MarkDirty(kMessFile);
+  TrimBeforeAdd(lines_, kMessLimit);
+  lines_.emplace_back(text);
+  WriteThroughIfAsked();
+}
+
+void Logs::SetTooltipNumber(int32_t n) { tooltip_text_ = IntToStr(n); }
+
+std::string Logs::TakeTooltip() {
+  std::string text = std::move(tooltip_text_);
+  tooltip_text_.clear();
+  return text;
+}
+
+void Logs::ShowError(std::string_view text) {
+  Flush();
+  platform_.MessageBox(std::string(text));
+}
+
+void Logs::Report(std::string_view text, bool box) {
+  if (reports_held_) {
+    queued_reports_.push_back({std::string(text), box});
+    return;
+  }
+  Trace(text);
+  if (journaled_reports_.insert(std::string(text)).second) Trace2(text);
+  if (box) ShowError(text);
+}
+
+void Logs::LoadJournal() {
+  const std::string path = PathOf(kJournalFile);
+  journal_.clear();
+  std::string problem;
+  if (platform_.FileExists(path)) {
+    std::string error;
+    auto bytes = platform_.ReadFile(path, &error);
+    if (bytes) {
+      for (auto& line : SplitLines(*bytes)) journal_.push_back(std::move(line));
+    } else {
+      journal_writable_ = false;  // never replace a journal we could not read
+      problem = Cat("Journal illisible, non réécrit : "_w, path, " (", error, ")");
+    }
+  }
+  if (!problem.empty()) queued_reports_.insert(queued_reports_.begin(), {problem, true});
+}
+
+void Logs::ReleaseReports() {
+  reports_held_ = false;
+  auto queued = std::move(queued_reports_);
+  queued_reports_.clear();
+  for (const auto& report : queued) Report(report.text, report.box);
+}
+
+void Logs::Flush() {
+  if (flushing_) return;
+  flushing_ = true;
+  std::vector<std::string> new_failures;
+  for (int i = 0; i < kFileCount; ++i) {
+    const auto file = static_cast<FileId>(i);
+    PendingFile& pending = files_[i];
+    if (!pending.dirty) continue;
+    if (file == kJournalFile && !journal_writable_) {
+      pending.dirty = false;
+      continue;
+    }
+    const std::string path = PathOf(file);
+    const FileResult result = platform_.WriteFile(path, ContentOf(file));
+    if (result.ok) {
+      pending.dirty = false;
+      pending.snapshot.reset();
+      pending.failure_reported = false;
+    } else if (!pending.failure_reported) {
+      pending.failure_reported = true;  // kept dirty: retried at the next flush
+      new_failures.push_back(Cat("Erreur d'écriture du fichier "_w, path, " : ", result.error));
+    }
+  }
+  flushing_ = false;
+  for (const auto& text : new_failures) platform_.MessageBox(text);
+}
+
+}  // namespace pellam

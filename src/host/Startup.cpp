@@ -1,0 +1,152 @@
+#include "host/Startup.h"
+
+#include <exception>
+#include <string_view>
+
+#include "abilities/SpellTable.h"
+#include "host/Engine.h"
+#include "intake/LineProtocol.h"
+#include "model/CreatureTable.h"
+#include "model/GameStrings.h"
+#include "navigation/PathStore.h"
+#include "support/Cp1252.h"
+#include "support/Text.h"
+
+namespace pellam {
+namespace {
+
+// Runs one start-up step; an unexpected failure is reported and start-up goes on.
+template <class Step>
+void RunStep(Engine& e, int number, Step&& step) {
+  try {
+    step();
+  } catch (const std::exception& ex) {
+    e.logs.Report(Cat("Erreur au démarrage, étape "_w, number, " : ", ex.what()), true);
+  } catch (...) {
+    e.logs.Report(Cat("Erreur au démarrage, étape "_w, number), true);
+  }
+}
+
+// A text key: missing keys are reported by name and used as the reader gives them.
+std::string ReadTextSetting(Engine& e, const std::string& params_path, std::string_view section,
+                            std::string_view key) {
+  std::string value = e.ParamsIni.GetString(section, key);
+  if (value == "-" || !e.ParamsIni.HasSection(section)) {
+    e.logs.Report(Cat("Clé absente de ", params_path, " : [", section, "] ", key), true);
+  }
+  return value;
+}
+
+void ReadParams(Engine& e, const std::string& params_path) {
+  // 1. The configuration file.
+  RunStep(e, 1, [&] {
+    std::string error;
+    auto lines = ReadLines(e.platform, params_path, &error);
+    if (!lines) {
+      e.logs.Report(Cat("Impossible de lire ", params_path, " : ", error), true);
+      return;
+    }
+    e.ParamsIni = TIniManager(*lines);
+  });
+  // 2. The add-on's save file.
+  RunStep(e, 2, [&] { e.settings.AddonSaveFile = ReadTextSetting(e, params_path, "Path", "AddonSaveFile"); });
+  // 3. The radix of the line digits; a value that cannot be read stays 0.
+  RunStep(e, 3, [&] {
+    const std::string text = e.ParamsIni.GetString("Graph", "BaseColorNumber");
+    const auto value = e.ParamsIni.GetInt("Graph", "BaseColorNumber", e.Messenger);
+    if (text == "-" || !e.ParamsIni.HasSection("Graph")) {
+      e.logs.Report(Cat("Clé absente de ", params_path, " : [Graph] BaseColorNumber"), true);
+    } else if (!value) {
+      e.logs.Report(Cat("BaseColorNumber n'est pas un nombre dans ", params_path, " : \"", text, "\""), true);
+    }
+    e.settings.BaseColorNumber = value.value_or(0);
+  });
+  // 4. The directory prefix of every file the library writes.
+  RunStep(e, 4, [&] {
+    e.settings.TraceRep = ReadTextSetting(e, params_path, "Path", "TraceRep");
+    e.logs.SetDirectory(e.settings.TraceRep);
+  });
+  // 5. The messenger exists with the engine.
+}
+
+}  // namespace
+
+std::string DefaultParamsPath() {
+#ifdef _WIN32
+  return ".\\Params.ini";
+#else
+  return "./Params.ini";
+#endif
+}
+
+void RunStartup(Engine& e, const std::string& params_path) {
+  ReadParams(e, params_path);
+  // 6. The journal, then 7. this run's separator; reports from the steps
+  // before wait until here.
+  RunStep(e, 6, [&] { e.logs.LoadJournal(); });
+  RunStep(e, 7, [&] { e.logs.Trace2(std::string(59, '-')); });
+  e.logs.ReleaseReports();
+  // 8. Intake state.
+  RunStep(e, 8, [&] {
+    e.world.PlayerSlot = 0;
+    e.intake.BadChecksumCount = 0;
+    e.intake.GoodChecksumCount = 1;
+    e.intake.LineIDChangedCount = 0;
+    e.intake.LineIDRepeatCount = 0;
+    e.intake.LastLineID = -1;
+    reinitLigneInfoCourante(e);
+  });
+  // 9. The 50 creatures.
+  RunStep(e, 9, [&] { CreateCreatures(e); });
+  // 10. The farm-circuit points, and no destination yet.
+  RunStep(e, 10, [&] {
+    for (int i = 1; i <= NavigationState::kCircuitPoints; ++i) {
+      e.logs.Trace("Tpoint.create");
+      e.nav.CycleFarm[static_cast<std::size_t>(i)] = TPoint{};
+    }
+    e.nav.FarmDestX = 0;
+    e.nav.FarmDestY = 0;
+  });
+  // 11. The path-recording point.
+  RunStep(e, 11, [&] {
+    e.logs.Trace("Tpoint.create");
+    e.nav.LastPathPoint = TPoint{};
+  });
+  // 12. The current zone's path tree (no player yet: its message for that case).
+  RunStep(e, 12, [&] { LoadPathTree(e); });
+  // 13. The decision clock.
+  RunStep(e, 13, [&] { e.decision.LastDecisionTime = e.Now(); });
+  // 14. The movement keys.
+  RunStep(e, 14, [&] {
+    e.nav.KeyTurnLeft = "Q";
+    e.nav.KeyTurnRight = "D";
+    e.nav.KeyForward = "Z";
+    e.nav.KeyBackward = "S";
+  });
+  // 15. Loot point and state, the movement controller's memory.
+  RunStep(e, 15, [&] {
+    e.world.LootClickX = 0;
+    e.world.LootClickY = 768;
+    e.decision.LootState = 0;
+    e.nav.PrevPosX = 0;
+    e.nav.PrevPosY = 0;
+    e.nav.StuckCount = 1;
+  });
+  // 16. The movement target.
+  RunStep(e, 16, [&] {
+    e.logs.Trace("Tpoint.create");
+    e.nav.MoveTarget = TPoint{};
+  });
+  // 17. The game strings.
+  RunStep(e, 17, [&] { LoadChainesDeCaracteres(e); });
+  // 18. The spell cost and cooldown table.
+  RunStep(e, 18, [&] { LoadManaCooldowns(e); });
+  // 19. The shape-change and target clocks.
+  RunStep(e, 19, [&] {
+    e.abilities.FormChangeTime = e.Now();
+    e.world.TargetAcquiredTime = e.Now();
+  });
+  e.logs.Flush();
+}
+
+}  // namespace pellam

@@ -1,0 +1,22 @@
+#pragma once
+// State of the information-line protocol.
+#include <array>
+#include <cstdint>
+
+namespace pellam {
+
+struct IntakeState {
+  static constexpr int kPixels = 25;
+  static constexpr int kDigits = 75;
+
+  std::array<int32_t, kPixels + 1> LigneInfoCourante{};  // raw colours 1..25, -1 = empty
+  std::array<int32_t, kDigits + 1> LigneCompressee{};    // digits 1..75, -1 = not filled
+  int32_t CurInfoPos = 1;  // next digit Decode reads
+  int32_t LastLineID = -1;
+  int32_t LineIDChangedCount = 0;
+  int32_t LineIDRepeatCount = 0;
+  int32_t GoodChecksumCount = 1;
+  int32_t BadChecksumCount = 0;
+};
+
+}  // namespace pellam

@@ -1,0 +1,20 @@
+#pragma once
+// Slot rules of the creature table.
+#include <cstdint>
+
+namespace pellam {
+
+struct Engine;
+
+// Start-up: the 50 creatures, slots 1 to 50 in order, each tracing "TCreature.create".
+void CreateCreatures(Engine& e);
+// First slot whose Id equals id, or 0. Looking up 0 finds the first free slot.
+int32_t FindCreatureInTab(Engine& e, int32_t id);
+// First free slot; evicts the stalest creature when all 50 are used.
+int32_t FindFreeCreaturePlaceInTab(Engine& e);
+// Evicts the creature updated longest ago (lowest slot on ties) and returns its slot.
+int32_t FreeAPlaceInCreaturesTab(Engine& e);
+// 1, 2, 3 give themselves; anything else gives 0.
+uint8_t IntToPowerType(Engine& e, int32_t n);
+
+}  // namespace pellam

@@ -1,0 +1,61 @@
+#pragma once
+// Small text helpers shared by every subsystem. Texts are Windows-1252 bytes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace pellam {
+
+// Decimal text of a signed 32-bit number ("-12").
+std::string IntToStr(int64_t value);
+
+// Strict decimal conversion: optional sign, at least one digit, nothing else,
+// and within int32. nullopt for anything else (the caller reports it).
+std::optional<int32_t> StrToInt(std::string_view text);
+
+// Concatenates texts and integers: Cat("Pos : ", x, " , ", y).
+namespace detail {
+inline void AppendPart(std::string& out, std::string_view part) { out.append(part); }
+inline void AppendPart(std::string& out, const char* part) { out.append(part); }
+inline void AppendPart(std::string& out, const std::string& part) { out.append(part); }
+inline void AppendPart(std::string& out, char part) { out.push_back(part); }
+template <class Int>
+  requires std::is_integral_v<Int> && (!std::is_same_v<Int, char>) && (!std::is_same_v<Int, bool>)
+void AppendPart(std::string& out, Int part) {
+  out.append(std::to_string(part));
+}
+}  // namespace detail
+
+template <class... Parts>
+std::string Cat(const Parts&... parts) {
+  std::string out;
+  (detail::AppendPart(out, parts), ...);
+  return out;
+}
+
+// Lower-cases the ASCII letters A to Z only.
+std::string LowerAscii(std::string_view text);
+// Removes leading and trailing characters whose codes are 0 to 32.
+std::string_view Trim(std::string_view text);
+
+// For people reading a Windows-1252 text on a UTF-8 terminal.
+std::string Cp1252ToUtf8(std::string_view text);
+
+// Signed 32-bit arithmetic with defined wrap-around.
+constexpr int32_t WrapAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr int32_t WrapSub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+constexpr int32_t WrapMul(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+// Truncation of a real toward zero into int32: NaN gives 0, values beyond the
+// range saturate. Never undefined behaviour.
+int32_t TruncToInt32(double value);
+
+}  // namespace pellam

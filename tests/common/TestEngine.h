@@ -1,0 +1,51 @@
+#pragma once
+// An engine of its own for each test: a manual clock, a temporary directory
+// as TraceRep, and message boxes recorded instead of shown.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Engine.h"
+#include "platform/ManualPlatform.h"
+
+namespace pellam::testing {
+
+// A fresh directory under the system's temporary directory, removed at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // The directory with a final separator, usable as TraceRep.
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + name; }
+  void Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+struct TestEngine {
+  // An engine whose settings point into a fresh directory; start-up not run.
+  TestEngine();
+
+  // Writes Params.ini (radix 86, TraceRep = the directory, an add-on save file
+  // in it) unless one was written already, then runs the start-up.
+  void Start();
+  // Params.ini text used by Start(); tests may replace it before Start().
+  std::string DefaultParams() const;
+
+  // Log files as lines (CR LF split), empty when missing.
+  std::vector<std::string> FileLines(const std::string& name) const;
+
+  TempDir dir;
+  ManualPlatform platform;
+  std::unique_ptr<Engine> engine;
+  Engine& e() { return *engine; }
+};
+
+}  // namespace pellam::testing
