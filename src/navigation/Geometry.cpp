@@ -1,12 +1,75 @@
-// Placeholder until this unit is written.
+// Plane geometry of map points: distance, bearing, difference of headings.
 #include "navigation/Geometry.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "host/Engine.h"
+#include "support/Text.h"
 
 namespace pellam {
+namespace {
 
-double DistancePoints(Engine&, int32_t, int32_t, int32_t, int32_t) { return 0; }
-int32_t CalculerOrientation(Engine&, int32_t, int32_t, int32_t, int32_t) { return 0; }
-int32_t AngleBeetween(Engine&, int32_t, int32_t) { return 0; }
+uint64_t AbsDiff(int32_t a, int32_t b) {
+  const int64_t d = static_cast<int64_t>(b) - static_cast<int64_t>(a);
+  return static_cast<uint64_t>(d < 0 ? -d : d);  // at most 2^32 - 1
+}
+
+}  // namespace
+
+double PlaneDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  // Each square is below 2^64; their sum may need 65 bits. It is kept exact
+  // (low word and carry) and rounded once to the nearest real.
+  const uint64_t dx = AbsDiff(x1, x2);
+  const uint64_t dy = AbsDiff(y1, y2);
+  const uint64_t sx = dx * dx;
+  const uint64_t sy = dy * dy;
+  const uint64_t low = sx + sy;
+  double sum;
+  if (low < sx) {
+    // Sum = 2^64 + low. Halve it, keeping the lost bit as a sticky bit so the
+    // one rounding to 53 bits stays correct.
+    const uint64_t half = (uint64_t{1} << 63) + ((low >> 1) | (low & 1));
+    sum = static_cast<double>(half) * 2.0;
+  } else {
+    sum = static_cast<double>(low);
+  }
+  return std::sqrt(sum);
+}
+
+int32_t WholeDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return TruncToInt32(PlaneDistance(x1, y1, x2, y2));
+}
+
+double DistancePoints(Engine& e, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  e.logs.Trace("DistancePoints");
+  return PlaneDistance(x1, y1, x2, y2);
+}
+
+int32_t CalculerOrientation(Engine& e, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  e.logs.Trace("CalculerOrientation");
+  const int64_t dx = static_cast<int64_t>(x2) - static_cast<int64_t>(x1);
+  const int64_t dy = static_cast<int64_t>(y2) - static_cast<int64_t>(y1);
+  int32_t r = 90;  // a vertical step: the slope is infinite
+  if (dx != 0) {
+    const double m = static_cast<double>(dy) / static_cast<double>(dx);
+    r = TruncToInt32(std::acos(std::sqrt(1.0 / (m * m + 1.0))) * 57.29577951308232);
+  }
+  if (dy > 0 && dx > 0) return 360 - r;
+  if (dy <= 0 && dx <= 0) return 180 - r;
+  if (dy > 0) return 180 + r;  // dx <= 0
+  return r;                    // dy <= 0, dx > 0
+}
+
+int32_t AngleBeetween(Engine& e, int32_t start, int32_t end) {
+  e.logs.Trace("AngleBeetween");
+  int64_t d = static_cast<int64_t>(end) - static_cast<int64_t>(start);
+  if (d > 180) {
+    d -= 360;
+  } else if (d < -180) {
+    d += 360;
+  }
+  return TruncToInt32(static_cast<double>(d));
+}
 
 }  // namespace pellam
