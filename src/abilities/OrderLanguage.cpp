@@ -1,10 +1,17 @@
-// Placeholder until this unit is written.
 #include "abilities/OrderLanguage.h"
 
 #include "host/Engine.h"
+#include "support/Text.h"
 
 namespace pellam {
 
-std::string DelaiToStr(Engine&, int32_t) { return "00"; }
+std::string DelaiToStr(Engine& e, int32_t delay) {
+  e.logs.Trace("DelaiToStr");
+  if (delay < 0) return "00";
+  if (delay > 99) return "99";
+  std::string text = IntToStr(delay);
+  if (text.size() < 2) text.insert(text.begin(), '0');
+  return text;
+}
 
 }  // namespace pellam

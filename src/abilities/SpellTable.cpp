@@ -1,14 +1,185 @@
-// Placeholder until this unit is written.
 #include "abilities/SpellTable.h"
 
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "host/Engine.h"
+#include "platform/Platform.h"
+#include "support/Cp1252.h"
+#include "support/FieldSplitter.h"
+#include "support/Text.h"
 
 namespace pellam {
+namespace {
 
-void LoadManaCooldowns(Engine&) {}
-bool EnoughManaForSpell(Engine&, std::string_view) { return false; }
-void AddCooldown(Engine&, std::string_view) {}
-bool CooldownDispo(Engine&, std::string_view) { return true; }
-void MiseAJourCooldown(Engine&) {}
+constexpr double kMsPerDay = 86400000.0;
+constexpr int32_t kSearchedPlaces = AbilitiesState::kSpellPlaces - 1;  // 1..999
+
+std::size_t Index(int32_t place) { return static_cast<std::size_t>(place); }
+
+// One group of four lines, read into a cost and a cooldown record. Fields that
+// are empty read as 0; a field that is not a whole number makes the whole group
+// unusable, and `bad_line` says which file line (numbered from 0) it was.
+struct GroupReader {
+  Engine& e;
+  const std::vector<std::string>& lines;
+
+  bool Read(std::size_t first, TManaCost& cost, TCooldown& cooldown, std::size_t& bad_line) {
+    cost = TManaCost{};
+    cooldown = TCooldown{};
+    cost.Name = lines[first];
+    cooldown.Name = lines[first];
+    for (int rank = 1; rank <= TManaCost::kRanks; ++rank) {
+      const auto value = Field(lines[first + 1], rank);
+      if (!value) {
+        bad_line = first + 1;
+        return false;
+      }
+      cost.Ranks[static_cast<std::size_t>(rank)].Cost = *value;
+    }
+    for (int rank = 1; rank <= TManaCost::kRanks; ++rank) {
+      const auto value = Field(lines[first + 2], rank);
+      if (!value) {
+        bad_line = first + 2;
+        return false;
+      }
+      cost.Ranks[static_cast<std::size_t>(rank)].MinLevel = *value;
+    }
+    const auto duration = StrToInt(lines[first + 3]);
+    if (!duration) {
+      bad_line = first + 3;
+      return false;
+    }
+    cooldown.Duration = *duration;
+    return true;
+  }
+
+  std::optional<int32_t> Field(const std::string& line, int index) {
+    const std::string field = GetField(line, index, ';', e.Messenger);
+    if (field.empty()) return 0;
+    return StrToInt(field);
+  }
+};
+
+}  // namespace
+
+int32_t FindManaCost(const AbilitiesState& abilities, std::string_view spell) {
+  for (int32_t place = 1; place <= kSearchedPlaces; ++place) {
+    if (abilities.ManaCosts[Index(place)].Name == spell) return place;
+  }
+  return 0;
+}
+
+int32_t FindCooldown(const AbilitiesState& abilities, std::string_view spell) {
+  for (int32_t place = 1; place <= kSearchedPlaces; ++place) {
+    if (abilities.Cooldowns[Index(place)].Name == spell) return place;
+  }
+  return 0;
+}
+
+void LoadManaCooldowns(Engine& e) {
+  const std::string file_name = Cat(e.settings.TraceRep, "ManaCooldowns.txt");
+  std::string error;
+  const auto lines = ReadLines(e.platform, file_name, &error);
+  if (!lines) {
+    // Start-up goes on with an empty table: every spell is then refused.
+    e.logs.Report(Cat("Lecture impossible de ", file_name, " : ", error), true);
+    return;
+  }
+  if (lines->size() % 4 != 0) {
+    e.logs.ShowError(Cat("Nb de lignes non multiple de 4 dans ", e.settings.TraceRep, "ManaCooldowns.txt"));
+  }
+  std::size_t groups = lines->size() / 4;
+  if (groups > static_cast<std::size_t>(kSearchedPlaces)) groups = static_cast<std::size_t>(kSearchedPlaces);
+
+  GroupReader reader{e, *lines};
+  bool box_shown = false;
+  for (std::size_t k = 1; k <= groups; ++k) {
+    TManaCost cost;
+    TCooldown cooldown;
+    std::size_t bad_line = 0;
+    if (reader.Read(4 * (k - 1), cost, cooldown, bad_line)) {
+      e.abilities.ManaCosts[k] = std::move(cost);
+      e.abilities.Cooldowns[k] = std::move(cooldown);
+      continue;
+    }
+    // The group is left out (its place stays empty) and the other groups load.
+    // One message box per file is enough to send the user to the trace.
+    e.logs.Report(Cat("Nombre invalide dans ", file_name, ", ligne ", bad_line + 1, " : ", (*lines)[bad_line]),
+                  !box_shown);
+    box_shown = true;
+    e.abilities.ManaCosts[k] = TManaCost{};
+    e.abilities.Cooldowns[k] = TCooldown{};
+  }
+}
+
+bool EnoughManaForSpell(Engine& e, std::string_view spell) {
+  e.logs.Trace("EnoughManaForSpell");
+  const int32_t place = FindManaCost(e.abilities, spell);
+  if (place == 0) return false;
+  const TCreature* player = e.world.Player();
+  if (player == nullptr) return false;  // no player known yet: nothing to measure against
+  const TManaCost& cost = e.abilities.ManaCosts[Index(place)];
+  int usable = 0;
+  for (int rank = 1; rank <= TManaCost::kRanks; ++rank) {
+    const TManaRank& r = cost.Ranks[static_cast<std::size_t>(rank)];
+    if (r.MinLevel == 0 || r.MinLevel > player->Level) break;
+    usable = rank;
+  }
+  if (usable == 0) return false;
+  const bool enough = cost.Ranks[static_cast<std::size_t>(usable)].Cost <= player->Mana;
+  if (enough && spell == "Toucher guérisseur"_w) e.logs.LogMessage(Cat("lance ", spell));
+  return enough;
+}
+
+void AddCooldown(Engine& e, std::string_view spell) {
+  e.logs.Trace("AddCooldown");
+  auto& active = e.abilities.ActiveCooldowns;
+  std::size_t place = AbilitiesState::kActivePlaces;  // when 1..99 are taken, the 100th is overwritten
+  for (std::size_t i = 1; i < AbilitiesState::kActivePlaces; ++i) {
+    if (active[i].Name.empty()) {
+      place = i;
+      break;
+    }
+  }
+  TCooldown& entry = active[place];
+  entry.Name = std::string(spell);
+  const int32_t known = FindCooldown(e.abilities, spell);
+  entry.Duration = known != 0 ? e.abilities.Cooldowns[Index(known)].Duration : 0;
+  entry.StartTime = e.Now();
+}
+
+bool CooldownDispo(Engine& e, std::string_view spell) {
+  e.logs.Trace("CooldownDispo");
+  if (spell.empty()) return true;  // free places carry the empty name and never match
+  for (std::size_t i = 1; i <= AbilitiesState::kActivePlaces; ++i) {
+    if (e.abilities.ActiveCooldowns[i].Name == spell) return false;
+  }
+  return true;
+}
+
+void MiseAJourCooldown(Engine& e) {
+  e.logs.Trace("MiseAJourCooldown");
+  const double now = e.Now();
+  auto& active = e.abilities.ActiveCooldowns;
+  // Expired entries leave; the others move up in their order, with no gap.
+  std::size_t kept = 1;
+  for (std::size_t i = 1; i <= AbilitiesState::kActivePlaces; ++i) {
+    TCooldown& entry = active[i];
+    if (!entry.Name.empty()) {
+      // Clock values carry rounding noise of a few microseconds; the elapsed
+      // time is taken to the nearest millisecond so that a cooldown blocks for
+      // exactly its duration and ends right after it.
+      const double elapsed_ms = std::round((now - entry.StartTime) * kMsPerDay);
+      if (elapsed_ms > static_cast<double>(entry.Duration)) continue;
+    }
+    if (kept != i) active[kept] = std::move(entry);
+    ++kept;
+  }
+  for (; kept <= AbilitiesState::kActivePlaces; ++kept) active[kept] = TCooldown{};
+}
 
 }  // namespace pellam
