@@ -1,12 +1,118 @@
-// Placeholder until this unit is written.
+// The decision cycle: waits for a complete model, stays quiet while casting and
+// between decisions, then picks one behaviour.
 #include "decision/Cycle.h"
 
+#include <cmath>
+
+#include "abilities/Queries.h"
+#include "abilities/SpellTable.h"
+#include "decision/Combat.h"
+#include "decision/LootDeath.h"
+#include "decision/OutOfCombat.h"
+#include "decision/Situation.h"
 #include "host/Engine.h"
+#include "navigation/FarmCircuit.h"
+#include "navigation/MovementOrders.h"
+#include "support/Cp1252.h"
+#include "support/Text.h"
 
 namespace pellam {
+namespace {
 
-void IA(Engine&, std::string& order) { order.clear(); }
-bool EnoughInfoInPossession(Engine&) { return false; }
-void Deciblage(Engine&, std::string& order) { order.clear(); }
+constexpr double kThrottleMs = 1100.0;
+constexpr double kUntouchedTargetMs = 15000.0;
+
+// Why the player's target is to be dropped now, or false.
+bool TargetToDrop(Engine& e, const TCreature& player, const TCreature& target, double now) {
+  if (target.DropTarget) return true;
+  if (player.TargetSlot == e.world.PlayerSlot) return true;
+  if (target.Name != "PasDeCible" && target.HP == 0 && target.LastUpdate > e.world.TargetAcquiredTime) {
+    return true;  // dead, with data newer than the last target change
+  }
+  if (player.TargetSlot == player.PetSlot) return true;
+  // Untouched at full health for too long.
+  return ElapsedMs(now, e.world.TargetAcquiredTime) > kUntouchedTargetMs && target.MaxHP > 0 &&
+         Fraction(target.HP, target.MaxHP) == 1.0;
+}
+
+}  // namespace
+
+bool EnoughInfoInPossession(Engine& e) {
+  e.logs.Trace("EnoughInfoInPossession");
+  const NavigationState& n = e.nav;
+  const TCreature* player = e.world.Player();
+  const bool enough = !n.KeyTurnLeft.empty() && !n.KeyTurnRight.empty() && !n.KeyForward.empty() &&
+                      !n.KeyBackward.empty() && player != nullptr && !player->Zone.empty();
+  if (!enough) {
+    e.logs.Trace(Cat("<- : ", n.KeyTurnLeft, " -> : ", n.KeyTurnRight, " ", "^ : ", n.KeyForward, " ",
+                     "v : ", n.KeyBackward));
+  }
+  return enough;
+}
+
+void Deciblage(Engine& e, std::string& order) {
+  e.logs.Trace("Deciblage");
+  e.world.TargetAcquiredTime = e.Now();
+  // A click on the player's own frame, then Escape.
+  order = "S02L056-072|C03{ESC}";
+}
+
+void IA(Engine& e, std::string& order) {
+  e.logs.Trace("IA");
+  if (!EnoughInfoInPossession(e)) {
+    order.clear();
+    e.logs.LogMessage("chargement des donnees");
+    return;
+  }
+  if (e.nav.CycleFarm[1].X == 0) LoadCycleFarm(e);
+
+  TCreature& player = *e.world.Player();
+  if (player.Casting || player.Channeling) {
+    order.clear();
+    return;
+  }
+
+  const double now = e.Now();
+  if (std::trunc(std::fabs(ElapsedMs(now, e.decision.LastDecisionTime))) < kThrottleMs) {
+    order.clear();
+    return;
+  }
+  e.decision.LastDecisionTime = now;
+
+  if (player.IsDead) {
+    order.clear();
+    GestionMort(e, order);
+    return;
+  }
+
+  // Automatic untargeting; a dead enemy stays targeted while its loot runs out of combat.
+  if (const TCreature* target = e.world.At(player.TargetSlot);
+      target != nullptr && (e.decision.LootState == 0 || player.InCombat)) {
+    if (TargetToDrop(e, player, *target, now)) {
+      e.logs.LogMessage(Cat("Deciblage automatique de la cible ", target->Name));
+      Deciblage(e, order);
+      return;
+    }
+  }
+
+  if (player.TurnRequested) {
+    const std::string stop = Mouvement_Stop(e);
+    order = Cat(stop, "|", Mouvement_TurnLeft(e, 135));
+    player.TurnRequested = false;
+    return;
+  }
+
+  MiseAJourCooldown(e);
+
+  if (player.InCombat || (IsClass(player, "Chasseur", "Chasseresse") &&
+                          ChercheBuff(e, e.world.PlayerSlot, "Feindre la mort"))) {
+    std::string combat;
+    GestionCombat(e, combat);
+    order = Cat(Mouvement_Stop(e), "|", combat);
+  } else {
+    order.clear();
+    GestionHorsCombat(e, order);
+  }
+}
 
 }  // namespace pellam

@@ -1,0 +1,85 @@
+#include "decision/LootDeath.h"
+
+#include "abilities/Queries.h"
+#include "decision/Situation.h"
+#include "host/Engine.h"
+#include "navigation/Geometry.h"
+#include "navigation/MovementController.h"
+#include "navigation/MovementOrders.h"
+#include "support/Cp1252.h"
+#include "support/Text.h"
+
+namespace pellam {
+namespace {
+
+constexpr double kLootWaitMs = 4500.0;  // loot positions before this are stale
+constexpr double kCorpseReach = 30.0;
+
+void ForgetLootPoint(Engine& e) {
+  e.world.LootClickX = 0;
+  e.world.LootClickY = 768;
+}
+
+}  // namespace
+
+void GestionLoot(Engine& e, std::string& order) {
+  e.logs.Trace("GestionLoot");
+  DecisionState& d = e.decision;
+  const TCreature* player = e.world.Player();
+  if (player != nullptr && player->IsDead) d.LootState = 0;
+
+  switch (d.LootState) {
+    case 1:
+      e.logs.LogMessage("Recherche Loot");
+      order = Cat("C", 40, ";|", "S", 41, "S");
+      d.LootStartTime = e.Now();
+      d.LootState = 2;
+      break;
+    case 2:
+      if (ElapsedMs(e.Now(), d.LootStartTime) > kLootWaitMs) d.LootState = 3;
+      ForgetLootPoint(e);
+      e.world.LootClickReady = false;
+      order = "P0001";
+      break;
+    case 3:
+      if (e.world.LootClickReady) d.LootState = 4;
+      order = "P0001";
+      break;
+    case 4:
+      if (e.world.LootClickX != 0 && e.world.LootClickY != 768) {
+        order = Cat("S01R", e.world.LootClickX, "-", e.world.LootClickY, "|P0460");
+      }
+      ForgetLootPoint(e);
+      d.LootState = 0;
+      break;
+    default:  // idle, or a value no step knows
+      break;
+  }
+}
+
+void GestionMort(Engine& e, std::string& order) {
+  e.logs.Trace("GestionMort");
+  TCreature* player = e.world.Player();
+  if (player == nullptr || !player->IsDead) return;
+
+  if (!ChercheBuff(e, e.world.PlayerSlot, "Fantôme"_w)) {
+    // Release the spirit: the button of the dialog shown after death.
+    e.logs.LogMessage(Cat("MORT A : ", player->CorpseX, " , ", player->CorpseY));
+    order = "S00L513-200";
+    return;
+  }
+  if (player->CorpseX == 0 || player->CorpseY == 0) return;  // no corpse position: wait
+
+  const double distance = DistancePoints(e, player->X, player->Y, player->CorpseX, player->CorpseY);
+  if (distance >= kCorpseReach) {
+    e.logs.LogMessage("MOUVEMENT");
+    MoveTo(e, player->CorpseX, player->CorpseY, order);
+  } else {
+    e.logs.LogMessage("CLIC DE REZ");
+    order = Cat(Mouvement_Stop(e), "|S10L513-200");
+    player->IsDead = false;
+    e.logs.Trace2("Rez");
+  }
+}
+
+}  // namespace pellam

@@ -1,0 +1,342 @@
+// Out of combat: after the loot sequence and the rest gate, the class's rows
+// (buffs, pet care, consumables, then rest or pull), then drink, eat or the
+// macro key for every class.
+#include "decision/OutOfCombat.h"
+
+#include "abilities/Availability.h"
+#include "abilities/Queries.h"
+#include "decision/AuraNames.h"
+#include "decision/Cycle.h"
+#include "decision/LootDeath.h"
+#include "decision/Situation.h"
+#include "host/Engine.h"
+#include "navigation/FarmCircuit.h"
+#include "navigation/MovementOrders.h"
+#include "support/Cp1252.h"
+#include "support/Text.h"
+
+namespace pellam {
+namespace {
+
+constexpr double kLootPauseMs = 4000.0;  // no pull until the last loot start is this old
+constexpr std::string_view kWaitMessage = "On attend full health et mana";
+
+enum class Puller { kWarlock, kPriest, kHunter, kDruid, kMage };
+
+bool InAnimalForm(Situation& s) {
+  return s.Has("Forme d'ours redoutable") || s.Has("Forme d'ours") || s.Has("Forme de félin"_w);
+}
+
+bool Rests(Situation& s, Puller who) {
+  switch (who) {
+    case Puller::kWarlock:
+      return s.H() <= 0.9 || s.M() <= 0.9 || (s.P() <= 0.8 && s.Count("Fragment d'âme"_w) != 0);
+    case Puller::kPriest:
+      return s.H() <= 0.9 || s.M() <= 0.8;
+    case Puller::kHunter:
+      return s.H() <= 0.8 || s.M() <= 0.5 || s.P() <= 0.8;
+    case Puller::kDruid:
+      return s.H() <= 0.9 || (s.M() <= 0.9 && s.player.PowerType != 1);
+    case Puller::kMage:
+      return s.H() <= 0.9 || s.M() <= 0.9;
+  }
+  return false;
+}
+
+// The opening move on an untouched target; never empty.
+std::string PullOrder(Situation& s, Puller who) {
+  Engine& e = s.e;
+  switch (who) {
+    case Puller::kWarlock: {
+      if (s.Pet().HP > 1) {
+        e.logs.LogMessage("Lancement pet");
+        return Cat(Mouvement_Stop(e), "|C00t");
+      }
+      e.logs.LogMessage("Intro sans démon dispo"_w);
+      const std::string stop = Mouvement_Stop(e);
+      return Cat(stop, "|", s.CastOrder("Malédiction d'agonie"_w));
+    }
+    case Puller::kPriest: {
+      const std::string stop = Mouvement_Stop(e);
+      return Cat(stop, "|", s.CastOrder(s.WandEquipped() ? "Tir" : "Châtiment"_w));
+    }
+    case Puller::kHunter: {
+      e.logs.LogMessage("Lancement pet");
+      const std::string stop = Mouvement_Stop(e);
+      return Cat(stop, "|", s.CastOrder("Marque du chasseur"), "|C02t");
+    }
+    case Puller::kDruid: {
+      const std::string stop = Mouvement_Stop(e);
+      return Cat(stop, "|", s.CastOrder("Sarments", 10));
+    }
+    case Puller::kMage: {
+      const std::string stop = Mouvement_Stop(e);
+      const bool pyro = CanCastSpell(e, "Explosion pyrotechnique");
+      return Cat(stop, "|", s.CastOrder(pyro ? "Explosion pyrotechnique" : "Boule de feu"));
+    }
+  }
+  return {};
+}
+
+// Rest until healthy, walk the circuit looking for a target, or pull it.
+void RestAndPull(Situation& s, Puller who, std::string& order) {
+  Engine& e = s.e;
+  if (Rests(s, who) || ElapsedMs(e.Now(), e.decision.LootStartTime) <= kLootPauseMs) {
+    e.logs.LogMessage(kWaitMessage);
+    return;
+  }
+  if (!HasTarget(e, e.world.PlayerSlot)) {
+    CodeDeDeplacement(e, order);
+    return;
+  }
+  if (who == Puller::kDruid && InAnimalForm(s)) {
+    PrendreFormeHumaine(e, order);
+    if (!order.empty()) return;
+  }
+  if (who == Puller::kMage) e.logs.LogMessage("Amorce a l'explosion pyrotechnique");
+  if (s.T() >= 1.0) {
+    order = PullOrder(s, who);
+  } else if (who != Puller::kWarlock) {
+    Deciblage(e, order);  // someone else's fight: look elsewhere
+  }
+}
+
+enum class FormStep { kNone, kAlways, kIfAnimal };
+
+// Buff the first member who lacks the aura: a click on their frame, then the spell.
+void GroupBuff(Situation& s, std::string_view aura, std::string_view spell, int32_t delay,
+               FormStep form, std::string& order) {
+  const int32_t member = ChercheMembreSansBuff(s.e, aura);
+  if (member == 0 || !PossibleToLaunch(s.e, spell) || !(s.M() > 0.8)) return;
+  std::string click;
+  ClicMembreGroupe(s.e, member, click);
+  if (click.empty()) return;  // no frame known for that member
+  if (form == FormStep::kAlways || (form == FormStep::kIfAnimal && InAnimalForm(s))) {
+    PrendreFormeHumaine(s.e, order);
+    if (!order.empty()) return;
+  }
+  order = Cat(click, "|", s.CastOrder(spell, delay));
+}
+
+// Leaves an animal form first; the spell comes on a later cycle then.
+void LeaveFormThenCast(Situation& s, std::string_view spell, bool only_if_animal, std::string& order) {
+  if (!only_if_animal || InAnimalForm(s)) {
+    PrendreFormeHumaine(s.e, order);
+    if (!order.empty()) return;
+  }
+  s.Cast(spell, order);
+}
+
+// Mage armour by level.
+std::string_view MageArmour(int32_t level) {
+  if (level >= 1 && level <= 29) return "Armure de givre";
+  if (level >= 30 && level <= 33) return "Armure de glace";
+  if (level >= 34 && level <= 70) return "Armure du mage";
+  return {};
+}
+
+const Rule kWarlock[] = {
+    {"D1", [](Situation& s) { return s.H() >= 0.9 && s.M() <= 0.8; },
+     [](Situation& s, std::string& o) { s.Cast("Connexion", o); }},
+    {"D2", [](Situation& s) { return (s.PetSlot() == 0 || s.Pet().HP <= 0) && s.Count("Fragment d'âme"_w) > 0; },
+     [](Situation& s, std::string& o) { s.Cast("Invocation d'un marcheur du vide", o); }},
+    {"D3", [](Situation& s) { return s.PetSlot() != 0 && s.Pet().Name != "PasDePet" && !s.Has("Lien spirituel"); },
+     [](Situation& s, std::string& o) { s.Cast("Lien spirituel", o); }},
+    {"D4",
+     [](Situation& s) {
+       const TCreature& pet = s.Pet();
+       return s.PetSlot() != 0 && pet.HP < 0.8 * pet.MaxHP && !pet.Casting && !pet.Channeling;
+     },
+     [](Situation& s, std::string& o) { s.Cast("Consumer les ombres", o); }},
+    {"D5", [](Situation& s) { return !s.Has("Résurrection de Pierre d'âme"_w); },
+     [](Situation& s, std::string& o) {
+       if (s.Count("Pierre d'âme"_w) > 0) {
+         s.e.logs.LogMessage("Utilisation pierre d'âme"_w);
+         UseInventoryItem(s.e, "Pierre d'âme"_w, o);
+       } else if (s.Count("Fragment d'âme"_w) > 7) {
+         s.Cast("Création de Pierre d'âme"_w, o);
+       }
+     }},
+    {"D6", [](Situation& s) { return s.Count("Pierre de soins") == 0 && s.Count("Fragment d'âme"_w) > 7; },
+     [](Situation& s, std::string& o) { s.Cast("Création de Pierre de soins"_w, o); }},
+    {"D7", [](Situation& s) { return !s.Has("Armure démoniaque"_w) && s.M() > 0.5; },
+     [](Situation& s, std::string& o) { s.Cast("Armure démoniaque"_w, o); }},
+    {"D8", [](Situation& s) { return !s.Has("Respiration interminable"); },
+     [](Situation& s, std::string& o) { s.Cast("Respiration interminable", o); }},
+    {"D9", [](Situation& s) { return !s.Has("Détection de l'invisibilité"_w) && s.M() > 0.8; },
+     [](Situation& s, std::string& o) { s.Cast("Détection de l'invisibilité"_w, o); }},
+    {"D10", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, Puller::kWarlock, o); }},
+};
+
+const Rule kShaman[] = {
+    {"C1", [](Situation& s) { return s.H() <= 0.8; },
+     [](Situation& s, std::string& o) { s.Cast("Vague de soins", o); }},
+    {"C2", [](Situation& s) { return !s.Has("Croque-Roc"); },
+     [](Situation& s, std::string& o) { s.Cast("Arme Croque-roc", o); }},
+};
+
+const Rule kPriest[] = {
+    {"P1", [](Situation& s) { return s.H() <= 0.5; },
+     [](Situation& s, std::string& o) { s.Cast("Soins supérieurs"_w, o); }},
+    {"P2", [](Situation& s) { return s.H() <= 0.8; }, [](Situation& s, std::string& o) { s.Cast("Soins", o); }},
+    {"P3", nullptr,
+     [](Situation& s, std::string& o) {
+       GroupBuff(s, kAuraRobustesse, "Mot de pouvoir : Robustesse", 1, FormStep::kNone, o);
+     }},
+    {"P4", nullptr,
+     [](Situation& s, std::string& o) { GroupBuff(s, "Esprit divin", "Esprit divin", 1, FormStep::kNone, o); }},
+    {"P5", [](Situation& s) { return !s.Has("Feu intérieur"_w); },
+     [](Situation& s, std::string& o) { s.Cast("Feu intérieur"_w, o); }},
+    {"P6", nullptr,
+     [](Situation& s, std::string& o) {
+       GroupBuff(s, "Protection contre l'Ombre", "Protection contre l'Ombre", 0, FormStep::kNone, o);
+     }},
+    {"P7", [](Situation& s) { return s.player.RaceName == "Troll" && !s.Has("Garde de l'ombre") && s.M() > 0.8; },
+     [](Situation& s, std::string& o) { s.Cast("Garde de l'ombre", o); }},
+    {"P8",
+     [](Situation& s) {
+       return s.player.RaceName == "Mort-vivant" && !s.Has("Toucher de faiblesse") && s.M() > 0.8;
+     },
+     [](Situation& s, std::string& o) { s.Cast("Toucher de faiblesse", o); }},
+    {"P9", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, Puller::kPriest, o); }},
+};
+
+const Rule kHunter[] = {
+    {"H1", [](Situation& s) { return s.Pet().HP <= 0; },
+     [](Situation& s, std::string& o) {
+       s.Cast("Appel/rez du familier", o);
+       // Not asked again before fresh pet data arrives.
+       if (TCreature* pet = s.PetRecord()) pet->HP = 1;
+     }},
+    {"H2",
+     [](Situation& s) { return s.Pet().HP < 0.7 * s.Pet().MaxHP && !s.PetHas("Guérison du familier"_w); },
+     [](Situation& s, std::string& o) { s.Cast("Guérison du familier"_w, o); }},
+    {"H3", [](Situation& s) { return s.Pet().PetHappiness < 3 && !s.PetHas("Effet Nourrir le familier"); },
+     [](Situation& s, std::string& o) { s.Cast("Nourrir le familier", o); }},
+    {"H4", [](Situation& s) { return !s.Has("Aspect du faucon"); },
+     [](Situation& s, std::string& o) { s.Cast("Aspect du faucon", o); }},
+    {"H5", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, Puller::kHunter, o); }},
+};
+
+const Rule kDruid[] = {
+    {"R1", [](Situation& s) { return s.H() <= 0.7 && !s.Has("Récupération"_w); },
+     [](Situation& s, std::string& o) { LeaveFormThenCast(s, "Récupération"_w, false, o); }},
+    {"R2", [](Situation& s) { return s.H() <= 0.5; },
+     [](Situation& s, std::string& o) { LeaveFormThenCast(s, "Toucher guérisseur"_w, false, o); }},
+    {"R3", nullptr,
+     [](Situation& s, std::string& o) { GroupBuff(s, "Marque du fauve", "Marque du fauve", 1, FormStep::kAlways, o); }},
+    {"R4", nullptr,
+     [](Situation& s, std::string& o) { GroupBuff(s, "Epines", "Epines", 1, FormStep::kIfAnimal, o); }},
+    {"R5",
+     [](Situation& s) { return !s.Has("Innervation") && PossibleToLaunch(s.e, "Innervation") && s.M() < 0.5; },
+     [](Situation& s, std::string& o) { LeaveFormThenCast(s, "Innervation", true, o); }},
+    {"R6", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, Puller::kDruid, o); }},
+};
+
+const Rule kMage[] = {
+    {"M1", [](Situation& s) { return !s.Has("Intelligence des arcanes") && s.M() > 0.8; },
+     [](Situation& s, std::string& o) { s.Cast("Intelligence des arcanes", o); }},
+    {"M2", [](Situation& s) { return s.M() > 0.8; },
+     [](Situation& s, std::string& o) {
+       const std::string_view armour = MageArmour(s.player.Level);
+       if (!armour.empty() && !s.Has(armour)) s.Cast(armour, o);
+     }},
+    {"M3", [](Situation& s) { return !s.Has("Atténuation de la magie"_w) && s.M() > 0.8; },
+     [](Situation& s, std::string& o) { s.Cast("Atténuation de la magie"_w, o); }},
+    {"M4", [](Situation& s) { return !s.Has("Combustion") && s.M() > 0.8; },
+     [](Situation& s, std::string& o) { s.Cast("Combustion", o); }},
+    {"M5", [](Situation& s) { return !s.Has("Evocation") && s.M() < 0.5; },
+     [](Situation& s, std::string& o) { s.Cast("Evocation", o); }},
+    {"M6", [](Situation& s) { return s.Count("Gemme de mana") == 0; },
+     [](Situation& s, std::string& o) { s.Cast("Invocation d'une gemme de mana", o); }},
+    {"M7", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, Puller::kMage, o); }},
+};
+
+// Drink, eat, or the miscellaneous macro key; for every class.
+const Rule kClosing[] = {
+    {"Boire",
+     [](Situation& s) {
+       return !EnTrainDeBoire(s.e) && (s.M() < 0.7 || (s.M() < 0.9 && s.player.ClassName == "Mage"));
+     },
+     [](Situation& s, std::string& o) { s.Cast("Boire eau", o); }},
+    {"Manger", [](Situation& s) { return !EnTrainDeManger(s.e) && s.H() < 0.7; },
+     [](Situation& s, std::string& o) { s.Cast("Manger nourriture", o); }},
+    {"Macros", nullptr, [](Situation& s, std::string& o) { s.Cast("Macros diverses", o); }},
+};
+
+std::span<const Rule> SectionOf(const TCreature& player) {
+  if (IsClass(player, "Démoniste"_w)) return kWarlock;
+  if (IsClass(player, "Chaman")) return kShaman;
+  if (IsClass(player, "Prêtre"_w, "Prêtresse"_w)) return kPriest;
+  if (IsClass(player, "Chasseur", "Chasseresse")) return kHunter;
+  if (IsClass(player, "Druide", "Druidesse")) return kDruid;
+  if (IsClass(player, "Mage")) return kMage;
+  return {};
+}
+
+}  // namespace
+
+void GestionHorsCombat(Engine& e, std::string& order) {
+  e.logs.Trace("GestionHorsCombat");
+  e.decision.LastRule = {};
+  if (e.world.Player() == nullptr) return;
+
+  GestionLoot(e, order);
+  if (!order.empty()) {
+    e.decision.LastRule = "Loot";
+    return;
+  }
+
+  Situation s(e);
+  // A character still eating or drinking keeps at it until full.
+  const bool resting = (EnTrainDeManger(e) || EnTrainDeBoire(e)) && !VieEtManaAuMax(e);
+  if (!resting && RunRules(s, SectionOf(s.player), order)) return;
+  s.stop = false;
+  RunRules(s, kClosing, order);
+}
+
+void ClicMembreGroupe(Engine& e, int32_t slot, std::string& order) {
+  e.logs.Trace("ClicMembreGroupe");
+  order.clear();
+  const TCreature* member = e.world.At(slot);
+  if (member == nullptr) return;
+  if (slot == e.world.PlayerSlot) {
+    order = "S00L56-72";
+  } else if (member->PartyIndex >= 1 && member->PartyIndex <= 5) {
+    order = Cat("S00L", 167, "-", 134 + 34 * member->PartyIndex);
+  }
+}
+
+int32_t ChercheMembreSansBuff(Engine& e, std::string_view aura) {
+  e.logs.Trace("ChercheMembreSansBuff");
+  const TCreature* player = e.world.Player();
+  if (player == nullptr) return 0;
+  if (player->PartyIndex == 0) {
+    return ChercheBuff(e, e.world.PlayerSlot, aura) ? 0 : e.world.PlayerSlot;
+  }
+  for (int32_t slot = 1; slot <= World::kSlots; ++slot) {
+    const TCreature& c = *e.world.At(slot);
+    if (!c.Name.empty() && c.PartyIndex != 0 && !ChercheBuff(e, slot, aura)) return slot;
+  }
+  return 0;
+}
+
+bool EnTrainDeManger(Engine& e) {
+  e.logs.Trace("EnTrainDeManger");
+  const int32_t me = e.world.PlayerSlot;
+  return ChercheBuff(e, me, "Evocation") || ChercheBuff(e, me, "Cannibalisme") || ChercheBuff(e, me, "Nourriture");
+}
+
+bool EnTrainDeBoire(Engine& e) {
+  e.logs.Trace("EnTrainDeBoire");
+  const int32_t me = e.world.PlayerSlot;
+  return ChercheBuff(e, me, "Evocation") || ChercheBuff(e, me, "Cannibalisme") || ChercheBuff(e, me, "Boisson");
+}
+
+bool VieEtManaAuMax(Engine& e) {
+  e.logs.Trace("VieEtManaAuMax");
+  const TCreature* p = e.world.Player();
+  return p != nullptr && p->HP == p->MaxHP && p->Mana == p->MaxMana;
+}
+
+}  // namespace pellam
