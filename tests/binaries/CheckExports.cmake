@@ -1,0 +1,30 @@
+# Checks that the shared library exports exactly the five entry points, as
+# plain C names (no C++ decoration), and nothing else of the library.
+#   cmake -DNM=<nm> -DLIBRARY=<libpellam.so> -P CheckExports.cmake
+if(NOT NM OR NOT LIBRARY)
+  message(FATAL_ERROR "usage: cmake -DNM=<nm> -DLIBRARY=<library> -P CheckExports.cmake")
+endif()
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+                OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}: ${errors}")
+endif()
+
+set(found "")
+string(REPLACE "\n" ";" lines "${listing}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[0-9a-fA-F]* *([A-Za-z]) (.+)$")
+    set(kind "${CMAKE_MATCH_1}")
+    set(name "${CMAKE_MATCH_2}")
+    list(APPEND found "${name}")
+    if(NOT kind STREQUAL "T")
+      message(SEND_ERROR "${name} is exported as '${kind}', expected a function ('T')")
+    endif()
+  endif()
+endforeach()
+list(SORT found)
+set(expected Ordre RegisterPathPoint SaisieInfo SavePathTree Tooltip)
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "exported: [${found}]\nexpected exactly: [${expected}]")
+endif()
+message(STATUS "exports: ${found}")

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs the Windows test host under Wine against Pellam.dll.
+#   run-wine-test.sh WINDOWS_BUILD_DIR SAMPLES_DIR
+# The host and the DLL are copied into a scratch directory together with the
+# sample Params.ini and the files it names, so the DLL's start-up finds all it
+# needs and raises no message box. Wine runs in a prefix of its own under the
+# scratch directory, without a display (a message box then cannot wait for a
+# click), and under a time limit so that nothing can hang the run.
+set -euo pipefail
+
+build_dir=${1:?windows build directory}
+samples_dir=${2:?samples directory}
+limit=${PELLAM_WINE_TIMEOUT:-120}
+
+for f in "$build_dir/Pellam.dll" "$build_dir/pellam_wine_host.exe"; do
+  [[ -f $f ]] || { echo "missing $f" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/pellam-wine.XXXXXX")
+export WINEPREFIX="$scratch/prefix"
+export WINEDEBUG=-all
+export WINEARCH=win32
+# No Mono or Gecko installer prompts while the prefix is made.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+
+cleanup() {
+  # Stop this prefix's own wineserver (and only it), then drop the scratch.
+  wineserver -k >/dev/null 2>&1 || true
+  if [[ ${keep:-0} == 1 ]]; then
+    echo "scratch directory kept: $scratch" >&2
+  else
+    rm -rf "$scratch"
+  fi
+}
+trap cleanup EXIT
+
+run="$scratch/run"
+mkdir -p "$run"
+cp "$build_dir/Pellam.dll" "$build_dir/pellam_wine_host.exe" "$run/"
+cp "$samples_dir"/Params.ini "$samples_dir"/SavedVariables.lua "$samples_dir"/ManaCooldowns.txt "$run/"
+cp "$samples_dir"/PathFile*.txt "$run/" 2>/dev/null || true
+
+echo "wine: preparing the prefix"
+timeout "$limit" wineboot --init >/dev/null 2>&1 || {
+  echo "wineboot failed or timed out after ${limit}s" >&2
+  keep=1
+  exit 1
+}
+
+cd "$run"
+status=0
+timeout --kill-after=10 "$limit" wine pellam_wine_host.exe Pellam.dll || status=$?
+if [[ $status == 124 || $status == 137 ]]; then
+  echo "the Wine host did not finish within ${limit}s (a message box waiting?)" >&2
+fi
+if [[ $status != 0 ]]; then
+  keep=1
+  echo "--- Trace.txt (last lines) ---" >&2
+  tail -n 40 Trace.txt >&2 2>/dev/null || true
+  echo "--- Trace2.txt ---" >&2
+  cat Trace2.txt >&2 2>/dev/null || true
+fi
+exit "$status"
