@@ -18,7 +18,8 @@ class QueriesTest : public AbilitiesTest {
  protected:
   void SetUp() override {
     StartWith(SpellGroup("Forme d'ours off", "0", "10", "1500") +
-              SpellGroup("Forme de félin off"_w, "0", "20", "1500") + SpellGroup("Forme de sélénien off"_w, "0", "40", "1500") +
+              SpellGroup("Forme de félin off"_w, "0", "20", "1500") +
+              SpellGroup("Forme de sélénien off"_w, "0", "40", "1500") +
               SpellGroup("Soins inférieurs"_w, "30", "1", "1500") + SpellGroup("Soins", "155", "16", "1500") +
               SpellGroup("Soins supérieurs"_w, "370", "40", "1500"));
   }
