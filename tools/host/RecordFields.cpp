@@ -1,0 +1,532 @@
+#include "host/RecordFields.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <set>
+#include <stdexcept>
+
+#include "encoder/Encoder.h"
+#include "host/Session.h"
+
+namespace pellam::host {
+namespace {
+
+namespace enc = pellam::encoder;
+
+enum class Kind {
+  kNumber,    // a whole number of `width` digits
+  kFlag,      // 0/1, yes/no, true/false, on/off, or a digit
+  kText,      // a game text: its index, "#n", or "" for none
+  kCreature,  // a creature: its name's index, as a text field
+  kPower,     // mana, rage, focus, energy, or a digit
+};
+
+template <class R>
+struct Def {
+  std::string_view name;
+  std::string_view alias;
+  Kind kind;
+  int width;
+  void (*set)(R&, int64_t);
+};
+
+// Resolves values of one step; errors name the field.
+class Resolver {
+ public:
+  Resolver(const std::string& file, int line, int32_t radix, const TextTable& texts)
+      : file_(file), line_(line), radix_(radix), texts_(texts) {}
+
+  [[noreturn]] void Fail(const std::string& field, const std::string& message) const {
+    throw ScriptError(file_, line_, field, message);
+  }
+
+  int64_t Limit(int width) const {
+    int64_t limit = 1;
+    for (int i = 0; i < width; ++i) limit *= radix_;
+    return limit;
+  }
+
+  int64_t Number(const std::string& field, const std::string& value, int width) const {
+    if (value.empty()) Fail(field, "a number is needed");
+    int64_t n = 0;
+    for (const char c : value) {
+      if (c < '0' || c > '9') Fail(field, "\"" + value + "\" is not a whole number of 0 or more");
+      n = n * 10 + (c - '0');
+      if (n > (int64_t{1} << 40)) Fail(field, value + " is too large");
+    }
+    const int64_t limit = Limit(width);
+    if (n >= limit) {
+      Fail(field, value + " does not fit in " + std::to_string(width) + " digit" + (width > 1 ? "s" : "") +
+                      " of radix " + std::to_string(radix_) + " (at most " + std::to_string(limit - 1) + ")");
+    }
+    return n;
+  }
+
+  int64_t Flag(const std::string& field, const std::string& value) const {
+    static const std::array<std::pair<std::string_view, int>, 8> kWords = {{
+        {"yes", 1}, {"no", 0}, {"true", 1}, {"false", 0}, {"on", 1}, {"off", 0}, {"y", 1}, {"n", 0}}};
+    for (const auto& [word, n] : kWords) {
+      if (value == word) return n;
+    }
+    return Number(field, value, 1);
+  }
+
+  int64_t Power(const std::string& field, const std::string& value) const {
+    static const std::array<std::pair<std::string_view, int>, 4> kKinds = {{
+        {"mana", 0}, {"rage", 1}, {"focus", 2}, {"energy", 3}}};
+    for (const auto& [word, n] : kKinds) {
+      if (value == word) return n;
+    }
+    return Number(field, value, 1);
+  }
+
+  int64_t Text(const std::string& field, const std::string& value) const {
+    if (value.empty()) return 0;
+    if (value[0] == '#') return Number(field, value.substr(1), 2);
+    const auto bytes = Utf8ToCp1252(value);
+    if (!bytes) Fail(field, "\"" + value + "\" has a character outside Windows-1252");
+    const int32_t index = texts_.Find(*bytes);
+    if (index == 0) {
+      Fail(field, "\"" + value + "\" is not in the table of game texts (add it to the save file, or write #index)");
+    }
+    if (index >= Limit(2)) Fail(field, "\"" + value + "\" has index " + std::to_string(index) + ", beyond 2 digits");
+    return index;
+  }
+
+  int64_t Value(const std::string& field, const std::string& value, Kind kind, int width) const {
+    switch (kind) {
+      case Kind::kNumber: return Number(field, value, width);
+      case Kind::kFlag: return Flag(field, value);
+      case Kind::kText:
+      case Kind::kCreature: return Text(field, value);
+      case Kind::kPower: return Power(field, value);
+    }
+    return 0;
+  }
+
+  // Comma-separated items, trimmed; an empty value is an empty list.
+  static std::vector<std::string> List(const std::string& value) {
+    std::vector<std::string> items;
+    if (value.find_first_not_of(" \t") == std::string::npos) return items;
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t comma = value.find(',', start);
+      std::string item = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      const std::size_t b = item.find_first_not_of(" \t");
+      const std::size_t e = item.find_last_not_of(" \t");
+      items.push_back(b == std::string::npos ? std::string() : item.substr(b, e - b + 1));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    return items;
+  }
+
+  int32_t radix() const { return radix_; }
+
+ private:
+  const std::string& file_;
+  int line_;
+  int32_t radix_;
+  const TextTable& texts_;
+};
+
+using Fields = std::map<std::string, std::string>;
+
+template <class R>
+void AddCastDefs(std::vector<Def<R>>& defs) {
+  defs.push_back({"cast", "", Kind::kText, 2, [](R& r, int64_t v) { r.cast.cast_spell = static_cast<int32_t>(v); }});
+  defs.push_back({"castrank", "", Kind::kText, 2, [](R& r, int64_t v) { r.cast.cast_rank = static_cast<int32_t>(v); }});
+  defs.push_back({"caststart", "", Kind::kNumber, 5, [](R& r, int64_t v) { r.cast.cast_value1 = v; }});
+  defs.push_back({"castend", "", Kind::kNumber, 5, [](R& r, int64_t v) { r.cast.cast_value2 = v; }});
+  defs.push_back({"channel", "", Kind::kText, 2, [](R& r, int64_t v) { r.cast.channel_spell = static_cast<int32_t>(v); }});
+  defs.push_back({"channelrank", "", Kind::kText, 2, [](R& r, int64_t v) { r.cast.channel_rank = static_cast<int32_t>(v); }});
+  defs.push_back({"channelstart", "", Kind::kNumber, 5, [](R& r, int64_t v) { r.cast.channel_value1 = v; }});
+  defs.push_back({"channelend", "", Kind::kNumber, 5, [](R& r, int64_t v) { r.cast.channel_value2 = v; }});
+}
+
+#define PELLAM_SET(R, member) [](R& r, int64_t v) { r.member = static_cast<decltype(r.member)>(v); }
+
+const std::vector<Def<enc::PlayerProfile>>& ProfileDefs() {
+  using R = enc::PlayerProfile;
+  static const std::vector<Def<R>> defs = {
+      {"name", "", Kind::kCreature, 2, PELLAM_SET(R, id)},
+      {"class", "", Kind::kText, 2, PELLAM_SET(R, class_text)},
+      {"race", "", Kind::kText, 2, PELLAM_SET(R, race_text)},
+      {"level", "", Kind::kNumber, 1, PELLAM_SET(R, level)},
+      {"maxhp", "", Kind::kNumber, 3, PELLAM_SET(R, max_hp)},
+      {"power", "", Kind::kPower, 1, PELLAM_SET(R, power_kind)},
+      {"maxmana", "maxpower", Kind::kNumber, 3, PELLAM_SET(R, max_power)},
+      {"a", "", Kind::kNumber, 5, PELLAM_SET(R, profile_a)},
+      {"b", "", Kind::kNumber, 4, PELLAM_SET(R, profile_b)},
+      {"c", "", Kind::kNumber, 4, PELLAM_SET(R, profile_c)},
+      {"text", "", Kind::kText, 2, PELLAM_SET(R, profile_text)},
+      {"zone", "", Kind::kText, 2, PELLAM_SET(R, zone_text)},
+      {"dead", "", Kind::kFlag, 1, PELLAM_SET(R, is_dead)},
+  };
+  return defs;
+}
+
+const std::vector<Def<enc::PlayerStatus>>& PlayerDefs() {
+  using R = enc::PlayerStatus;
+  static const std::vector<Def<R>> defs = [] {
+    std::vector<Def<R>> d = {
+        {"name", "", Kind::kCreature, 2, PELLAM_SET(R, id)},
+        {"hp", "", Kind::kNumber, 3, PELLAM_SET(R, hp)},
+        {"mana", "power", Kind::kNumber, 3, PELLAM_SET(R, power)},
+        {"combo", "", Kind::kNumber, 1, PELLAM_SET(R, combo_points)},
+        {"flaga", "", Kind::kFlag, 1, PELLAM_SET(R, flag_a)},
+        {"flagb", "", Kind::kFlag, 1, PELLAM_SET(R, flag_b)},
+        {"combat", "", Kind::kFlag, 1, PELLAM_SET(R, in_combat)},
+        {"x", "", Kind::kNumber, 3, PELLAM_SET(R, x)},
+        {"y", "", Kind::kNumber, 3, PELLAM_SET(R, y)},
+        {"target", "", Kind::kCreature, 2, PELLAM_SET(R, target_id)},
+        {"flagc", "", Kind::kFlag, 1, PELLAM_SET(R, flag_c)},
+        {"shooting", "", Kind::kFlag, 1, PELLAM_SET(R, shooting)},
+        {"outofrange", "", Kind::kFlag, 1, PELLAM_SET(R, out_of_range)},
+        {"turn", "", Kind::kFlag, 1, PELLAM_SET(R, turn_requested)},
+        {"tooclose", "", Kind::kFlag, 1, PELLAM_SET(R, too_close)},
+        {"corpsex", "", Kind::kNumber, 3, PELLAM_SET(R, corpse_x)},
+        {"corpsey", "", Kind::kNumber, 3, PELLAM_SET(R, corpse_y)},
+    };
+    AddCastDefs(d);
+    return d;
+  }();
+  return defs;
+}
+
+const std::vector<Def<enc::TargetStatus>>& TargetDefs() {
+  using R = enc::TargetStatus;
+  static const std::vector<Def<R>> defs = [] {
+    std::vector<Def<R>> d = {
+        {"name", "", Kind::kCreature, 2, PELLAM_SET(R, id)},
+        {"hp", "", Kind::kNumber, 2, PELLAM_SET(R, hp)},
+        {"maxhp", "", Kind::kNumber, 2, PELLAM_SET(R, max_hp)},
+        {"mana", "power", Kind::kNumber, 2, PELLAM_SET(R, power)},
+        {"target", "", Kind::kCreature, 2, PELLAM_SET(R, target_id)},
+        {"combat", "", Kind::kFlag, 1, PELLAM_SET(R, in_combat)},
+        {"drop", "", Kind::kFlag, 1, PELLAM_SET(R, drop_target)},
+    };
+    AddCastDefs(d);
+    return d;
+  }();
+  return defs;
+}
+
+const std::vector<Def<enc::PetStatus>>& PetDefs() {
+  using R = enc::PetStatus;
+  static const std::vector<Def<R>> defs = [] {
+    std::vector<Def<R>> d = {
+        {"name", "", Kind::kCreature, 2, PELLAM_SET(R, id)},
+        {"hp", "", Kind::kNumber, 3, PELLAM_SET(R, hp)},
+        {"maxhp", "", Kind::kNumber, 3, PELLAM_SET(R, max_hp)},
+        {"mana", "power", Kind::kNumber, 3, PELLAM_SET(R, power)},
+        {"maxmana", "maxpower", Kind::kNumber, 3, PELLAM_SET(R, max_power)},
+        {"target", "", Kind::kCreature, 2, PELLAM_SET(R, target_id)},
+        {"combat", "", Kind::kFlag, 1, PELLAM_SET(R, in_combat)},
+        {"happiness", "", Kind::kNumber, 1, PELLAM_SET(R, happiness)},
+    };
+    AddCastDefs(d);
+    return d;
+  }();
+  return defs;
+}
+
+const std::vector<Def<enc::PartyMember>>& PartyDefs() {
+  using R = enc::PartyMember;
+  static const std::vector<Def<R>> defs = [] {
+    std::vector<Def<R>> d = {
+        {"name", "", Kind::kCreature, 2, PELLAM_SET(R, id)},
+        {"position", "", Kind::kNumber, 1, PELLAM_SET(R, position)},
+        {"hp", "", Kind::kNumber, 3, PELLAM_SET(R, hp)},
+        {"maxhp", "", Kind::kNumber, 3, PELLAM_SET(R, max_hp)},
+        {"mana", "power", Kind::kNumber, 3, PELLAM_SET(R, power)},
+        {"maxmana", "maxpower", Kind::kNumber, 3, PELLAM_SET(R, max_power)},
+        {"combat", "", Kind::kFlag, 1, PELLAM_SET(R, in_combat)},
+        {"x", "", Kind::kNumber, 3, PELLAM_SET(R, x)},
+        {"y", "", Kind::kNumber, 3, PELLAM_SET(R, y)},
+    };
+    AddCastDefs(d);
+    return d;
+  }();
+  return defs;
+}
+
+const std::vector<Def<enc::Inventory>>& InventoryDefs() {
+  using R = enc::Inventory;
+  static const std::vector<Def<R>> defs = {
+      {"shards", "", Kind::kNumber, 1, PELLAM_SET(R, soul_shards)},
+      {"ranged", "wand", Kind::kNumber, 1, PELLAM_SET(R, ranged_equipped)},
+      {"healthstones", "", Kind::kNumber, 1, PELLAM_SET(R, healthstones)},
+      {"gems", "", Kind::kNumber, 1, PELLAM_SET(R, mana_gems)},
+      {"lootx", "", Kind::kNumber, 2, PELLAM_SET(R, loot_x)},
+      {"lootn", "", Kind::kNumber, 2, PELLAM_SET(R, loot_n)},
+  };
+  return defs;
+}
+
+#undef PELLAM_SET
+
+// Field names a record accepts besides those of its table.
+const std::set<std::string>& ExtraFields(const std::string& keyword) {
+  static const std::map<std::string, std::set<std::string>> extras = {
+      {"profile", {"values"}},
+      {"auras", {"name", "type", "buffs", "debuffs", "nbuffs", "ndebuffs"}},
+      {"bindings", {"name", "start", "pairs"}},
+      {"chunk", {"index", "text", "chunk", "count"}},
+      {"filler", {"digits"}},
+  };
+  static const std::set<std::string> none;
+  const auto it = extras.find(keyword);
+  return it == extras.end() ? none : it->second;
+}
+
+template <class R>
+const Def<R>* FindDef(const std::vector<Def<R>>& defs, const std::string& name) {
+  for (const auto& d : defs) {
+    if (d.name == name || (!d.alias.empty() && d.alias == name)) return &d;
+  }
+  return nullptr;
+}
+
+template <class R>
+R Fill(const std::vector<Def<R>>& defs, const Fields& fields, const Resolver& r) {
+  R record{};
+  for (const auto& [name, value] : fields) {
+    const Def<R>* def = FindDef(defs, name);
+    if (def) def->set(record, r.Value(name, value, def->kind, def->width));
+  }
+  return record;
+}
+
+template <class R>
+std::string KnownFields(const std::vector<Def<R>>& defs, const std::string& keyword) {
+  std::string out;
+  for (const auto& d : defs) out += (out.empty() ? "" : ", ") + std::string(d.name);
+  for (const auto& e : ExtraFields(keyword)) out += (out.empty() ? "" : ", ") + e;
+  return out;
+}
+
+template <class R>
+void CheckNames(const std::vector<Def<R>>& defs, const std::string& keyword, const std::vector<FieldValue>& given,
+                const Resolver& r) {
+  for (const auto& f : given) {
+    if (f.name == "lineid") continue;
+    if (FindDef(defs, f.name) || ExtraFields(keyword).count(f.name)) continue;
+    r.Fail(f.name, "not a field of '" + keyword + "' (fields: " + KnownFields(defs, keyword) + ", lineid)");
+  }
+}
+
+std::vector<enc::AuraEntry> AuraList(const Resolver& r, const std::string& field, const std::string& value,
+                                     bool debuff) {
+  std::vector<enc::AuraEntry> out;
+  for (const std::string& item : Resolver::List(value)) {
+    enc::AuraEntry entry;
+    const std::size_t at = item.rfind('@');
+    const std::string name = at == std::string::npos ? item : item.substr(0, at);
+    entry.name = static_cast<int32_t>(r.Text(field, name));
+    if (at != std::string::npos) {
+      const std::string rank = item.substr(at + 1);
+      entry.rank = static_cast<int32_t>(debuff ? r.Number(field, rank, 1) : r.Text(field, rank));
+    }
+    out.push_back(entry);
+  }
+  return out;
+}
+
+// What the library makes of one chunk, so that later steps can name the text.
+void ApplyChunk(TextTable& texts, const enc::StringChunk& c) {
+  if (c.chunk < 1 || c.chunk > c.chunk_count || c.index < 1 || c.index > TextTable::kSize) return;
+  std::string chunk = c.bytes.substr(0, std::min<std::size_t>(c.bytes.find('\0'), 33));
+  std::string entry = texts.At(c.index);
+  const auto before = static_cast<std::size_t>(c.chunk - 1) * 33;
+  const auto need = static_cast<std::size_t>(c.chunk_count - 1) * 33;
+  if (entry.size() < need) entry.resize(need + 1, ' ');
+  if (c.chunk == c.chunk_count) {
+    entry = entry.substr(0, before) + chunk;
+  } else {
+    if (entry.size() < before + 33) entry.resize(before + 33, ' ');
+    for (std::size_t i = 0; i < 33; ++i) entry[before + i] = i < chunk.size() ? chunk[i] : ' ';
+  }
+  texts.Set(c.index, entry);
+}
+
+}  // namespace
+
+bool RecordBuilder::IsRecordKeyword(std::string_view keyword) {
+  static const std::set<std::string_view> keywords = {"profile", "player", "target",   "pet",   "party",
+                                                      "auras",   "inventory", "bindings", "chunk", "filler"};
+  return keywords.count(keyword) > 0;
+}
+
+std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword,
+                                            const std::vector<FieldValue>& given, TextTable& texts) {
+  const Resolver r(file_, line, radix_, texts);
+
+  // Duplicates are faults: which of the two was meant?
+  std::set<std::string> seen;
+  for (const auto& f : given) {
+    if (!seen.insert(f.name).second) r.Fail(f.name, "given twice");
+  }
+
+  std::optional<int32_t> line_id;
+  Fields fields;
+  for (const auto& f : given) {
+    if (f.name == "lineid") {
+      line_id = static_cast<int32_t>(r.Number(f.name, f.value, 1));
+    } else {
+      fields[f.name] = f.value;
+    }
+  }
+
+  // Carry the values of the last record of this kind for the same creature.
+  const bool has_creature = keyword != "inventory" && keyword != "chunk" && keyword != "filler";
+  if (has_creature) {
+    std::string name;
+    if (const auto it = fields.find("name"); it != fields.end()) {
+      name = it->second;
+    } else if (const auto last = last_name_.find(keyword); last != last_name_.end()) {
+      name = last->second;
+    } else {
+      r.Fail("name", "the first '" + keyword + "' record needs a name");
+    }
+    Fields merged = carried_[{keyword, name}];
+    for (const auto& [k, v] : fields) merged[k] = v;
+    merged["name"] = name;
+    fields = merged;
+  } else if (keyword == "inventory") {
+    Fields merged = carried_[{keyword, ""}];
+    for (const auto& [k, v] : fields) merged[k] = v;
+    fields = merged;
+  }
+
+  auto line_of = [&](int32_t type, std::vector<int32_t> payload) {
+    BuiltLine b;
+    b.type = type;
+    b.payload = std::move(payload);
+    b.line_id = line_id;
+    return b;
+  };
+
+  std::vector<BuiltLine> out;
+  try {
+    if (keyword == "profile") {
+      CheckNames(ProfileDefs(), keyword, given, r);
+      auto rec = Fill(ProfileDefs(), fields, r);
+      if (const auto it = fields.find("values"); it != fields.end()) {
+        const auto items = Resolver::List(it->second);
+        if (items.size() > 12) r.Fail("values", "at most 12 values");
+        for (std::size_t i = 0; i < items.size(); ++i) {
+          rec.profile_values[i] = static_cast<int32_t>(r.Number("values", items[i], 2));
+        }
+      }
+      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+    } else if (keyword == "player") {
+      CheckNames(PlayerDefs(), keyword, given, r);
+      const auto rec = Fill(PlayerDefs(), fields, r);
+      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+    } else if (keyword == "target") {
+      CheckNames(TargetDefs(), keyword, given, r);
+      const auto rec = Fill(TargetDefs(), fields, r);
+      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+    } else if (keyword == "pet") {
+      CheckNames(PetDefs(), keyword, given, r);
+      const auto rec = Fill(PetDefs(), fields, r);
+      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+    } else if (keyword == "party") {
+      CheckNames(PartyDefs(), keyword, given, r);
+      const auto rec = Fill(PartyDefs(), fields, r);
+      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+    } else if (keyword == "inventory") {
+      CheckNames(InventoryDefs(), keyword, given, r);
+      const auto rec = Fill(InventoryDefs(), fields, r);
+      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+    } else if (keyword == "auras") {
+      static const std::vector<Def<enc::Auras>> none;
+      CheckNames(none, keyword, given, r);
+      enc::Auras rec;
+      rec.id = static_cast<int32_t>(r.Text("name", fields["name"]));
+      if (const auto it = fields.find("type"); it != fields.end()) {
+        const int64_t type = r.Number("type", it->second, 1);
+        if (type != 4 && type != 7 && type != 9) r.Fail("type", "an aura record is of type 4, 7 or 9");
+        rec.type = static_cast<int32_t>(type);
+      }
+      rec.buffs = AuraList(r, "buffs", fields["buffs"], false);
+      rec.debuffs = AuraList(r, "debuffs", fields["debuffs"], true);
+      if (const auto it = fields.find("nbuffs"); it != fields.end()) {
+        rec.buff_count = static_cast<int32_t>(r.Number("nbuffs", it->second, 1));
+      }
+      if (const auto it = fields.find("ndebuffs"); it != fields.end()) {
+        rec.debuff_count = static_cast<int32_t>(r.Number("ndebuffs", it->second, 1));
+      }
+      const int32_t nb = rec.buff_count >= 0 ? rec.buff_count : static_cast<int32_t>(rec.buffs.size());
+      const int32_t nd = rec.debuff_count >= 0 ? rec.debuff_count : static_cast<int32_t>(rec.debuffs.size());
+      if (nb > 16) r.Fail("buffs", "at most 16 auras on one record");
+      if (nb + nd > 16) r.Fail("debuffs", "buffs and debuffs together are at most 16");
+      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+    } else if (keyword == "bindings") {
+      static const std::vector<Def<enc::Bindings>> none;
+      CheckNames(none, keyword, given, r);
+      enc::Bindings rec;
+      rec.id = static_cast<int32_t>(r.Text("name", fields["name"]));
+      rec.start = static_cast<int32_t>(r.Number("start", fields.count("start") ? fields["start"] : "1", 2));
+      for (const std::string& item : Resolver::List(fields["pairs"])) {
+        const std::size_t colon = item.find(':');
+        if (colon == std::string::npos) r.Fail("pairs", "\"" + item + "\" is not a pair a:b");
+        rec.pairs.emplace_back(static_cast<int32_t>(r.Number("pairs", item.substr(0, colon), 2)),
+                               static_cast<int32_t>(r.Number("pairs", item.substr(colon + 1), 2)));
+      }
+      if (rec.pairs.size() > 16) r.Fail("pairs", "at most 16 pairs on one line");
+      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+    } else if (keyword == "chunk") {
+      static const std::vector<Def<enc::StringChunk>> none;
+      CheckNames(none, keyword, given, r);
+      if (!fields.count("index")) r.Fail("index", "a chunk needs the index of its text");
+      const auto index = static_cast<int32_t>(r.Number("index", fields["index"], 2));
+      const auto bytes = Utf8ToCp1252(fields["text"]);
+      if (!bytes) r.Fail("text", "a character outside Windows-1252");
+      if (bytes->find('\0') != std::string::npos) r.Fail("text", "the code 0 ends a chunk; it cannot be sent");
+      std::vector<enc::StringChunk> chunks;
+      if (fields.count("chunk") || fields.count("count")) {
+        enc::StringChunk c;
+        c.index = index;
+        c.chunk = static_cast<int32_t>(r.Number("chunk", fields.count("chunk") ? fields["chunk"] : "1", 1));
+        c.chunk_count = static_cast<int32_t>(r.Number("count", fields.count("count") ? fields["count"] : "1", 1));
+        if (bytes->size() > 33) r.Fail("text", "one chunk carries at most 33 characters");
+        c.bytes = *bytes;
+        chunks.push_back(c);
+      } else {
+        if (bytes->size() > 9 * 33) r.Fail("text", "a text travels in at most 9 chunks of 33 characters");
+        chunks = enc::ChunksOf(index, *bytes);
+      }
+      for (const auto& c : chunks) {
+        ApplyChunk(texts, c);
+        out.push_back(line_of(enc::TypeOf(c), enc::Payload(radix_, c)));
+      }
+    } else if (keyword == "filler") {
+      static const std::vector<Def<enc::Filler>> none;
+      CheckNames(none, keyword, given, r);
+      enc::Filler rec;
+      const auto items = Resolver::List(fields["digits"]);
+      if (items.size() > 70) r.Fail("digits", "at most 70 digits");
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        const int64_t d = r.Number("digits", items[i], 1);
+        if (d > enc::kMaxDigit) r.Fail("digits", items[i] + " cannot be drawn (digits are 0 to 85)");
+        rec.digits[i] = static_cast<int32_t>(d);
+      }
+      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+    }
+  } catch (const std::invalid_argument& e) {
+    r.Fail("", std::string("the record cannot be encoded: ") + e.what());
+  }
+
+  if (has_creature) {
+    last_name_[keyword] = fields["name"];
+    carried_[{keyword, fields["name"]}] = fields;
+  } else if (keyword == "inventory") {
+    carried_[{keyword, ""}] = fields;
+  }
+  return out;
+}
+
+}  // namespace pellam::host

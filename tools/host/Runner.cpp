@@ -1,0 +1,198 @@
+#include "host/Runner.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include "encoder/Encoder.h"
+#include "host/Texts.h"
+
+namespace pellam::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MakeScratch(const RunOptions& options) {
+  if (!options.scratch_dir.empty()) {
+    const fs::path dir = fs::absolute(options.scratch_dir);
+    if (fs::exists(dir) && !fs::is_empty(dir)) {
+      throw std::runtime_error("the scratch directory " + dir.string() + " is not empty");
+    }
+    fs::create_directories(dir);
+    return dir;
+  }
+  static std::atomic<unsigned> counter{0};
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path dir = fs::temp_directory_path() /
+                         ("pellam-host-" + std::to_string(random()) + "-" + std::to_string(counter++));
+    std::error_code ec;
+    if (fs::create_directory(dir, ec)) return dir;
+  }
+  throw std::runtime_error("cannot make a scratch directory under " + fs::temp_directory_path().string());
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Makes a directory current for the run and goes back whatever happens.
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
+  ~CurrentDirectory() {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+  }
+  CurrentDirectory(const CurrentDirectory&) = delete;
+  CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+ private:
+  fs::path previous_;
+};
+
+class Player {
+ public:
+  Player(const Session& s, Driver& d, Output& o, const fs::path& dir)
+      : session_(s), driver_(d), out_(o), dir_(dir), feeder_(s.radix) {}
+
+  void Play() {
+    out_.Title(session_.title);
+    driver_.Start();
+    Boxes();
+    for (const Step& step : session_.steps) Do(step);
+    Boxes();
+  }
+
+ private:
+  void Boxes() {
+    for (const auto& box : driver_.TakeMessageBoxes()) out_.MessageBox(t_, box);
+  }
+
+  void Ordre(int line, bool quiet_when_empty) {
+    const DecodedOrder order = DecodeFramed(driver_.Ordre());
+    Boxes();
+    if (quiet_when_empty && order.commands.empty() && order.framing_ok) return;
+    out_.Order(t_, line, order);
+    if (session_.auto_tooltip) {
+      out_.Tooltip(t_, line, driver_.Tooltip(), false);
+      Boxes();
+    }
+  }
+
+  void Wait(int64_t ms) {
+    driver_.Wait(ms);
+    t_ += ms;
+  }
+
+  void Do(const Step& step) {
+    switch (step.kind) {
+      case Step::kLine: {
+        std::vector<int32_t> colours = step.colours;
+        if (!step.raw) {
+          if (step.line_id) feeder_.set_next_id(*step.line_id);
+          colours = feeder_.NextLine(step.type, step.payload);
+        }
+        out_.Line(t_, step.line, step.label, colours);
+        for (const int32_t c : colours) driver_.SaisieInfo(c);
+        driver_.SaisieInfo(-1);
+        Boxes();
+        break;
+      }
+      case Step::kOrdre: Ordre(step.line, false); break;
+      case Step::kRun: {
+        for (int64_t done = step.every_ms; done <= step.ms; done += step.every_ms) {
+          Wait(step.every_ms);
+          Ordre(step.line, true);
+        }
+        Wait(step.ms % step.every_ms);
+        break;
+      }
+      case Step::kTooltip:
+        out_.Tooltip(t_, step.line, driver_.Tooltip(), true);
+        Boxes();
+        break;
+      case Step::kWait: Wait(step.ms); break;
+      case Step::kRegister:
+        out_.Event(t_, step.line, "register");
+        driver_.RegisterPathPoint();
+        Boxes();
+        break;
+      case Step::kSave:
+        out_.Event(t_, step.line, "save");
+        driver_.SavePathTree();
+        Boxes();
+        break;
+      case Step::kRestart:
+        out_.Event(t_, step.line, "restart");
+        driver_.Restart();
+        Boxes();
+        break;
+      case Step::kSay: out_.Say(t_, step.line, step.text); break;
+      case Step::kShow: {
+        const fs::path file = dir_ / step.text;
+        std::vector<std::string> lines;
+        const bool missing = !fs::exists(file);
+        if (!missing) {
+          std::ifstream in(file, std::ios::binary);
+          std::ostringstream bytes;
+          bytes << in.rdbuf();
+          lines = SplitTextLines(bytes.str());
+          if (step.count > 0 && lines.size() > static_cast<std::size_t>(step.count)) {
+            lines.resize(static_cast<std::size_t>(step.count));
+          }
+        }
+        out_.Show(t_, step.line, step.text, lines, missing);
+        break;
+      }
+    }
+  }
+
+  const Session& session_;
+  Driver& driver_;
+  Output& out_;
+  fs::path dir_;
+  encoder::LineFeeder feeder_;
+  int64_t t_ = 0;
+};
+
+}  // namespace
+
+std::string RunSession(const Session& session, Driver& driver, Output& output, const RunOptions& options) {
+  const fs::path dir = MakeScratch(options);
+  try {
+    for (const auto& f : session.files) WriteFile(dir / f.name, f.bytes);
+    {
+      CurrentDirectory here(dir);
+      Player(session, driver, output, dir).Play();
+    }
+  } catch (...) {
+    if (!options.keep_scratch) {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+    }
+    throw;
+  }
+  if (!options.keep_scratch) {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  return dir.string();
+}
+
+std::string RunSessionToText(const std::string& session_path) {
+  const Session session = ParseSessionFile(session_path);
+  std::ostringstream text;
+  auto output = MakeTextOutput(text, false);
+  auto driver = MakeInProcessDriver();
+  RunSession(session, *driver, *output, RunOptions{});
+  return text.str();
+}
+
+}  // namespace pellam::host

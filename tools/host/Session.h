@@ -1,0 +1,88 @@
+#pragma once
+// A session script, parsed: the files laid into the scratch directory, and the
+// timed steps that drive the library.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pellam::host {
+
+// A fault in a script: which file, which line (1-based) and which field.
+class ScriptError : public std::runtime_error {
+ public:
+  ScriptError(std::string file, int line, std::string field, const std::string& message)
+      : std::runtime_error(Format(file, line, field, message)),
+        file_(std::move(file)), line_(line), field_(std::move(field)) {}
+
+  const std::string& file() const { return file_; }
+  int line() const { return line_; }
+  const std::string& field() const { return field_; }
+
+ private:
+  static std::string Format(const std::string& file, int line, const std::string& field,
+                            const std::string& message) {
+    std::string out = file + ":" + std::to_string(line) + ": ";
+    if (!field.empty()) out += "field '" + field + "': ";
+    return out + message;
+  }
+  std::string file_;
+  int line_;
+  std::string field_;
+};
+
+// A file of the scratch directory, with the bytes the library reads.
+struct SessionFile {
+  std::string name;
+  std::string bytes;
+  int line = 0;  // where the script gave it
+};
+
+struct Step {
+  enum Kind {
+    kLine,      // an information line: colours then -1
+    kOrdre,     // one Ordre call
+    kRun,       // Ordre every `every_ms` for `ms`
+    kTooltip,   // one Tooltip call
+    kWait,      // let `ms` pass
+    kRegister,  // RegisterPathPoint
+    kSave,      // SavePathTree
+    kRestart,   // load the library afresh
+    kSay,       // a note in the output
+    kShow,      // print a file of the scratch directory
+  };
+  Kind kind = kSay;
+  int line = 0;
+  std::string label;  // the record or keyword, for the verbose output
+
+  // kLine: a record (type and payload, framed at run time with the next line
+  // id unless `line_id` forces one) or raw colours.
+  int32_t type = 0;
+  std::vector<int32_t> payload;
+  std::optional<int32_t> line_id;
+  bool raw = false;
+  std::vector<int32_t> colours;
+
+  int64_t ms = 0;
+  int64_t every_ms = 0;
+  std::string text;   // kSay: the note (UTF-8); kShow: the file name
+  int32_t count = 0;  // kShow: how many lines (0 = all)
+};
+
+struct Session {
+  std::string path;      // the script file as named
+  std::string title;     // UTF-8
+  int32_t radix = 86;    // BaseColorNumber of the session's Params.ini
+  bool auto_tooltip = true;  // fetch the tooltip after every order
+  std::vector<SessionFile> files;
+  std::vector<Step> steps;
+};
+
+// Reads and parses a script. Throws ScriptError.
+Session ParseSessionFile(const std::string& path);
+// Parses script text; `path` names it in errors and is the base of relative
+// file names.
+Session ParseSession(const std::string& path, const std::string& text);
+
+}  // namespace pellam::host
