@@ -35,6 +35,34 @@ struct NavigationState {
   using ZoneEdges = std::array<std::optional<TArete>, kEdgeSlots + 1>;  // slots 1..500
   std::vector<ZoneEdges> PathTree = std::vector<ZoneEdges>(kZones + 1);  // zones 1..60
 
+  // The slots of a zone; nullptr for an id outside 1..60 (zone 0 included).
+  ZoneEdges* Edges(int32_t zone) {
+    return zone >= 1 && zone <= kZones ? &PathTree[static_cast<std::size_t>(zone)] : nullptr;
+  }
+  const ZoneEdges* Edges(int32_t zone) const {
+    return zone >= 1 && zone <= kZones ? &PathTree[static_cast<std::size_t>(zone)] : nullptr;
+  }
+  // The zone's usable edges: slots from 1 up to the first empty slot or the
+  // first edge whose X1 is 0. Zone 0 has none.
+  int32_t UsableCount(int32_t zone) const {
+    const ZoneEdges* slots = Edges(zone);
+    if (slots == nullptr) return 0;
+    int32_t n = 0;
+    while (n < kEdgeSlots) {
+      const auto& slot = (*slots)[static_cast<std::size_t>(n + 1)];
+      if (!slot || slot->X1 == 0) break;
+      ++n;
+    }
+    return n;
+  }
+  std::vector<TArete> UsableEdges(int32_t zone) const {
+    std::vector<TArete> edges;
+    const int32_t n = UsableCount(zone);
+    edges.reserve(static_cast<std::size_t>(n));
+    for (int32_t i = 1; i <= n; ++i) edges.push_back(*(*Edges(zone))[static_cast<std::size_t>(i)]);
+    return edges;
+  }
+
   TPoint LastPathPoint;  // start of the next recorded edge
   TPoint MoveTarget;     // destination the current path was built for
   int32_t PrevPosX = 0;

@@ -1,13 +1,187 @@
-// Placeholder until this unit is written.
+// The per-zone path tree: recording edges as the user walks, removing
+// duplicates and saving a zone's slots, loading a zone's file.
 #include "navigation/PathStore.h"
 
+#include <string>
+#include <vector>
+
 #include "host/Engine.h"
+#include "model/Zones.h"
+#include "navigation/Geometry.h"
+#include "navigation/PlayerView.h"
+#include "support/Cp1252.h"
+#include "support/Text.h"
 
 namespace pellam {
+namespace {
 
-void RegisterPathPoint(Engine&) {}
-void SavePathTree(Engine&) {}
-void LoadPathTree(Engine&) {}
-int32_t TaillePathTree(Engine&) { return 0; }
+constexpr int32_t kLinesPerSlot = 4;
+constexpr int32_t kFileLines = NavigationState::kEdgeSlots * kLinesPerSlot;
+
+TArete MakeEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return TArete{x1, y1, x2, y2, WholeDistance(x1, y1, x2, y2)};
+}
+
+bool SameEnds(const TArete& a, const TArete& b) {
+  return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
+}
+
+// Of each set of equal edges the one in the lowest slot stays; the slots
+// behind a removed copy move down one each. The trace shows each removal as
+// the pair of slots, then "la 1", one "la 2" per edge moved and "la 3".
+void RemoveDuplicates(Engine& e, NavigationState::ZoneEdges& slots) {
+  constexpr int32_t kSlots = NavigationState::kEdgeSlots;
+  auto at = [&](int32_t i) -> std::optional<TArete>& { return slots[static_cast<std::size_t>(i)]; };
+  // A slot with no equal slot before it never gains one, so one sweep in slot
+  // order removes the copies in the order a search from slot 1 would find them.
+  for (int32_t i = 1; i <= kSlots; ++i) {
+    if (!at(i)) continue;
+    for (;;) {
+      int32_t j = i + 1;
+      while (j <= kSlots && !(at(j) && SameEnds(*at(i), *at(j)))) ++j;
+      if (j > kSlots) break;
+      e.logs.Trace(IntToStr(i));
+      e.logs.Trace(IntToStr(j));
+      at(j).reset();
+      e.logs.Trace("la 1");
+      for (int32_t k = j; k < kSlots; ++k) {
+        if (at(k + 1)) {
+          e.logs.Trace("la 2");
+          at(k) = at(k + 1);
+          at(k + 1).reset();
+        }
+      }
+      e.logs.Trace("la 3");
+    }
+  }
+}
+
+std::string FileText(const NavigationState::ZoneEdges& slots) {
+  std::vector<std::string> lines;
+  lines.reserve(kFileLines);
+  for (int32_t s = 1; s <= NavigationState::kEdgeSlots; ++s) {
+    const auto& slot = slots[static_cast<std::size_t>(s)];
+    if (slot) {
+      lines.push_back(IntToStr(slot->X1));
+      lines.push_back(IntToStr(slot->Y1));
+      lines.push_back(IntToStr(slot->X2));
+      lines.push_back(IntToStr(slot->Y2));
+    } else {
+      lines.insert(lines.end(), kLinesPerSlot, "0");
+    }
+  }
+  return JoinCrLf(lines);
+}
+
+// Writes beside the file first and renames over it, so a failed save leaves
+// the previous recording whole.
+void WritePathFile(Engine& e, const std::string& path, const std::string& text) {
+  const std::string temp = path + ".tmp";
+  FileResult result = e.platform.WriteFile(temp, text);
+  if (result.ok) result = e.platform.ReplaceFile(temp, path);
+  if (!result.ok) {
+    e.platform.RemoveFile(temp);
+    e.logs.Report(Cat("Erreur : sauvegarde du path tree impossible dans "_w, path, " : ", result.error),
+                  true);
+  }
+}
+
+}  // namespace
+
+std::string PathFileName(const Engine& e, int32_t zone) {
+  return Cat(e.settings.TraceRep, "PathFile", zone, ".txt");
+}
+
+PathTreeSize MeasurePathTree(Engine& e) {
+  e.logs.Trace("TaillePathTree");
+  PathTreeSize size;
+  size.zone = FindZoneID(e, nav::PlayerZoneName(e));
+  e.logs.Trace(Cat("zone : ", size.zone));
+  size.count = e.nav.UsableCount(size.zone);
+  e.logs.Trace(Cat("taille : ", size.count));
+  return size;
+}
+
+int32_t TaillePathTree(Engine& e) { return MeasurePathTree(e).count; }
+
+void RegisterPathPoint(Engine& e) {
+  e.logs.Trace("RegisterPathPoint");
+  const int32_t zone = FindZoneID(e, nav::PlayerZoneName(e));
+  NavigationState::ZoneEdges* slots = e.nav.Edges(zone);
+  if (slots == nullptr) {
+    e.logs.LogMessage("Erreur : Nom de zone pas encore défini"_w);
+    return;
+  }
+  const TPoint p = nav::PlayerPosition(e);
+  TPoint& last = e.nav.LastPathPoint;
+  if (last.X == 0 || last.Y == 0) last = p;
+  if (p.X == 0 || p.Y == 0) return;
+  const int32_t n = TaillePathTree(e);
+  if (n >= NavigationState::kEdgeSlots) return;
+  const int32_t length = TruncToInt32(DistancePoints(e, last.X, last.Y, p.X, p.Y));
+  (*slots)[static_cast<std::size_t>(n + 1)] = TArete{last.X, last.Y, p.X, p.Y, length};
+  e.logs.LogMessage(Cat("Add arete : ", last.X, ", ", last.Y, " -> ", p.X, ", ", p.Y));
+  last = p;
+}
+
+void SavePathTree(Engine& e) {
+  e.logs.Trace("SavePathtree");
+  const int32_t zone = FindZoneID(e, nav::PlayerZoneName(e));
+  RegisterPathPoint(e);
+  RegisterPathPoint(e);
+  NavigationState::ZoneEdges* slots = e.nav.Edges(zone);
+  if (slots == nullptr) {
+    e.logs.ShowError("Erreur : zone non chargée, sauvegarde impossible"_w);
+    return;
+  }
+  RemoveDuplicates(e, *slots);
+  const std::string text = FileText(*slots);
+  e.logs.LogMessage(Cat("SAUVEGARDE PATH TREE ZONE ", zone));
+  WritePathFile(e, PathFileName(e, zone), text);
+}
+
+void LoadPathTree(Engine& e) {
+  e.logs.Trace("LoadPathTree");
+  const std::string& name = nav::PlayerZoneName(e);
+  if (e.world.Player() == nullptr || name.empty()) {
+    e.logs.LogMessage("Zone non chargée : path tree non chargé"_w);
+    return;
+  }
+  const int32_t zone = FindZoneID(e, name);
+  NavigationState::ZoneEdges* slots = e.nav.Edges(zone);
+  if (slots == nullptr) return;
+  const std::string path = PathFileName(e, zone);
+  if (!e.platform.FileExists(path)) return;
+  e.logs.LogMessage(Cat("CHARGEMENT PATH TREE ZONE ", name));
+
+  std::string error;
+  const auto lines = ReadLines(e.platform, path, &error);
+  if (!lines) {
+    e.logs.Report(Cat("Fichier de path illisible : ", path, " : ", error), true);
+    return;
+  }
+  for (int32_t s = 1; s <= NavigationState::kEdgeSlots; ++s) {
+    int32_t value[kLinesPerSlot] = {};
+    for (int32_t f = 0; f < kLinesPerSlot; ++f) {
+      const int32_t line = (s - 1) * kLinesPerSlot + f + 1;
+      const bool present = static_cast<std::size_t>(line) <= lines->size();
+      const auto number =
+          present ? StrToInt((*lines)[static_cast<std::size_t>(line - 1)]) : std::nullopt;
+      if (!number) {
+        // The file's usable run ends before this slot: what was read stays,
+        // and a zero edge here keeps older edges behind it out of the run.
+        (*slots)[static_cast<std::size_t>(s)] = TArete{};
+        e.logs.Report(present ? Cat("Fichier de path ", path, " : ligne ", line,
+                                    " n'est pas un nombre : \"", (*lines)[static_cast<std::size_t>(line - 1)], "\"")
+                              : Cat("Fichier de path ", path, " incomplet : ligne ", line, " absente"),
+                      true);
+        return;
+      }
+      value[f] = *number;
+    }
+    (*slots)[static_cast<std::size_t>(s)] = MakeEdge(value[0], value[1], value[2], value[3]);
+    if (value[0] == 0 || value[1] == 0) break;
+  }
+}
 
 }  // namespace pellam

@@ -1,0 +1,65 @@
+#pragma once
+// An engine after start-up with a player in slot 1, for the navigation tests.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/TestEngine.h"
+#include "navigation/NavigationState.h"
+#include "support/Cp1252.h"
+
+namespace pellam::testing {
+
+struct NavTest : ::testing::Test {
+  // Start-up's own boxes (no spell file here) are not the tests' business.
+  void SetUp() override {
+    t.Start();
+    t.platform.message_boxes.clear();
+  }
+  Engine& e() { return t.e(); }
+
+  // Makes slot 1 the player, in `zone` at (x, y).
+  TCreature& Player(const std::string& zone, int32_t x, int32_t y) {
+    e().world.PlayerSlot = 1;
+    TCreature& p = e().world.CreaturesTab[1];
+    p.Id = 1;
+    p.Zone = zone;
+    p.X = x;
+    p.Y = y;
+    return p;
+  }
+  void MovePlayer(int32_t x, int32_t y) {
+    e().world.CreaturesTab[1].X = x;
+    e().world.CreaturesTab[1].Y = y;
+  }
+
+  // The slots of a zone, as (X1, Y1, X2, Y2) for held slots.
+  std::optional<TArete>& Slot(int32_t zone, int32_t slot) {
+    return (*e().nav.Edges(zone))[static_cast<std::size_t>(slot)];
+  }
+  void SetEdges(int32_t zone, const std::vector<TArete>& edges) {
+    for (std::size_t i = 0; i < edges.size(); ++i) Slot(zone, static_cast<int32_t>(i + 1)) = edges[i];
+  }
+
+  // Lines logged since `from` (an index into the shared trace/message list).
+  std::vector<std::string> LinesSince(std::size_t from) {
+    const auto& lines = e().logs.lines();
+    return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
+  }
+  std::size_t Mark() { return e().logs.lines().size(); }
+  bool Logged(std::size_t from, const std::string& line) {
+    const auto lines = LinesSince(from);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  TestEngine t;
+};
+
+// Compares the coordinates of two edges (the cost field aside).
+inline bool SameEnds(const TArete& a, const TArete& b) {
+  return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
+}
+
+}  // namespace pellam::testing

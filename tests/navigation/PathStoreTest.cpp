@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/Exports.h"
+#include "host/Startup.h"
+#include "navigation/PathStore.h"
+#include "navigation/reference/LiteralPathFinder.h"
+#include "NavFixture.h"
+#include "platform/ManualPlatform.h"
+#include "platform/Platform.h"
+#include "support/Text.h"
+
+namespace pellam {
+namespace {
+
+using testing::NavTest;
+using testing::SameEnds;
+
+constexpr int32_t kDurotar = 1;
+
+// A path file: the given slots, then zero slots up to 500, CR LF.
+std::string FileOf(const std::vector<TArete>& edges) {
+  std::vector<std::string> lines;
+  for (const TArete& a : edges) {
+    for (int32_t v : {a.X1, a.Y1, a.X2, a.Y2}) lines.push_back(IntToStr(v));
+  }
+  while (lines.size() < 2000) lines.push_back("0");
+  return JoinCrLf(lines);
+}
+
+std::vector<TArete> Chain(int n, int32_t x0 = 1000, int32_t y0 = 2000) {
+  std::vector<TArete> edges;
+  for (int i = 0; i < n; ++i) {
+    edges.push_back({x0 + 10 * i, y0 + i, x0 + 10 * (i + 1), y0 + i + 1, 0});
+  }
+  return edges;
+}
+
+struct PathStoreTest : NavTest {};
+
+TEST_F(PathStoreTest, FirstRecordJoinsThePositionToItselfThenEachStepAddsAnEdge) {
+  Player("Durotar", 4000, 4200);
+  RegisterPathPoint(e());
+  ASSERT_TRUE(Slot(kDurotar, 1));
+  EXPECT_TRUE(SameEnds(*Slot(kDurotar, 1), {4000, 4200, 4000, 4200, 0}));
+  EXPECT_EQ(Slot(kDurotar, 1)->Length, 0);
+  EXPECT_EQ(e().logs.tooltip_text(), "36 Add arete : 4000, 4200 -> 4000, 4200");
+
+  MovePlayer(4030, 4240);
+  RegisterPathPoint(e());
+  EXPECT_TRUE(SameEnds(*Slot(kDurotar, 2), {4000, 4200, 4030, 4240, 0}));
+  EXPECT_EQ(Slot(kDurotar, 2)->Length, 50);
+  EXPECT_EQ(TaillePathTree(e()), 2);
+  EXPECT_EQ(e().nav.LastPathPoint, (TPoint{4030, 4240}));
+}
+
+TEST_F(PathStoreTest, TailleTracesTheZoneAndTheCount) {
+  Player("Durotar", 4000, 4200);
+  SetEdges(kDurotar, Chain(3));
+  const auto mark = Mark();
+  EXPECT_EQ(TaillePathTree(e()), 3);
+  EXPECT_EQ(LinesSince(mark),
+            (std::vector<std::string>{"TaillePathTree", "FindZoneID", "zone : 1", "taille : 3"}));
+  // The run ends at an empty slot or at an edge whose X1 is 0.
+  Slot(kDurotar, 2)->X1 = 0;
+  EXPECT_EQ(TaillePathTree(e()), 1);
+  Slot(kDurotar, 2).reset();
+  EXPECT_EQ(TaillePathTree(e()), 1);
+}
+
+TEST_F(PathStoreTest, WithoutPlayerOrKnownZoneNothingIsRecordedOrSaved) {
+  // No player record yet: an empty zone name and no position.
+  RegisterPathPoint(e());
+  EXPECT_EQ(e().logs.lines().back(), "Erreur : Nom de zone pas encore défini"_w);
+  SavePathTree(e());
+  ASSERT_EQ(t.platform.message_boxes.size(), 1u);
+  EXPECT_EQ(t.platform.message_boxes[0], "Erreur : zone non chargée, sauvegarde impossible"_w);
+  EXPECT_EQ(e().nav.LastPathPoint, (TPoint{}));
+  // A zone that is not in the table.
+  Player("Orgrimmar", 4000, 4200);
+  RegisterPathPoint(e());
+  SavePathTree(e());
+  EXPECT_EQ(t.platform.message_boxes.size(), 2u);
+  EXPECT_FALSE(t.dir.Exists("PathFile0.txt"));
+  for (int32_t zone = 1; zone <= NavigationState::kZones; ++zone) {
+    EXPECT_EQ(e().nav.UsableCount(zone), 0);
+  }
+}
+
+TEST_F(PathStoreTest, MissingPositionOrFullZoneRecordsNothing) {
+  Player("Durotar", 0, 4200);
+  RegisterPathPoint(e());
+  EXPECT_FALSE(Slot(kDurotar, 1));
+  EXPECT_EQ(e().nav.LastPathPoint, (TPoint{0, 4200}));
+  MovePlayer(4000, 4200);
+  RegisterPathPoint(e());  // the last point had a 0, so it restarts here
+  EXPECT_TRUE(SameEnds(*Slot(kDurotar, 1), {4000, 4200, 4000, 4200, 0}));
+
+  std::vector<TArete> full;
+  for (int i = 0; i < 500; ++i) full.push_back({100 + i, 200, 101 + i, 200, 1});
+  SetEdges(kDurotar, full);
+  MovePlayer(5000, 5000);
+  RegisterPathPoint(e());
+  EXPECT_EQ(TaillePathTree(e()), 500);
+  EXPECT_TRUE(SameEnds(*Slot(kDurotar, 500), full[499]));
+}
+
+TEST_F(PathStoreTest, SavingTwiceWithoutMovingKeepsOneZeroEdgeAndWritesTheFileExactly) {
+  Player("Durotar", 4000, 4200);
+  SavePathTree(e());
+  SavePathTree(e());
+  EXPECT_EQ(TaillePathTree(e()), 1);
+  EXPECT_TRUE(SameEnds(*Slot(kDurotar, 1), {4000, 4200, 4000, 4200, 0}));
+  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == FileOf({{4000, 4200, 4000, 4200, 0}}));
+  EXPECT_FALSE(t.dir.Exists("PathFile1.txt.tmp"));
+  EXPECT_EQ(e().logs.tooltip_text(), "27 SAUVEGARDE PATH TREE ZONE 1");
+  EXPECT_TRUE(t.platform.message_boxes.empty());
+}
+
+TEST_F(PathStoreTest, SaveWithoutEdgesWritesZerosAndLoadingItGivesAnEmptyZone) {
+  Player("Durotar", 0, 0);
+  SavePathTree(e());
+  const std::string text = t.dir.Read("PathFile1.txt");
+  EXPECT_EQ(text, FileOf({}));
+  EXPECT_EQ(SplitLines(text).size(), 2000u);
+  EXPECT_EQ(text.size(), 2000u * 3);
+  LoadPathTree(e());
+  ASSERT_TRUE(Slot(kDurotar, 1));
+  EXPECT_TRUE(SameEnds(*Slot(kDurotar, 1), {0, 0, 0, 0, 0}));
+  EXPECT_FALSE(Slot(kDurotar, 2));
+  EXPECT_EQ(TaillePathTree(e()), 0);
+}
+
+TEST_F(PathStoreTest, DuplicateRemovalKeepsTheLowestCopyAndShiftsTheRest) {
+  Player("Durotar", 0, 0);  // no position: saving records nothing more
+  const TArete a{10, 10, 20, 20, 0}, b{20, 20, 30, 30, 0}, c{30, 30, 40, 40, 0};
+  const TArete d{40, 40, 50, 50, 0}, f{50, 50, 60, 60, 0};
+  const TArete b_back{30, 30, 20, 20, 0};  // the reverse of b is another edge
+  SetEdges(kDurotar, {a, b, c, b, d, f, b_back});
+  const auto mark = Mark();
+  SavePathTree(e());
+  const auto lines = LinesSince(mark);
+  const std::vector<std::string> removal{"2", "4", "la 1", "la 2", "la 2", "la 2", "la 3"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), removal.begin(), removal.end()), lines.end());
+  const std::vector<TArete> expected{a, b, c, d, f, b_back};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_TRUE(Slot(kDurotar, static_cast<int32_t>(i + 1)));
+    EXPECT_TRUE(SameEnds(*Slot(kDurotar, static_cast<int32_t>(i + 1)), expected[i])) << i;
+  }
+  EXPECT_FALSE(Slot(kDurotar, 7));
+  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == FileOf(expected));
+}
+
+TEST_F(PathStoreTest, DuplicateRemovalOverManyCopiesAndEdgesBehindTheRun) {
+  Player("Durotar", 0, 0);
+  const TArete a{10, 10, 20, 20, 0}, b{20, 20, 30, 30, 0}, z{0, 0, 0, 0, 0};
+  // a b a a z b z: the copies go, the edges behind the zero edge are saved too.
+  SetEdges(kDurotar, {a, b, a, a, z, b, z});
+  SavePathTree(e());
+  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == FileOf({a, b, z}));
+  EXPECT_EQ(TaillePathTree(e()), 2);
+}
+
+TEST_F(PathStoreTest, LoadReadsUpToTheFirstZeroSlotAndLeavesTheSlotsBehind) {
+  Player("Durotar", 4000, 4200);
+  SetEdges(kDurotar, Chain(6, 7000, 8000));  // held in memory from earlier
+  auto edges = Chain(3);
+  edges.push_back({0, 0, 0, 0, 0});
+  edges.push_back({11, 12, 13, 14, 0});  // behind the zero slot: not read
+  t.dir.Write("PathFile1.txt", FileOf(edges));
+  LoadPathTree(e());
+  EXPECT_EQ(e().logs.lines().back(), "CHARGEMENT PATH TREE ZONE Durotar");
+  EXPECT_EQ(TaillePathTree(e()), 3);
+  EXPECT_EQ(Slot(kDurotar, 2)->Length, 10);  // the length is computed on loading
+  EXPECT_TRUE(SameEnds(*Slot(kDurotar, 5), Chain(6, 7000, 8000)[4]));
+  EXPECT_TRUE(SameEnds(*Slot(kDurotar, 6), Chain(6, 7000, 8000)[5]));
+
+  // A first slot starting at 0, 0 stops the load after it.
+  t.dir.Write("PathFile1.txt", FileOf({{0, 0, 5, 5, 0}, {1, 2, 3, 4, 0}}));
+  LoadPathTree(e());
+  EXPECT_EQ(TaillePathTree(e()), 0);
+  EXPECT_TRUE(SameEnds(*Slot(kDurotar, 2), Chain(3)[1]));
+  EXPECT_TRUE(t.platform.message_boxes.empty());
+}
+
+TEST_F(PathStoreTest, LoadAcceptsAnyLineBreaksAndAFullZone) {
+  Player("Durotar", 4000, 4200);
+  // Only the lines up to the terminating slot are needed, with any breaks.
+  for (const std::string text : {"100\n200\n110\n210\n0\n0\n0\n0", "100\r200\r110\r-210\r0\r0\r0\r0\r",
+                                 "100\r\n200\n110\r210\r\n0\n0\r0\r\n0\n"}) {
+    t.dir.Write("PathFile1.txt", text);
+    LoadPathTree(e());
+    EXPECT_EQ(TaillePathTree(e()), 1) << text;
+    EXPECT_EQ(Slot(kDurotar, 1)->X1, 100);
+    EXPECT_TRUE(SameEnds(*Slot(kDurotar, 2), {0, 0, 0, 0, 0}));
+  }
+  // A slot whose end is 0, 0 is read and counts; the next slot ends the run.
+  t.dir.Write("PathFile1.txt", "100\r200\r110\r210\r120\r220\r0\r0\r0\r0\r0\r0\r");
+  LoadPathTree(e());
+  EXPECT_EQ(TaillePathTree(e()), 2);
+
+  std::vector<TArete> full;
+  for (int i = 0; i < 500; ++i) full.push_back({100 + i, 200, 101 + i, 200, 0});
+  t.dir.Write("PathFile1.txt", FileOf(full));
+  LoadPathTree(e());
+  EXPECT_EQ(TaillePathTree(e()), 500);
+  MovePlayer(9000, 9000);
+  RegisterPathPoint(e());
+  EXPECT_EQ(TaillePathTree(e()), 500);
+  EXPECT_TRUE(SameEnds(*Slot(kDurotar, 500), full[499]));
+  EXPECT_TRUE(t.platform.message_boxes.empty());
+}
+
+TEST_F(PathStoreTest, BrokenFilesAreReportedOnceWithFileAndLineAndKeepWhatLoaded) {
+  Player("Durotar", 4000, 4200);
+  const std::string path = t.dir.File("PathFile1.txt");
+  struct Case {
+    std::string text;
+    int32_t usable;
+    std::string report;
+  };
+  const Case cases[] = {
+      // Ends inside slot 3 (10 lines): slots 1 and 2 stay.
+      {"100\r\n200\r\n110\r\n210\r\n110\r\n210\r\n120\r\n220\r\n120\r\n220\r\n", 2,
+       "Fichier de path " + path + " incomplet : ligne 11 absente"},
+      // Ends right after a full slot, before its terminating slot.
+      {"100\r\n200\r\n110\r\n210\r\n", 1, "Fichier de path " + path + " incomplet : ligne 5 absente"},
+      {"", 0, "Fichier de path " + path + " incomplet : ligne 1 absente"},
+      {"100\r\n200\r\n110\r\n210\r\n1x0\r\n", 1,
+       "Fichier de path " + path + " : ligne 5 n'est pas un nombre : \"1x0\""},
+      {"100\r\n200\r\n110\r\n 210\r\n", 0,
+       "Fichier de path " + path + " : ligne 4 n'est pas un nombre : \" 210\""},
+      {"100\r\n200\r\n110\r\n99999999999\r\n", 0,
+       "Fichier de path " + path + " : ligne 4 n'est pas un nombre : \"99999999999\""},
+  };
+  for (const auto& c : cases) {
+    // Older edges in memory must not join the file's run.
+    SetEdges(kDurotar, Chain(8, 7000, 8000));
+    t.dir.Write("PathFile1.txt", c.text);
+    const auto boxes = t.platform.message_boxes.size();
+    LoadPathTree(e());
+    EXPECT_EQ(TaillePathTree(e()), c.usable) << c.report;
+    ASSERT_EQ(t.platform.message_boxes.size(), boxes + 1) << c.report;
+    EXPECT_EQ(t.platform.message_boxes.back(), c.report);
+    EXPECT_TRUE(SameEnds(*Slot(kDurotar, 8), Chain(8, 7000, 8000)[7]));  // far behind: kept
+  }
+}
+
+// Reading fails although the file exists.
+class UnreadablePlatform : public ManualPlatform {
+ public:
+  std::optional<std::string> ReadFile(const std::string& path, std::string* error) override {
+    if (path.find("PathFile") != std::string::npos) {
+      if (error) *error = "disque illisible";
+      return std::nullopt;
+    }
+    return ManualPlatform::ReadFile(path, error);
+  }
+};
+
+TEST(PathStoreUnreadable, AnUnreadableFileIsReportedAndTheZoneKeepsItsEdges) {
+  testing::TempDir dir;
+  dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") +
+                              "\r\nTraceRep=" + dir.path() + "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+  dir.Write("PathFile1.txt", FileOf(Chain(2)));
+  UnreadablePlatform platform;
+  Engine e(platform);
+  RunStartup(e, dir.File("Params.ini"));
+  platform.message_boxes.clear();
+  e.world.PlayerSlot = 1;
+  e.world.CreaturesTab[1].Zone = "Durotar";
+  (*e.nav.Edges(1))[1] = TArete{5, 6, 7, 8, 2};
+  LoadPathTree(e);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(platform.message_boxes[0],
+            "Fichier de path illisible : " + dir.File("PathFile1.txt") + " : disque illisible");
+  EXPECT_EQ(e.nav.UsableCount(1), 1);
+  EXPECT_EQ((*e.nav.Edges(1))[1]->X1, 5);
+}
+
+TEST_F(PathStoreTest, AFailedSaveNamesTheFileAndLeavesTheOldFileAndTheEdges) {
+  Player("Durotar", 4000, 4200);
+  SetEdges(kDurotar, Chain(3));
+  t.dir.Write("PathFile1.txt", "old recording");
+  const std::string path = t.dir.File("PathFile1.txt");
+  // The temporary file cannot be created: a directory holds its name.
+  std::filesystem::create_directory(t.dir.File("PathFile1.txt.tmp"));
+  SavePathTree(e());
+  ASSERT_EQ(t.platform.message_boxes.size(), 1u);
+  EXPECT_NE(t.platform.message_boxes[0].find(path), std::string::npos);
+  EXPECT_EQ(t.platform.message_boxes[0].rfind("Erreur : sauvegarde du path tree impossible dans "_w, 0), 0u);
+  EXPECT_EQ(t.dir.Read("PathFile1.txt"), "old recording");
+  // The edges stay: the three, and the save's own (one, once its copy is removed).
+  EXPECT_EQ(TaillePathTree(e()), 4);
+  std::filesystem::remove(t.dir.File("PathFile1.txt.tmp"));
+
+  // The file itself cannot be replaced: the temporary file is cleaned up.
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  SavePathTree(e());
+  ASSERT_EQ(t.platform.message_boxes.size(), 2u);
+  EXPECT_NE(t.platform.message_boxes[1].find(path), std::string::npos);
+  EXPECT_FALSE(t.dir.Exists("PathFile1.txt.tmp"));
+  std::filesystem::remove(path);
+
+  // And once the way is clear the same edges are saved.
+  SavePathTree(e());
+  EXPECT_EQ(t.platform.message_boxes.size(), 2u);
+  auto expected = Chain(3);
+  expected.push_back({4000, 4200, 4000, 4200, 0});
+  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == FileOf(expected));
+}
+
+TEST_F(PathStoreTest, StartUpLoadsNothingAndSaysWhy) {
+  // Start-up ran with no player: its message is the pending tooltip.
+  testing::TestEngine fresh;
+  fresh.Start();
+  EXPECT_EQ(fresh.e().logs.tooltip_text(), "39 Zone non chargée : path tree non chargé"_w);
+  EXPECT_EQ(fresh.e().nav.StuckCount, 1);
+  EXPECT_EQ(fresh.e().nav.KeyForward, "Z");
+  // Path files use TraceRep as a plain prefix.
+  EXPECT_EQ(PathFileName(fresh.e(), 7), fresh.dir.path() + "PathFile7.txt");
+}
+
+TEST_F(PathStoreTest, TheExportsRecordAndSave) {
+  Player("Nagrand", 4000, 4200);
+  boundary::RegisterPathPoint(e());
+  MovePlayer(4100, 4200);
+  boundary::SavePathTree(e());
+  EXPECT_EQ(t.dir.Read("PathFile12.txt"),
+            FileOf({{4000, 4200, 4000, 4200, 0}, {4000, 4200, 4100, 4200, 0}, {4100, 4200, 4100, 4200, 0}}));
+}
+
+}  // namespace
+}  // namespace pellam
