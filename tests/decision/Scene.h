@@ -1,0 +1,75 @@
+#pragma once
+// A started engine with a player, a target and a pet written straight into
+// the model, every action of the key table castable (cost 10 from level 1,
+// cooldown 1000 ms), and a manual clock.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/TestEngine.h"
+#include "host/Engine.h"
+
+namespace pellam::testing {
+
+// ManaCooldowns.txt with every action of the key table (and the soul and
+// health stone creations) except the names in `without`.
+std::string SpellFile(const std::vector<std::string>& without = {});
+
+class Scene {
+ public:
+  static constexpr int32_t kPlayer = 1;
+  static constexpr int32_t kTarget = 2;
+  static constexpr int32_t kPet = 3;
+
+  // Player "Moi" of class `class_name`, level 60, Tauren, 1000/1000 health and
+  // mana, in Durotar, a wand equipped, targeting "Sanglier" (100/100, slot 2,
+  // also the enemy), with a pet "Familier" (500/500, happiness 3, slot 3).
+  explicit Scene(std::string_view class_name, const std::vector<std::string>& unknown_spells = {});
+
+  Engine& e() { return t.e(); }
+  TCreature& player() { return At(kPlayer); }
+  TCreature& target() { return At(kTarget); }
+  TCreature& pet() { return At(kPet); }
+  TCreature& At(int32_t slot) { return *e().world.At(slot); }
+
+  // Puts the aura in the creature's first free buff place.
+  static void Aura(TCreature& c, std::string_view name);
+  static void Debuff(TCreature& c, std::string_view name);
+  void Bag(int index, std::string_view name, int32_t count);
+  // Health and power of the player as fractions of 1000.
+  void Health(int32_t hp) { player().HP = hp; }
+  void Power(int32_t mana) { player().Mana = mana; }
+  // Starts the spell's cooldown: every cast of it is refused until it runs out.
+  void Refuse(std::string_view spell);
+  void NoPet() { player().PetSlot = 0; }
+
+  std::string Combat();
+  std::string OutOfCombat();
+  // Advances the clock by `ms` and runs one decision cycle.
+  std::string Cycle(double ms = 1100);
+
+  std::string_view rule() { return e().decision.LastRule; }
+  bool Logged(std::string_view line);
+  bool Journaled(std::string_view text);
+
+  TestEngine t;
+};
+
+}  // namespace pellam::testing
+
+#include <functional>
+
+namespace pellam::testing {
+
+inline constexpr std::string_view kStop = "C00{Q up}|C00{D up}|C00{Z up}";
+
+// One row of a rule table test: a situation, the order it must give and the
+// label of the rule that gives it ("" when none does).
+struct RuleCase {
+  std::string_view what;
+  std::function<void(Scene&)> setup;
+  std::string_view order;
+  std::string_view rule;
+};
+
+}  // namespace pellam::testing
