@@ -1,6 +1,7 @@
 # Checks that the shared library exports exactly the five entry points, as
 # plain C names (no C++ decoration), and nothing else of the library.
 #   cmake -DNM=<nm> -DLIBRARY=<libpellam.so> -P CheckExports.cmake
+cmake_minimum_required(VERSION 3.25)
 if(NOT NM OR NOT LIBRARY)
   message(FATAL_ERROR "usage: cmake -DNM=<nm> -DLIBRARY=<library> -P CheckExports.cmake")
 endif()

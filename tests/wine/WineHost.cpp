@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,53 @@ void Check(bool ok, const char* what, const std::string& detail = std::string())
     std::printf("FAILED  %s%s%s\n", what, detail.empty() ? "" : ": ", detail.c_str());
   }
   std::fflush(stdout);
+}
+
+// Message boxes the library raised, recorded instead of shown.
+std::vector<std::string> g_boxes;
+
+int WINAPI RecordMessageBox(HWND, LPCSTR text, LPCSTR, UINT) {
+  g_boxes.push_back(text != nullptr ? text : "");
+  return IDOK;
+}
+
+// Sends every MessageBoxA of the process to RecordMessageBox: the function's
+// first bytes become a jump there. Done before the DLL loads, so even its
+// start-up cannot raise a real box; a box can then neither wait for a click
+// nor go unnoticed.
+bool InterceptMessageBoxes() {
+  HMODULE user32 = LoadLibraryA("user32.dll");
+  if (user32 == nullptr) return false;
+  auto* target = reinterpret_cast<unsigned char*>(GetProcAddress(user32, "MessageBoxA"));
+  if (target == nullptr) return false;
+  DWORD old_protection = 0;
+  if (!VirtualProtect(target, 5, PAGE_EXECUTE_READWRITE, &old_protection)) return false;
+  const auto from = reinterpret_cast<uintptr_t>(target) + 5;
+  const auto to = reinterpret_cast<uintptr_t>(&RecordMessageBox);
+  const auto offset = static_cast<uint32_t>(to - from);
+  target[0] = 0xE9;  // jmp rel32
+  std::memcpy(target + 1, &offset, sizeof offset);
+  VirtualProtect(target, 5, old_protection, &old_protection);
+  FlushInstructionCache(GetCurrentProcess(), target, 5);
+  return true;
+}
+
+std::string Boxes() {
+  std::string all;
+  for (const auto& box : g_boxes) all += (all.empty() ? "" : " | ") + box;
+  return all;
+}
+
+// A whole file's bytes, empty when it cannot be read.
+std::string ReadBytes(const char* path) {
+  std::string bytes;
+  if (std::FILE* f = std::fopen(path, "rb")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+    std::fclose(f);
+  }
+  return bytes;
 }
 
 // The text with bytes outside printable ASCII shown as \xNN, and quoted.
@@ -116,6 +164,12 @@ bool FramingOk(const char* text) {
 
 int main(int argc, char** argv) {
   const char* dll_path = argc > 1 ? argv[1] : "Pellam.dll";
+  const bool intercepted = InterceptMessageBoxes();
+  Check(intercepted, "message boxes are intercepted");
+  if (!intercepted) {
+    std::printf("%d passed, %d failed\n", g_passed, g_failed);
+    return 1;
+  }
   // Start-up runs inside this call and reads .\Params.ini.
   HMODULE dll = LoadLibraryA(dll_path);
   Check(dll != nullptr, "Pellam.dll loads", "LoadLibrary error " + std::to_string(GetLastError()));
@@ -123,6 +177,17 @@ int main(int argc, char** argv) {
     std::printf("%d passed, %d failed\n", g_passed, g_failed);
     return 1;
   }
+
+  Check(g_boxes.empty(), "no message box at start-up", Boxes());
+  g_boxes.clear();
+  // With complete sample files the start-up reports nothing: the fresh
+  // journal holds this run's dated separator line and nothing else.
+  const std::string journal = ReadBytes("Trace2.txt");
+  const std::string separator = " " + std::string(59, '-') + "\r\n";
+  const bool one_line = journal.find("\r\n") == journal.size() - 2;
+  Check(one_line && journal.size() > separator.size() &&
+            journal.compare(journal.size() - separator.size(), separator.size(), separator) == 0,
+        "the journal holds only the start-up separator", "Trace2.txt is " + Shown(journal.c_str()));
 
   struct Export {
     WORD ordinal;
@@ -184,6 +249,17 @@ int main(int argc, char** argv) {
   Check(worst == 0, "SaisieInfo removes its 4-byte argument (stdcall)",
         "stack pointer moved by " + std::to_string(worst));
 
+  // A 26th value before the end mark: the overflow box, the value dropped.
+  for (int i = 0; i < 26; ++i) CallOneArg(saisie_info, 0x0A0B0C);
+  const std::string overflow = "Erreur : essai ajout donn\xE9" "es \xE0 tableau complet";
+  Check(g_boxes.size() == 1 && g_boxes[0] == overflow, "a 26th value raises the overflow box", Boxes());
+  g_boxes.clear();
+  CallOneArg(saisie_info, -1);
+  for (int i = 0; i < 25; ++i) CallOneArg(saisie_info, 0x0A0B0C);
+  CallOneArg(saisie_info, -1);
+  Check(g_boxes.empty(), "after the end mark a full line fits", Boxes());
+  g_boxes.clear();
+
   // The pointer from Ordre stays readable until the next Ordre.
   const char* again = CallText(ordre, "Ordre");
   Check(FramingOk(again), "Ordre after a line is framed", "got " + Shown(again));
@@ -197,6 +273,13 @@ int main(int argc, char** argv) {
   Check(after_register != nullptr, "Tooltip after RegisterPathPoint", "got " + Shown(after_register));
   std::printf("note    Tooltip after RegisterPathPoint: %s\n", Shown(after_register).c_str());
   CallVoid(save_path_tree, "SavePathTree");
+  // Without a zone, saving is refused with an error box (none from a build
+  // whose path store does not save yet).
+  const std::string refused = "Erreur : zone non charg\xE9" "e, sauvegarde impossible";
+  Check(g_boxes.empty() || (g_boxes.size() == 1 && g_boxes[0] == refused),
+        "SavePathTree without a zone: the refusal box at most", Boxes());
+  if (g_boxes.empty()) std::printf("note    SavePathTree raised no box\n");
+  g_boxes.clear();
   const char* last = CallText(ordre, "Ordre");
   Check(FramingOk(last), "Ordre still answers after path recording", "got " + Shown(last));
 

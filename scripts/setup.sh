@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what Pellam's build, tests and tools need on Debian 12 (bookworm).
+#   scripts/setup.sh           everything: native build, tests, benchmarks,
+#                              fuzzing, the Windows cross-build and Wine
+#   scripts/setup.sh --native  only the native build of the library
+# Runs apt-get as root, or through sudo when not root. Packages already
+# present are not fetched again.
+set -euo pipefail
+
+native=(cmake ninja-build g++)
+full=("${native[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+      g++-mingw-w64-i686 wine wine32:i386)
+
+wanted=("${full[@]}")
+if [[ ${1:-} == --native ]]; then
+  wanted=("${native[@]}")
+fi
+
+if [[ $(id -u) == 0 ]]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "setup: run as root or install sudo" >&2
+  exit 1
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+if [[ ${#missing[@]} == 0 ]]; then
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+for package in "${missing[@]}"; do
+  if [[ $package == *:i386 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${as_root[@]}" dpkg --add-architecture i386
+  fi
+done
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

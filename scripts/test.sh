@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds Pellam and runs every test; stops at the first failure.
+#   scripts/test.sh      (as root, or with sudo available: it installs what
+#                         it needs on a fresh Debian 12 machine first)
+#
+# 1. the sanitizer build (address and undefined behaviour), all its tests;
+# 2. the libFuzzer build with clang and a bounded fuzzing run, when the
+#    fuzz target exists;
+# 3. the main build, warnings as errors, with the Windows cross-build of
+#    Pellam.dll and its Wine test; every test, ctest's summary last.
+# Build directories go under build-test/ (PELLAM_TEST_BUILD_DIR to change).
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+out=${PELLAM_TEST_BUILD_DIR:-$root/build-test}
+jobs=$(nproc)
+fuzz_seconds=${PELLAM_FUZZ_SECONDS:-60}
+
+step() { printf '\n==== %s\n' "$*"; }
+
+step "installing what the build needs"
+"$root/scripts/setup.sh"
+
+configure() {
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$dir" -G Ninja -Wno-dev "$@" >"$dir.configure.log" 2>&1 || {
+    cat "$dir.configure.log"
+    return 1
+  }
+}
+mkdir -p "$out"
+
+step "sanitizer build (address, undefined behaviour)"
+configure "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -DPELLAM_WERROR=ON -DPELLAM_SANITIZE=ON
+ninja -C "$out/sanitize" -j "$jobs"
+step "sanitizer build: tests"
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0} \
+UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
+  ctest --test-dir "$out/sanitize" -j "$jobs" --output-on-failure --no-tests=error
+
+if [[ -f $root/tests/fuzz/CMakeLists.txt ]]; then
+  step "fuzzing build (clang, libFuzzer)"
+  configure "$out/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DPELLAM_FUZZ=ON -DBUILD_TESTING=OFF
+  ninja -C "$out/fuzz" -j "$jobs"
+  mapfile -t targets < <(find "$out/fuzz" -type f -perm -u+x -name '*fuzz*' -not -path '*/CMakeFiles/*' | sort)
+  if [[ ${#targets[@]} == 0 ]]; then
+    echo "no fuzz target (an executable named *fuzz*) was built under $out/fuzz" >&2
+    exit 1
+  fi
+  per_target=$(( fuzz_seconds / ${#targets[@]} ))
+  (( per_target > 0 )) || per_target=1
+  for target in "${targets[@]}"; do
+    name=$(basename "$target")
+    step "fuzzing $name for ${per_target}s"
+    # New inputs go to a scratch corpus; the shipped seeds are only read.
+    corpus=$(mktemp -d "${TMPDIR:-/tmp}/pellam-corpus.XXXXXX")
+    seeds=()
+    [[ -d $root/tests/fuzz/corpus ]] && seeds=("$root/tests/fuzz/corpus")
+    # The fuzz target may open files relative to its directory (a dictionary, Params.ini).
+    (cd "$(dirname "$target")" && "$target" -max_total_time="$per_target" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 "$corpus" "${seeds[@]}") || { rm -rf "$corpus"; exit 1; }
+    rm -rf "$corpus"
+  done
+fi
+
+step "main build (warnings as errors, Windows cross-build and Wine test)"
+configure "$out/main" -DPELLAM_WERROR=ON -DPELLAM_WINE_TESTS=ON
+ninja -C "$out/main" -j "$jobs"
+step "main build: every test"
+ctest --test-dir "$out/main" -j "$jobs" --output-on-failure --no-tests=error
