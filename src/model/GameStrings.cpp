@@ -1,10 +1,65 @@
-// Placeholder until this unit is written.
 #include "model/GameStrings.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "host/Engine.h"
+#include "support/Cp1252.h"
+#include "support/Text.h"
 
 namespace pellam {
+namespace {
 
-void LoadChainesDeCaracteres(Engine&) {}
+constexpr std::string_view kMarker = "chainesWOW";
+
+// The text of an entry line: what lies between the first double quote and the
+// next one. A closing quote that is the line's last character does not count,
+// so such a line (or one with no closing quote) gives the empty text.
+std::string EntryText(std::string_view line, std::size_t first_quote) {
+  if (line.size() < 2) return {};
+  const std::size_t search_end = line.size() - 1;  // the last character is never a closing quote
+  for (std::size_t i = first_quote + 1; i < search_end; ++i) {
+    if (line[i] == '"') return std::string(line.substr(first_quote + 1, i - first_quote - 1));
+  }
+  return {};
+}
+
+}  // namespace
+
+void LoadChainesDeCaracteres(Engine& e) {
+  e.logs.Trace("LoadChainesDeCaracteres");
+  const std::string& path = e.settings.AddonSaveFile;
+  std::string error;
+  const auto lines = ReadLines(e.platform, path, &error);
+  if (!lines) {
+    e.logs.Report(Cat("Impossible de lire le fichier de chaines ", path, " : ", error), true);
+    return;
+  }
+  // The marker is looked for from the second line on.
+  std::size_t marker = 0;
+  for (std::size_t i = 1; i < lines->size(); ++i) {
+    if ((*lines)[i].find(kMarker) != std::string::npos) {
+      marker = i;
+      break;
+    }
+  }
+  if (marker == 0) {
+    e.logs.Report(Cat("Marqueur ", kMarker, " absent du fichier de chaines ", path), true);
+    return;
+  }
+  // Entries run from the line after the marker up to, not including, the last line.
+  int32_t entry = 0;
+  for (std::size_t i = marker + 1; i + 1 < lines->size(); ++i) {
+    const std::string& line = (*lines)[i];
+    const std::size_t quote = line.find('"');
+    if (quote == std::string::npos) {
+      e.logs.LogMessage(Cat("Erreur de structure du fichier de chaines ligne ", static_cast<int64_t>(i)));
+      continue;
+    }
+    ++entry;
+    if (entry <= World::kChaines) e.world.Chaines[static_cast<std::size_t>(entry)] = EntryText(line, quote);
+  }
+}
 
 }  // namespace pellam

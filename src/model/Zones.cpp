@@ -1,10 +1,44 @@
-// Placeholder until this unit is written.
 #include "model/Zones.h"
 
+#include <array>
+#include <string_view>
+
 #include "host/Engine.h"
+#include "support/Cp1252.h"
+#include "support/Text.h"
 
 namespace pellam {
+namespace {
 
-int32_t FindZoneID(Engine&, std::string_view) { return 0; }
+// The zones that can carry a path tree, by id; names compared byte for byte.
+constexpr std::array<std::string_view, 14> kZoneNames = {
+    "",  // id 0: not a zone of the table
+    "Durotar",
+    "Terres ingrates",
+    "Tanaris",
+    "Gangrebois",
+    "Azshara",
+    "Silithus",
+    "Maleterres de l'est",
+    "Clairières de Tirisfal"_w,
+    "Les Tarides",
+    "Marécage de Zangar"_w,
+    "Les Serres-Rocheuses",
+    "Nagrand",
+    "Mille pointes",
+};
+
+}  // namespace
+
+int32_t FindZoneID(Engine& e, std::string_view zone_name) {
+  e.logs.Trace("FindZoneID");
+  for (std::size_t id = 1; id < kZoneNames.size(); ++id) {
+    if (kZoneNames[id] == zone_name) return static_cast<int32_t>(id);
+  }
+  const std::string message = Cat("ERREUR : Zone inconnue : ", zone_name);
+  e.logs.Trace(message);
+  e.logs.LogMessage(message);
+  return 0;
+}
 
 }  // namespace pellam
