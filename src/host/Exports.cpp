@@ -60,7 +60,14 @@ const char* Tooltip(Engine& e) {
     e.logs.Trace("Tooltip");
     e.tooltip_result = e.logs.TakeTooltip() + std::string(12, ' ');
   });
-  if (!ok) e.tooltip_result = e.logs.TakeTooltip() + std::string(12, ' ');
+  if (!ok) {
+    // The message still reaches the host.
+    try {
+      e.tooltip_result = e.logs.TakeTooltip() + std::string(12, ' ');
+    } catch (...) {
+      e.tooltip_result.clear();
+    }
+  }
   return e.tooltip_result.c_str();
 }
 
@@ -86,7 +93,10 @@ const char* Ordre(Engine& e) {
 }
 
 void SaisieInfo(Engine& e, int32_t value) {
-  Guarded(e, "SaisieInfo", [&] { SaisieInfoValue(e, value); });
+  const bool ok = Guarded(e, "SaisieInfo", [&] { SaisieInfoValue(e, value); });
+  // The buffer is emptied after every -1, also when the line's processing
+  // failed, so the next line does not run on from this one.
+  if (!ok && value == -1) e.intake.LigneInfoCourante.fill(-1);
 }
 
 }  // namespace pellam::boundary

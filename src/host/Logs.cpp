@@ -87,31 +87,38 @@ void Logs::ShowError(std::string_view text) {
   platform_.MessageBox(std::string(text));
 }
 
+void Logs::JournalOnce(const std::string& text) {
+  if (journaled_reports_.insert(text).second) Trace2(text);
+}
+
 void Logs::Report(std::string_view text, bool box) {
   if (reports_held_) {
     queued_reports_.push_back({std::string(text), box});
     return;
   }
   Trace(text);
-  if (journaled_reports_.insert(std::string(text)).second) Trace2(text);
+  JournalOnce(std::string(text));
   if (box) ShowError(text);
 }
 
 void Logs::LoadJournal() {
   const std::string path = PathOf(kJournalFile);
-  journal_.clear();
-  std::string problem;
+  std::deque<std::string> loaded;
   if (platform_.FileExists(path)) {
     std::string error;
     auto bytes = platform_.ReadFile(path, &error);
     if (bytes) {
-      for (auto& line : SplitLines(*bytes)) journal_.push_back(std::move(line));
+      for (auto& line : SplitLines(*bytes)) loaded.push_back(std::move(line));
     } else {
       journal_writable_ = false;  // never replace a journal we could not read
-      problem = Cat("Journal illisible, non réécrit : "_w, path, " (", error, ")");
+      queued_reports_.push_back(
+          {Cat("Journal illisible, non réécrit pendant cette session : "_w, path, " (", error, ")"), true});
     }
   }
-  if (!problem.empty()) queued_reports_.insert(queued_reports_.begin(), {problem, true});
+  // Anything journaled before the load follows the old lines.
+  for (auto& line : journal_) loaded.push_back(std::move(line));
+  journal_ = std::move(loaded);
+  journal_loaded_ = true;
 }
 
 void Logs::ReleaseReports() {
@@ -121,17 +128,18 @@ void Logs::ReleaseReports() {
   for (const auto& report : queued) Report(report.text, report.box);
 }
 
-void Logs::Flush() {
-  if (flushing_) return;
-  flushing_ = true;
+std::vector<std::string> Logs::WriteChangedFiles() {
   std::vector<std::string> new_failures;
   for (int i = 0; i < kFileCount; ++i) {
     const auto file = static_cast<FileId>(i);
     PendingFile& pending = files_[i];
     if (!pending.dirty) continue;
-    if (file == kJournalFile && !journal_writable_) {
-      pending.dirty = false;
-      continue;
+    if (file == kJournalFile) {
+      if (!journal_loaded_) continue;  // the old journal first, never less than it held
+      if (!journal_writable_) {
+        pending.dirty = false;
+        continue;
+      }
     }
     const std::string path = PathOf(file);
     const FileResult result = platform_.WriteFile(path, ContentOf(file));
@@ -140,12 +148,43 @@ void Logs::Flush() {
       pending.snapshot.reset();
       pending.failure_reported = false;
     } else if (!pending.failure_reported) {
-      pending.failure_reported = true;  // kept dirty: retried at the next flush
+      pending.failure_reported = true;  // kept dirty: tried again at the next flush
       new_failures.push_back(Cat("Erreur d'écriture du fichier "_w, path, " : ", result.error));
     }
   }
-  flushing_ = false;
-  for (const auto& text : new_failures) platform_.MessageBox(text);
+  return new_failures;
+}
+
+void Logs::Flush() {
+  if (flushing_) return;
+  struct Guard {
+    bool& flag;
+    explicit Guard(bool& f) : flag(f) { flag = true; }
+    ~Guard() { flag = false; }
+  } guard(flushing_);
+  std::vector<std::string> boxes;
+  auto failures = WriteChangedFiles();
+  // A failure is traced and journaled like any report; the files that can be
+  // written then get those lines too. A file fails anew only after a success,
+  // so this settles within a few rounds.
+  for (int round = 0; round < kFileCount && !failures.empty(); ++round) {
+    for (auto& text : failures) {
+      if (reports_held_) {
+        queued_reports_.push_back({text, true});
+        continue;
+      }
+      Trace(text);
+      JournalOnce(text);
+      boxes.push_back(std::move(text));
+    }
+    failures = WriteChangedFiles();
+  }
+  // One box for what failed together (a missing directory fails every file).
+  if (!boxes.empty()) {
+    std::string text = boxes.front();
+    for (std::size_t i = 1; i < boxes.size(); ++i) text += Cat(" ; ", boxes[i]);
+    platform_.MessageBox(text);
+  }
 }
 
 }  // namespace pellam

@@ -33,7 +33,7 @@ class Logs {
 
   // Fills the journal with the lines of Trace2.txt. A missing file starts an
   // empty journal; a file that exists but cannot be read is reported and not
-  // overwritten in this run.
+  // overwritten in this run. Until then Trace2.txt is never written.
   void LoadJournal();
   // Reports wait until the journal is loaded and the run's separator written,
   // so the journal is never overwritten with less than it held.
@@ -50,7 +50,9 @@ class Logs {
   // once per run) and, when `box` is set, a message box.
   void Report(std::string_view text, bool box);
 
-  // Writes each file that changed since the last flush.
+  // Writes each file that changed since the last flush. A file that cannot be
+  // written is reported once (trace, journal, message box), stays in memory
+  // and is tried again at the next flush, until a write succeeds.
   void Flush();
 
   // The tooltip text, handed over and emptied by the Tooltip export.
@@ -77,6 +79,9 @@ class Logs {
   std::string ContentOf(FileId file);
   void MarkDirty(FileId file);
   void WriteThroughIfAsked();
+  // Writes the changed files; returns the texts of failures not reported yet.
+  std::vector<std::string> WriteChangedFiles();
+  void JournalOnce(const std::string& text);
 
   Platform& platform_;
   std::string directory_;
@@ -85,6 +90,7 @@ class Logs {
   std::string tooltip_text_;
   PendingFile files_[kFileCount];
   bool reports_held_ = true;
+  bool journal_loaded_ = false;
   bool journal_writable_ = true;
   bool write_through_ = false;
   bool flushing_ = false;

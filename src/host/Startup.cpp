@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string_view>
+#include <vector>
 
 #include "abilities/SpellTable.h"
 #include "host/Engine.h"
@@ -27,17 +28,17 @@ void RunStep(Engine& e, int number, Step&& step) {
   }
 }
 
-// A text key: missing keys are reported by name and used as the reader gives them.
-std::string ReadTextSetting(Engine& e, const std::string& params_path, std::string_view section,
-                            std::string_view key) {
-  std::string value = e.ParamsIni.GetString(section, key);
-  if (value == "-" || !e.ParamsIni.HasSection(section)) {
-    e.logs.Report(Cat("Clé absente de ", params_path, " : [", section, "] ", key), true);
+// Keys the file lacks, reported together by name once the three are read.
+struct MissingKeys {
+  std::vector<std::string> names;
+  void Check(const TIniManager& ini, std::string_view section, std::string_view key) {
+    if (!ini.HasSection(section) || ini.GetString(section, key) == "-") names.push_back(Cat("[", section, "] ", key));
   }
-  return value;
-}
+};
 
 void ReadParams(Engine& e, const std::string& params_path) {
+  bool file_read = false;
+  MissingKeys missing;
   // 1. The configuration file.
   RunStep(e, 1, [&] {
     std::string error;
@@ -47,25 +48,37 @@ void ReadParams(Engine& e, const std::string& params_path) {
       return;
     }
     e.ParamsIni = TIniManager(*lines);
+    file_read = true;
   });
   // 2. The add-on's save file.
-  RunStep(e, 2, [&] { e.settings.AddonSaveFile = ReadTextSetting(e, params_path, "Path", "AddonSaveFile"); });
+  RunStep(e, 2, [&] {
+    e.settings.AddonSaveFile = e.ParamsIni.GetString("Path", "AddonSaveFile");
+    missing.Check(e.ParamsIni, "Path", "AddonSaveFile");
+  });
   // 3. The radix of the line digits; a value that cannot be read stays 0.
   RunStep(e, 3, [&] {
-    const std::string text = e.ParamsIni.GetString("Graph", "BaseColorNumber");
+    missing.Check(e.ParamsIni, "Graph", "BaseColorNumber");
     const auto value = e.ParamsIni.GetInt("Graph", "BaseColorNumber", e.Messenger);
-    if (text == "-" || !e.ParamsIni.HasSection("Graph")) {
-      e.logs.Report(Cat("Clé absente de ", params_path, " : [Graph] BaseColorNumber"), true);
-    } else if (!value) {
-      e.logs.Report(Cat("BaseColorNumber n'est pas un nombre dans ", params_path, " : \"", text, "\""), true);
+    if (!value && e.ParamsIni.HasSection("Graph")) {
+      e.logs.Report(Cat("BaseColorNumber n'est pas un nombre dans ", params_path, " : \"",
+                        e.ParamsIni.GetString("Graph", "BaseColorNumber"), "\""),
+                    true);
     }
     e.settings.BaseColorNumber = value.value_or(0);
   });
   // 4. The directory prefix of every file the library writes.
   RunStep(e, 4, [&] {
-    e.settings.TraceRep = ReadTextSetting(e, params_path, "Path", "TraceRep");
+    e.settings.TraceRep = e.ParamsIni.GetString("Path", "TraceRep");
+    missing.Check(e.ParamsIni, "Path", "TraceRep");
     e.logs.SetDirectory(e.settings.TraceRep);
   });
+  // A file that could not be read was reported as such; its keys are not.
+  if (file_read && !missing.names.empty()) {
+    std::string names = missing.names.front();
+    for (std::size_t i = 1; i < missing.names.size(); ++i) names += Cat(", ", missing.names[i]);
+    e.logs.Report(Cat(missing.names.size() > 1 ? "Clés absentes de "_w : "Clé absente de "_w, params_path, " : ", names),
+                  true);
+  }
   // 5. The messenger exists with the engine.
 }
 

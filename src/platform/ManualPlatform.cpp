@@ -1,14 +1,20 @@
 #include "platform/ManualPlatform.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 
 namespace pellam {
 
 // dd/mm/yyyy hh:mm:ss of the manual clock, so journal lines are reproducible.
 std::string ManualPlatform::JournalStamp() {
-  const double days = std::floor(now_);
-  auto z = static_cast<int64_t>(days) - 25569 + 719468;  // days since 0000-03-01
+  // Whole seconds first, so that 23:59:59.7 rounds into the next day instead
+  // of showing 24:00:00. Clocks far outside any real date are clamped.
+  const double clamped = std::isfinite(now_) ? std::fmin(std::fmax(now_, 0.0), 2958465.0) : 0.0;
+  const auto total_seconds = static_cast<int64_t>(std::llround(clamped * 86400.0));
+  const int64_t day_seconds = total_seconds % 86400;
+  const int64_t z = total_seconds / 86400 - 25569 + 719468;  // days since 0000-03-01
   const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
   const auto doe = static_cast<unsigned>(z - era * 146097);
   const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -17,12 +23,30 @@ std::string ManualPlatform::JournalStamp() {
   const unsigned d = doy - (153 * mp + 2) / 5 + 1;
   const unsigned m = mp < 10 ? mp + 3 : mp - 9;
   const int64_t y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2);
-  const auto seconds = static_cast<int64_t>(std::llround((now_ - days) * 86400.0));
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%02u/%02u/%04lld %02lld:%02lld:%02lld", d, m,
-                static_cast<long long>(y), static_cast<long long>(seconds / 3600),
-                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+                static_cast<long long>(y), static_cast<long long>(day_seconds / 3600),
+                static_cast<long long>(day_seconds / 60 % 60), static_cast<long long>(day_seconds % 60));
   return buffer;
+}
+
+std::optional<std::string> ManualPlatform::ReadFile(const std::string& path, std::string* error) {
+  if (unreadable.count(path) != 0) {
+    if (error) *error = "Permission denied";
+    return std::nullopt;
+  }
+  return StdPlatform::ReadFile(path, error);
+}
+
+FileResult ManualPlatform::WriteFile(const std::string& path, const std::string& bytes) {
+  if (throwing_writes > 0) {
+    --throwing_writes;
+    throw std::runtime_error("write failed unexpectedly: " + path);
+  }
+  if (unwritable.count(path) != 0) return {false, "Permission denied"};
+  FileResult result = StdPlatform::WriteFile(path, bytes);
+  if (result.ok) ++writes[path];
+  return result;
 }
 
 }  // namespace pellam

@@ -2,6 +2,11 @@
 // A platform on a clock that moves only when told to, with message boxes
 // recorded instead of shown. Files are real (tests use temporary directories).
 // Used by the unit tests, the fuzz target and the test host's virtual mode.
+//
+// Tests can also make file operations fail on chosen paths, the way a locked
+// file, a missing directory or a broken disk would, and count the writes.
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,11 +24,22 @@ class ManualPlatform : public StdPlatform {
   double Now() override { return now_; }
   std::string JournalStamp() override;
   void MessageBox(const std::string& text) override { message_boxes.push_back(text); }
+  std::optional<std::string> ReadFile(const std::string& path, std::string* error) override;
+  FileResult WriteFile(const std::string& path, const std::string& bytes) override;
 
   void SetNow(double days) { now_ = days; }
   void AdvanceMs(double ms) { now_ += ms / 86400000.0; }
 
   std::vector<std::string> message_boxes;
+
+  // Reads of these paths fail although the file exists.
+  std::set<std::string> unreadable;
+  // Writes to these paths fail and leave the file as it was.
+  std::set<std::string> unwritable;
+  // The next this many writes throw instead of returning (any path).
+  int throwing_writes = 0;
+  // Successful writes per path.
+  std::map<std::string, int> writes;
 
  private:
   double now_;
