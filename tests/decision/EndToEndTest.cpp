@@ -1,0 +1,184 @@
+// From the host's side: texts and records sent as coloured lines through
+// SaisieInfo, orders taken from Ordre.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "decision/AuraNames.h"
+#include "decision/Scene.h"
+#include "decision/Session.h"
+#include "host/Engine.h"
+#include "support/Cp1252.h"
+#include "support/Text.h"
+
+namespace pellam::testing {
+namespace {
+
+std::string InCombat(std::string_view order) { return Framed(Cat(kStop, "|", order)); }
+
+// A player with a full target (and a pet), standing out of combat.
+void Arrive(Session& s) {
+  s.Profile();
+  s.Target(80);
+  s.Status(s.BaseStatus());
+  s.PetRecord(500);
+}
+
+void Fight(Session& s) {
+  auto status = s.BaseStatus();
+  status.in_combat = 1;
+  s.Status(status);
+}
+
+TEST(EndToEnd, EachClassInAndOutOfCombat) {
+  struct Row {
+    std::string_view class_name;
+    std::string out_of_combat;  // framed
+    std::string in_combat;
+  };
+  for (const Row& r : std::vector<Row>{
+           {"Démoniste"_w, Framed("C00e"), InCombat("C00'")},
+           {"Prêtre"_w, Framed("S00L56-72|C01a"), InCombat("C00g")},
+           {"Chasseur", Framed("C00k"), InCombat("C00\"")},
+           {"Druidesse", Framed("S00L56-72|C02a"), InCombat("C01g")},
+           {"Mage", Framed("C00a"), InCombat("C00-")},
+           {"Chaman", Framed("C00="), InCombat("")},
+       }) {
+    SCOPED_TRACE(Cp1252ToUtf8(r.class_name));
+    Session s(r.class_name);
+    Arrive(s);
+    EXPECT_EQ(s.Ordre(), r.out_of_combat);
+    Fight(s);
+    EXPECT_EQ(s.Ordre(), r.in_combat);
+    EXPECT_EQ(s.e().decision.LootState, 1);
+  }
+}
+
+TEST(EndToEnd, PriestFortitudeAuraArrivesWithTheNoBreakSpace) {
+  Session s("Prêtresse"_w);
+  Arrive(s);
+  EXPECT_EQ(s.Ordre(), Framed("S00L56-72|C01a"));
+  // The aura as the game names it; the spell's own name would not count.
+  s.Text(41, kAuraRobustesse);
+  s.Text(42, "Mot de pouvoir : Robustesse");
+  s.Auras(Session::kMe, {42});
+  EXPECT_EQ(s.Ordre(), Framed("S00L56-72|C01a"));
+  s.Auras(Session::kMe, {41});
+  EXPECT_EQ(s.Ordre(), Framed("S00L56-72|C01e"));
+}
+
+TEST(EndToEnd, LootSequenceThroughAllItsStates) {
+  Session s("Mage");
+  Arrive(s);
+  Fight(s);
+  EXPECT_EQ(s.Ordre(), InCombat("C00-"));
+  ASSERT_EQ(s.e().decision.LootState, 1);
+
+  // The enemy dies; the dead target stays targeted while the loot runs.
+  s.t.platform.AdvanceMs(100);
+  s.Target(0);
+  s.Status(s.BaseStatus());
+  EXPECT_EQ(s.Ordre(1000), Framed("C40;|S41S"));
+  EXPECT_EQ(s.e().decision.LootState, 2);
+
+  encoder::Inventory loot;
+  loot.loot_x = 812;
+  loot.loot_n = 380;  // 768 - 380 x 0.96744 = 400.37
+  EXPECT_EQ(s.Ordre(), Framed("P0001"));
+  s.Send(loot);  // too early: thrown away
+  EXPECT_EQ(s.Ordre(), Framed("P0001"));
+  EXPECT_EQ(s.Ordre(2300), Framed("P0001"));  // 4.5 s exactly: still waiting out the delay
+  EXPECT_EQ(s.e().decision.LootState, 2);
+  EXPECT_EQ(s.Ordre(), Framed("P0001"));
+  EXPECT_EQ(s.e().decision.LootState, 3);
+  EXPECT_EQ(s.Ordre(), Framed("P0001"));  // no point yet
+  EXPECT_EQ(s.e().decision.LootState, 3);
+  s.Send(loot);
+  EXPECT_EQ(s.Ordre(), Framed("P0001"));
+  EXPECT_EQ(s.e().decision.LootState, 4);
+  EXPECT_EQ(s.Ordre(), Framed("S01R812-400|P0460"));
+  EXPECT_EQ(s.e().decision.LootState, 0);
+
+  // Back at rest, the dead target is dropped.
+  EXPECT_EQ(s.Ordre(), Framed("S02L056-072|C03{ESC}"));
+  const auto mess = s.t.FileLines("Mess.txt");
+  EXPECT_NE(std::find(mess.begin(), mess.end(), "Deciblage automatique de la cible Sanglier"), mess.end());
+}
+
+TEST(EndToEnd, DeathReleaseCorpseRunAndResurrection) {
+  Session s("Mage");
+  s.Profile(1);
+  s.Target(80);
+  auto status = s.BaseStatus();
+  status.corpse_x = 4100;
+  status.corpse_y = 4000;
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), Framed("S00L513-200"));
+
+  s.Auras(Session::kMe, {Session::kGhost});
+  const std::string run = s.Ordre();
+  EXPECT_NE(run, Framed("S00L513-200"));
+  bool walking = false;
+  for (const std::string& line : s.e().logs.lines()) walking = walking || line == "MOUVEMENT";
+  EXPECT_TRUE(walking);
+
+  status.x = 4080;
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), Framed(Cat(kStop, "|S10L513-200")));
+  EXPECT_FALSE(s.e().world.Player()->IsDead);
+  bool rez = false;
+  for (const std::string& line : s.t.FileLines("Trace2.txt")) rez = rez || line.ends_with(" Rez");
+  EXPECT_TRUE(rez);
+  EXPECT_EQ(s.Ordre(), Framed("C00a"));  // alive again until a profile record says otherwise
+}
+
+TEST(EndToEnd, TurnRequest) {
+  Session s("Guerrier");
+  Arrive(s);
+  auto status = s.BaseStatus();
+  status.turn_requested = 1;
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), Framed("C00{Q up}|C00{D up}|C00{Z up}|C00{Q down}|C07{Q up}"));
+  s.Status(s.BaseStatus());  // the flag stays cleared: the record never clears it, nor sets it here
+  EXPECT_EQ(s.Ordre(), Framed(Cat(kStop, "|C00y")));
+}
+
+TEST(EndToEnd, UntouchedTargetDroppedOnlyAfter15Seconds) {
+  for (double wait : {15000.0, 15001.0}) {
+    SCOPED_TRACE(wait);
+    Session s("Guerrier");
+    s.Profile();
+    s.t.platform.AdvanceMs(2000);
+    s.Target(80);  // a new creature: the target clock starts now
+    s.Status(s.BaseStatus());
+    const std::string order = s.Ordre(wait);
+    if (wait == 15000.0) {
+      EXPECT_EQ(order, Framed(Cat(kStop, "|C00y")));
+    } else {
+      EXPECT_EQ(order, Framed("S02L056-072|C03{ESC}"));
+    }
+  }
+}
+
+TEST(EndToEnd, ThrottleOf1100Ms) {
+  Session s("Guerrier");
+  Arrive(s);
+  EXPECT_EQ(s.Ordre(1099), "06abcdef");
+  EXPECT_EQ(s.Ordre(1), Framed(Cat(kStop, "|C00y")));
+  EXPECT_EQ(s.Ordre(0), "06abcdef");
+  EXPECT_EQ(s.Ordre(1099), "06abcdef");
+  EXPECT_EQ(s.Ordre(1), Framed(Cat(kStop, "|C00y")));
+}
+
+TEST(EndToEnd, LoadingUntilThePlayerIsKnown) {
+  Session s("Mage");
+  EXPECT_EQ(s.Ordre(), "06abcdef");
+  s.Profile();
+  EXPECT_EQ(s.Ordre(), "06abcdef");  // a zone, but no player status yet
+  s.Target(80);
+  s.Status(s.BaseStatus());
+  EXPECT_EQ(s.Ordre(), Framed("C00a"));
+}
+
+}  // namespace
+}  // namespace pellam::testing
