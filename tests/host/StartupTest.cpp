@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/TestEngine.h"
+#include "host/Startup.h"
+#include "support/Cp1252.h"
+
+namespace pellam {
+namespace {
+
+using testing::TempDir;
+using testing::TestEngine;
+
+// Files named by a TraceRep of "" or "-" land in the current directory: run
+// such start-ups inside the test's own directory.
+class ScopedCurrentDir {
+ public:
+  explicit ScopedCurrentDir(const std::string& dir) : saved_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~ScopedCurrentDir() { std::filesystem::current_path(saved_); }
+
+ private:
+  std::filesystem::path saved_;
+};
+
+std::vector<std::string> Matching(const std::vector<std::string>& texts, const std::string& part) {
+  std::vector<std::string> out;
+  for (const auto& t : texts) {
+    if (t.find(part) != std::string::npos) out.push_back(t);
+  }
+  return out;
+}
+
+const std::string kSeparator(59, '-');
+
+TEST(Startup, MissingParamsIniIsReportedOnceAndTheRunGoesOnWithoutSettings) {
+  TestEngine t;
+  ScopedCurrentDir here(t.dir.path());
+  RunStartup(t.e(), "./Params.ini");
+  const auto boxes = Matching(t.platform.message_boxes, "Params.ini");
+  ASSERT_EQ(boxes.size(), 1u) << "no separate report per key of a file that could not be read";
+  EXPECT_EQ(boxes[0].rfind("Impossible de lire ./Params.ini : ", 0), 0u) << boxes[0];
+  EXPECT_EQ(t.e().settings.BaseColorNumber, 0);
+  EXPECT_EQ(t.e().settings.TraceRep, "");
+  EXPECT_EQ(t.e().settings.AddonSaveFile, "");
+  // The journal in the current directory: this run's separator, then the report.
+  const auto journal = t.FileLines("Trace2.txt");
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_NE(journal[0].find(kSeparator), std::string::npos);
+  EXPECT_NE(journal[1].find("Impossible de lire ./Params.ini"), std::string::npos);
+  EXPECT_EQ(t.e().intake.GoodChecksumCount, 1) << "later steps ran";
+  EXPECT_EQ(t.e().world.LootClickY, 768);
+}
+
+TEST(Startup, MissingSectionsAndKeysAreReportedByNameAndReadAsTheReaderGivesThem) {
+  struct Case {
+    std::string params;  // %DIR% is the test directory
+    std::string report;  // "" when none is expected
+    int32_t radix;
+    std::string addon;
+  };
+  const Case cases[] = {
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber=86\n", "", 86, "a.lua"},
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n", "%CLE% absente de %INI% : [Graph] BaseColorNumber", 0,
+       "a.lua"},
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nRadix=86\n",
+       "%CLE% absente de %INI% : [Graph] BaseColorNumber", 0, "a.lua"},
+      {"[Path]\nTraceRep=%DIR%\n[Graph]\nBaseColorNumber=86\n", "%CLE% absente de %INI% : [Path] AddonSaveFile", 86,
+       "-"},
+      {"[Path]\nTraceRep=%DIR%\n", "%CLE%s absentes de %INI% : [Path] AddonSaveFile, [Graph] BaseColorNumber", 0, "-"},
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber=8 6\n",
+       "BaseColorNumber n'est pas un nombre dans %INI% : \"8 6\"", 0, "a.lua"},
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber=\n",
+       "BaseColorNumber n'est pas un nombre dans %INI% : \"\"", 0, "a.lua"},
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber =  36 \n", "", 36, "a.lua"},
+  };
+  for (const auto& c : cases) {
+    TestEngine t;
+    auto fill = [&](std::string text) {
+      // %CLE%: the word as the library writes it, in Windows-1252.
+      for (const auto& [from, to] : {std::pair<std::string, std::string>{"%DIR%", t.dir.path()},
+                                     std::pair<std::string, std::string>{"%INI%", t.dir.File("Params.ini")},
+                                     std::pair<std::string, std::string>{"%CLE%", std::string("Clé"_w)}}) {
+        for (auto p = text.find(from); p != std::string::npos; p = text.find(from)) text.replace(p, from.size(), to);
+      }
+      return text;
+    };
+    t.dir.Write("Params.ini", fill(c.params));
+    t.Start();
+    const std::string expected = fill(c.report);
+    const auto ini_boxes = Matching(t.platform.message_boxes, t.dir.File("Params.ini"));
+    if (c.report.empty()) {
+      EXPECT_TRUE(ini_boxes.empty()) << c.params;
+    } else {
+      ASSERT_EQ(ini_boxes.size(), 1u) << c.params;
+      EXPECT_EQ(ini_boxes[0], expected);
+      EXPECT_FALSE(Matching(std::vector<std::string>(t.e().logs.journal().begin(), t.e().logs.journal().end()),
+                            expected)
+                       .empty());
+    }
+    EXPECT_EQ(t.e().settings.BaseColorNumber, c.radix) << c.params;
+    EXPECT_EQ(t.e().settings.AddonSaveFile, c.addon) << c.params;
+  }
+}
+
+TEST(Startup, TraceRepIsAPrefixUsedExactlyAsWritten) {
+  TestEngine t;
+  std::filesystem::create_directory(t.dir.File("logs"));
+  t.dir.Write("Params.ini", "[Path]\r\nTraceRep=" + t.dir.File("logs") + "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+  t.Start();
+  EXPECT_TRUE(t.dir.Exists("logsTrace.txt"));
+  EXPECT_TRUE(t.dir.Exists("logsTrace2.txt"));
+  EXPECT_FALSE(t.dir.Exists("logs/Trace.txt"));
+}
+
+TEST(Startup, EachStartUpAppendsOneDatedSeparatorAndStartsAFreshTrace) {
+  TestEngine t;
+  t.dir.Write("Trace2.txt", "first line of the journal\r\n");
+  t.Start();
+  t.e().logs.Trace("marker of the first run");
+  t.e().logs.Flush();
+
+  t.platform.AdvanceMs(60000);
+  Engine second(t.platform);
+  RunStartup(second, t.dir.File("Params.ini"));
+  const auto journal = t.FileLines("Trace2.txt");
+  ASSERT_GE(journal.size(), 3u);
+  EXPECT_EQ(journal[0], "first line of the journal");
+  EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                          [](const std::string& l) { return l.size() > 59 && l.substr(l.size() - 60) == " " + kSeparator; }),
+            2);
+  EXPECT_EQ(journal[1].rfind("22/12/2026 10:00:00 ", 0), 0u) << journal[1];
+  const auto trace = t.FileLines("Trace.txt");
+  EXPECT_EQ(std::find(trace.begin(), trace.end(), "marker of the first run"), trace.end());
+  EXPECT_FALSE(trace.empty());
+}
+
+TEST(Startup, MissingJournalStartsEmptySilently) {
+  TestEngine t;
+  t.Start();
+  EXPECT_TRUE(Matching(t.platform.message_boxes, "Trace2.txt").empty());
+  const auto journal = t.FileLines("Trace2.txt");
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal[0], "22/12/2026 10:00:00 " + kSeparator);
+}
+
+TEST(Startup, UnreadableJournalIsReportedAndNotOverwritten) {
+  TestEngine t;
+  const std::string old = "19/06/2007 22:22:17 Combat Sanglier\r\n";
+  t.dir.Write("Trace2.txt", old);
+  t.platform.unreadable.insert(t.dir.File("Trace2.txt"));
+  t.Start();
+  const auto boxes = Matching(t.platform.message_boxes, t.dir.File("Trace2.txt"));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("Journal illisible, non réécrit pendant cette session : "_w, 0), 0u);
+  t.e().logs.Trace2("Rez");
+  t.e().logs.Flush();
+  EXPECT_EQ(t.dir.Read("Trace2.txt"), old);
+  const auto trace = t.FileLines("Trace.txt");
+  EXPECT_FALSE(Matching(trace, "Journal illisible").empty()) << "the trace still tells";
+}
+
+TEST(Startup, ReportsBeforeTheJournalFollowItsOldLinesAndTheSeparator) {
+  TestEngine t;
+  t.dir.Write("Trace2.txt", "a\r\nb\r\nc\r\n");
+  t.dir.Write("Params.ini", "[Path]\r\nTraceRep=" + t.dir.path() + "\r\nAddonSaveFile=x\r\n");
+  t.Start();
+  const auto journal = t.FileLines("Trace2.txt");
+  ASSERT_GE(journal.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 3), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_NE(journal[3].find(kSeparator), std::string::npos);
+  EXPECT_NE(journal[4].find("[Graph] BaseColorNumber"), std::string::npos);
+}
+
+TEST(Startup, IntakeStateIsSet) {
+  TestEngine t;
+  t.Start();
+  const auto& in = t.e().intake;
+  EXPECT_EQ(in.LastLineID, -1);
+  EXPECT_EQ(in.GoodChecksumCount, 1);
+  EXPECT_EQ(in.BadChecksumCount, 0);
+  EXPECT_EQ(in.LineIDChangedCount, 0);
+  EXPECT_EQ(in.LineIDRepeatCount, 0);
+  for (std::size_t i = 1; i <= 25; ++i) EXPECT_EQ(in.LigneInfoCourante[i], -1);
+  EXPECT_EQ(t.e().world.PlayerSlot, 0);
+}
+
+}  // namespace
+}  // namespace pellam
