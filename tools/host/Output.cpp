@@ -49,6 +49,17 @@ class TextOutput : public Output {
     for (const auto& l : lines) out_ << std::string(kIndent, ' ') << "| " << Cp1252ToUtf8Text(l) << "\n";
   }
 
+  void RunSummary(int64_t t, int, int64_t calls,
+                  const std::vector<std::pair<DecodedOrder, int64_t>>& orders) override {
+    int64_t total = 0;
+    for (const auto& o : orders) total += o.second;
+    Head(t, "run") << calls << " calls, " << total << " orders\n";
+    for (const auto& [order, count] : orders) {
+      out_ << std::string(kIndent, ' ') << count << " x " << Cp1252ToUtf8Text(order.framed) << "\n";
+      out_ << std::string(kIndent, ' ') << "= " << Describe(order) << "\n";
+    }
+  }
+
   void Line(int64_t t, int, const std::string& label, const std::vector<int32_t>& colours) override {
     if (!verbose_) return;
     std::string text;
@@ -112,6 +123,18 @@ class JsonOutput : public Output {
     Head(t, line, "show") << ",\"file\":" << JsonString(file) << ",\"exists\":" << (missing ? "false" : "true")
                           << ",\"lines\":[";
     for (std::size_t i = 0; i < lines.size(); ++i) out_ << (i ? "," : "") << JsonString(Cp1252ToUtf8Text(lines[i]));
+    out_ << "]}\n";
+  }
+
+  void RunSummary(int64_t t, int line, int64_t calls,
+                  const std::vector<std::pair<DecodedOrder, int64_t>>& orders) override {
+    Head(t, line, "run") << ",\"calls\":" << calls << ",\"orders\":[";
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+      const DecodedOrder& o = orders[i].first;
+      out_ << (i ? "," : "") << "{\"count\":" << orders[i].second
+           << ",\"framed\":" << JsonString(Cp1252ToUtf8Text(o.framed))
+           << ",\"commands\":" << CommandsJson(o.commands) << ",\"text\":" << JsonString(Describe(o)) << "}";
+    }
     out_ << "]}\n";
   }
 

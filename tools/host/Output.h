@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/OrderDecoder.h"
@@ -25,6 +26,10 @@ class Output {
   virtual void Event(int64_t t_ms, int line, const std::string& what) = 0;  // register, save, restart
   virtual void Show(int64_t t_ms, int line, const std::string& file, const std::vector<std::string>& lines,
                     bool missing) = 0;
+  // A quiet run: how many calls, and each distinct order with its count, in
+  // the order of first appearance.
+  virtual void RunSummary(int64_t t_ms, int line, int64_t calls,
+                          const std::vector<std::pair<DecodedOrder, int64_t>>& orders) = 0;
   // Verbose: an information line sent.
   virtual void Line(int64_t t_ms, int line, const std::string& label, const std::vector<int32_t>& colours) = 0;
 };

@@ -520,6 +520,20 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
     r.Fail("", std::string("the record cannot be encoded: ") + e.what());
   }
 
+  // A slot field names a creature by its id; the library finds it only if a
+  // record of that creature came before.
+  if (has_creature) {
+    const int32_t self = static_cast<int32_t>(r.Text("name", fields["name"]));
+    if (keyword != "bindings") sent_.insert(self);
+    if (const auto it = fields.find("target"); it != fields.end() && !it->second.empty()) {
+      const int32_t id = static_cast<int32_t>(r.Text("target", it->second));
+      if (!sent_.count(id)) {
+        warnings_.push_back(file_ + ":" + std::to_string(line) + ": field 'target': no record of \"" + it->second +
+                            "\" has been sent yet, so the library reads no creature there");
+      }
+    }
+  }
+
   if (has_creature) {
     last_name_[keyword] = fields["name"];
     carried_[{keyword, fields["name"]}] = fields;

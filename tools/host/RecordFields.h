@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,12 @@ class RecordBuilder {
 
   static bool IsRecordKeyword(std::string_view keyword);
 
+  // Notes about the script that are no faults, such as a target named before
+  // its creature was ever sent (the library then reads slot 0).
+  const std::vector<std::string>& warnings() const { return warnings_; }
+  // The library forgets its creatures when it is loaded afresh.
+  void ForgetCreatures() { sent_.clear(); }
+
   // The lines of one record step. Throws ScriptError naming the field at fault.
   // String chunk steps write their text into `texts`, as the library will.
   std::vector<BuiltLine> Build(int line, const std::string& keyword, const std::vector<FieldValue>& fields,
@@ -42,6 +49,8 @@ class RecordBuilder {
  private:
   std::string file_;
   int32_t radix_;
+  std::vector<std::string> warnings_;
+  std::set<int32_t> sent_;  // creature ids the library has had a record of
   std::map<std::string, std::string> last_name_;                             // keyword -> name
   std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> carried_;  // (keyword, name)
 };

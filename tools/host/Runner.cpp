@@ -1,5 +1,6 @@
 #include "host/Runner.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -75,10 +76,20 @@ class Player {
     for (const auto& box : driver_.TakeMessageBoxes()) out_.MessageBox(t_, box);
   }
 
-  void Ordre(int line, bool quiet_when_empty) {
+  // One Ordre call; with `summary`, a non-empty order is counted there
+  // instead of shown.
+  void Ordre(int line, bool quiet_when_empty, std::vector<std::pair<DecodedOrder, int64_t>>* summary = nullptr) {
     const DecodedOrder order = DecodeFramed(driver_.Ordre());
     Boxes();
     if (quiet_when_empty && order.commands.empty() && order.framing_ok) return;
+    if (summary) {
+      auto it = std::find_if(summary->begin(), summary->end(),
+                             [&](const auto& entry) { return entry.first.framed == order.framed; });
+      if (it == summary->end()) summary->emplace_back(order, 1);
+      else ++it->second;
+      if (session_.auto_tooltip) driver_.Tooltip();  // the host shows it; the summary does not
+      return;
+    }
     out_.Order(t_, line, order);
     if (session_.auto_tooltip) {
       out_.Tooltip(t_, line, driver_.Tooltip(), false);
@@ -107,11 +118,15 @@ class Player {
       }
       case Step::kOrdre: Ordre(step.line, false); break;
       case Step::kRun: {
+        std::vector<std::pair<DecodedOrder, int64_t>> summary;
+        int64_t calls = 0;
         for (int64_t done = step.every_ms; done <= step.ms; done += step.every_ms) {
           Wait(step.every_ms);
-          Ordre(step.line, true);
+          Ordre(step.line, true, step.quiet ? &summary : nullptr);
+          ++calls;
         }
         Wait(step.ms % step.every_ms);
+        if (step.quiet) out_.RunSummary(t_, step.line, calls, summary);
         break;
       }
       case Step::kTooltip:

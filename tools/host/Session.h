@@ -66,6 +66,7 @@ struct Step {
 
   int64_t ms = 0;
   int64_t every_ms = 0;
+  bool quiet = false;  // kRun: one summary instead of every order
   std::string text;   // kSay: the note (UTF-8); kShow: the file name
   int32_t count = 0;  // kShow: how many lines (0 = all)
 };
@@ -77,6 +78,7 @@ struct Session {
   bool auto_tooltip = true;  // fetch the tooltip after every order
   std::vector<SessionFile> files;
   std::vector<Step> steps;
+  std::vector<std::string> warnings;  // "file:line: field 'x': ..." notes that are no faults
 };
 
 // Reads and parses a script. Throws ScriptError.

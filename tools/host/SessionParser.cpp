@@ -81,7 +81,7 @@ class LineParser {
           ++i;
         }
       }
-      t.value = word;
+      t.value = ExpandByteEscapes(word);
       tokens.push_back(t);
     }
     return tokens;
@@ -121,7 +121,7 @@ int64_t ParseInteger(const LineParser& p, const std::string& field, const std::s
   int64_t value = 0;
   bool ok = !text.empty();
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    ok = text.size() <= 8;
+    ok = text.size() <= 10;
     for (std::size_t i = 2; ok && i < text.size(); ++i) {
       const char c = text[i];
       int d = -1;
@@ -185,6 +185,7 @@ class Parser {
       ParseStep(p, line, keyword, rest);
     }
     if (!ready_) Prepare(static_cast<int>(lines_.size()));
+    session_.warnings = builder_->warnings();
     return std::move(session_);
   }
 
@@ -202,7 +203,7 @@ class Parser {
       strings_line_ = line;
       std::vector<std::string> texts = Block(p, "end", true);
       for (std::size_t i = 0; i < texts.size(); ++i) {
-        const auto bytes = Utf8ToCp1252(texts[i]);
+        const auto bytes = Utf8ToCp1252(ExpandByteEscapes(texts[i]));
         const int text_line = line + 1 + static_cast<int>(i);
         if (!bytes) throw ScriptError(path_, text_line, "strings", "a character outside Windows-1252");
         if (bytes->find('"') != std::string::npos) {
@@ -381,7 +382,10 @@ class Parser {
                : keyword == "register" ? Step::kRegister
                : keyword == "save"     ? Step::kSave
                                        : Step::kRestart;
-      if (s.kind == Step::kRestart) texts_ = start_texts_;
+      if (s.kind == Step::kRestart) {
+        texts_ = start_texts_;
+        builder_->ForgetCreatures();
+      }
       Add(std::move(s));
       return;
     }
@@ -393,12 +397,17 @@ class Parser {
       return;
     }
     if (keyword == "run") {
-      const bool shape = (tokens.size() == 1 || (tokens.size() == 3 && tokens[1].value == "every")) &&
-                         tokens[0].key.empty();
-      if (!shape) p.Fail("run", "run DURATION [every DURATION]");
+      std::vector<Token> args = tokens;
+      if (!args.empty() && args.back().key.empty() && args.back().value == "quiet") {
+        s.quiet = true;
+        args.pop_back();
+      }
+      const bool shape = (args.size() == 1 || (args.size() == 3 && args[1].value == "every")) &&
+                         args[0].key.empty();
+      if (!shape) p.Fail("run", "run DURATION [every DURATION] [quiet]");
       s.kind = Step::kRun;
-      s.ms = ParseDuration(p, "run", tokens[0].value);
-      s.every_ms = tokens.size() == 3 ? ParseDuration(p, "every", tokens[2].value) : 1200;
+      s.ms = ParseDuration(p, "run", args[0].value);
+      s.every_ms = args.size() == 3 ? ParseDuration(p, "every", args[2].value) : 1200;
       if (s.every_ms <= 0) p.Fail("every", "the period must be longer than 0");
       Add(std::move(s));
       return;

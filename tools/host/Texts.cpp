@@ -16,6 +16,8 @@ constexpr std::array<char32_t, 32> kHigh = {
 
 std::optional<unsigned char> ByteOf(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+  // The page's five undefined bytes travel as their own code points.
+  if (cp >= 0x80 && cp <= 0x9F && kHigh[cp - 0x80] == 0) return static_cast<unsigned char>(cp);
   for (std::size_t i = 0; i < kHigh.size(); ++i) {
     if (kHigh[i] != 0 && kHigh[i] == cp) return static_cast<unsigned char>(0x80 + i);
   }
@@ -87,6 +89,27 @@ std::string Cp1252ToUtf8Text(std::string_view text) {
       AppendUtf8(out, kHigh[b - 0x80]);
     } else {
       AppendUtf8(out, b);  // the page's undefined bytes keep their own code points
+    }
+  }
+  return out;
+}
+
+std::string ExpandByteEscapes(std::string_view text) {
+  auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x' && hex(text[i + 2]) >= 0 &&
+        hex(text[i + 3]) >= 0) {
+      const char byte = static_cast<char>(hex(text[i + 2]) * 16 + hex(text[i + 3]));
+      out += Cp1252ToUtf8Text(std::string_view(&byte, 1));
+      i += 3;
+    } else {
+      out.push_back(text[i]);
     }
   }
   return out;

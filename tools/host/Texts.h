@@ -17,6 +17,11 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 // Windows-1252 to UTF-8, for people and for JSON.
 std::string Cp1252ToUtf8Text(std::string_view text);
 
+// Replaces each \xHH (two hex digits) by the Windows-1252 character of the
+// byte HH, written in UTF-8: how a script names bytes such as the C2 A0 pair
+// that some game texts hold.
+std::string ExpandByteEscapes(std::string_view text);
+
 // A JSON string literal (quotes included) of a UTF-8 text.
 std::string JsonString(std::string_view utf8);
 

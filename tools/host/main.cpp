@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
   for (const std::string& path : sessions) {
     try {
       const Session session = ParseSessionFile(path);
+      for (const auto& warning : session.warnings) std::cerr << warning << "\n";
       std::ostringstream captured;
       const bool capture = check || update;
       std::ostream& stream = capture ? static_cast<std::ostream&>(captured) : std::cout;

@@ -1,0 +1,137 @@
+// The bundled sessions, played on the virtual clock, give their expected
+// output. Regenerate after a reviewed change of behaviour with
+//   pellam-host --update-expected examples/*.session
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/TestEngine.h"
+#include "host/Driver.h"
+#include "host/Output.h"
+#include "host/Runner.h"
+#include "host/Session.h"
+
+namespace pellam::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::vector<std::string> BundledSessions() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(fs::path(PELLAM_SOURCE_DIR) / "examples")) {
+    if (entry.path().extension() == ".session") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class BundledSession : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BundledSession, GivesItsExpectedOutput) {
+  const fs::path dir = fs::path(PELLAM_SOURCE_DIR) / "examples";
+  const fs::path session = dir / (GetParam() + ".session");
+  const fs::path expected = dir / (GetParam() + ".expected");
+  ASSERT_TRUE(fs::exists(expected)) << expected << " is missing: run pellam-host --update-expected " << session;
+  const std::string actual = RunSessionToText(session.string());
+  EXPECT_EQ(actual, ReadFile(expected)) << "regenerate with: pellam-host --update-expected " << session;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, BundledSession, ::testing::ValuesIn(BundledSessions()),
+                         [](const ::testing::TestParamInfo<std::string>& param_info) {
+                           std::string name = param_info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// The session the real-binary test plays, on the virtual clock: both modes
+// must print the same.
+TEST(LibrarySmokeSession, GivesTheSameOutputOnTheVirtualClock) {
+  const fs::path dir = fs::path(PELLAM_SOURCE_DIR) / "tests" / "tools";
+  EXPECT_EQ(RunSessionToText((dir / "library-smoke.session").string()),
+            ReadFile(dir / "library-smoke.expected"));
+}
+
+Session Parse(const std::string& text) {
+  pellam::testing::TempDir dir;
+  return ParseSession(dir.File("s.session"), text);
+}
+
+std::string Play(const Session& s, RunOptions options = {}) {
+  std::ostringstream text;
+  auto output = MakeTextOutput(text, false);
+  auto driver = MakeInProcessDriver();
+  RunSession(s, *driver, *output, options);
+  return text.str();
+}
+
+const char kMinimal[] =
+    "strings\nPasDeCible\nDurotar\nMage\nOrc\nVashti\nend\n"
+    "profile name=Vashti class=Mage race=Orc level=30 maxhp=900 maxmana=900 zone=Durotar\n"
+    "target name=PasDeCible\n"
+    "player name=Vashti hp=900 mana=900 x=4081 y=4212 target=PasDeCible\n";
+
+TEST(Runner, AnHourOnTheVirtualClockTakesNoHour) {
+  const Session s = Parse(std::string(kMinimal) + "run 1h quiet\nsay done\n");
+  const auto start = std::chrono::steady_clock::now();
+  const std::string out = Play(s);
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_NE(out.find("1:00:00.000  run     3000 calls"), std::string::npos) << out;
+  EXPECT_NE(out.find("1:00:00.000  say     done"), std::string::npos) << out;
+  EXPECT_LT(seconds, 60.0);  // generous: sanitizer builds are slow; a plain build takes about a second
+}
+
+TEST(Runner, ShowsFilesAndRestartsTheLibraryInTheSameDirectory) {
+  const Session s = Parse("file Notes.txt <<END\nfirst\nsecond\nthird\nEND\n" + std::string(kMinimal) +
+                          "show Notes.txt 2\nshow Missing.txt\nrestart\nshow Trace2.txt\n");
+  const std::string out = Play(s);
+  EXPECT_NE(out.find("show    Notes.txt\n                     | first\n                     | second\n"
+                     "0:00:00.000  show    Missing.txt (no such file)\n"),
+            std::string::npos)
+      << out;
+  // Each load of the library writes its separator line into the journal.
+  const auto separators = [&] {
+    std::size_t n = 0, at = 0;
+    const std::string line(59, '-');
+    while ((at = out.find(line, at)) != std::string::npos) {
+      ++n;
+      at += line.size();
+    }
+    return n;
+  }();
+  EXPECT_EQ(separators, 2u) << out;
+}
+
+TEST(Runner, LeavesTheScratchDirectoryOnlyWhenAsked) {
+  pellam::testing::TempDir base;
+  const Session s = Parse(kMinimal);
+  RunOptions keep;
+  keep.scratch_dir = base.File("kept");
+  keep.keep_scratch = true;
+  Play(s, keep);
+  EXPECT_TRUE(fs::exists(base.File("kept/Params.ini")));
+  EXPECT_TRUE(fs::exists(base.File("kept/Trace.txt")));  // the library's logs, for a look afterwards
+
+  RunOptions drop;
+  drop.scratch_dir = base.File("dropped");
+  Play(s, drop);
+  EXPECT_FALSE(fs::exists(base.File("dropped")));
+
+  // A directory holding anything is never used: its files could be lost.
+  RunOptions full;
+  full.scratch_dir = base.path();
+  EXPECT_THROW(Play(s, full), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace pellam::host
