@@ -116,9 +116,8 @@ TEST(LoadedLibrary, StartsFromTheSamplesWithoutAnyReport) {
 }
 
 TEST(LoadedLibrary, TooltipRightAfterStartUpIsDeliveredOnce) {
-  // A build whose path store logs nothing at start-up answers twelve spaces.
-  EXPECT_TRUE(g_startup_tooltip == kNoZoneTooltip || g_startup_tooltip == kTwelveSpaces)
-      << "got \"" << g_startup_tooltip << "\"";
+  // The message of the path tree's load, which found no zone yet.
+  EXPECT_EQ(g_startup_tooltip, kNoZoneTooltip);
   EXPECT_EQ(std::string(g_lib.Tooltip()), kTwelveSpaces);
   EXPECT_EQ(ReadLines(g_scratch / "Trace.txt").back(), "Tooltip");
 }
@@ -161,10 +160,10 @@ TEST(LoadedLibrary, TwentySixthValueRaisesTheOverflowBoxAndIsDropped) {
 
 TEST(LoadedLibrary, PathRecordingWithoutAZoneChangesNoFile) {
   const std::string before = ReadBytes(g_scratch / "PathFile1.txt");
-  CaptureStderr([] {
-    g_lib.RegisterPathPoint();
-    g_lib.SavePathTree();
-  });
+  g_lib.RegisterPathPoint();
+  EXPECT_EQ(std::string(g_lib.Tooltip()), std::string("38 Erreur : Nom de zone pas encore d\xE9") + "fini" + kTwelveSpaces);
+  const std::string shown = CaptureStderr([] { g_lib.SavePathTree(); });
+  EXPECT_EQ(shown, "Pellam: Erreur : zone non chargée, sauvegarde impossible\n");
   EXPECT_EQ(ReadBytes(g_scratch / "PathFile1.txt"), before);
   for (const auto& entry : fs::directory_iterator(g_scratch)) {
     const std::string name = entry.path().filename().string();

@@ -224,10 +224,8 @@ int main(int argc, char** argv) {
   // without a known zone, length-prefixed, then twelve spaces; delivered once.
   const std::string twelve(12, ' ');
   const std::string no_zone = "39 Zone non charg\xE9" "e : path tree non charg\xE9" + twelve;
-  // A build whose path store logs nothing at start-up answers twelve spaces.
   std::string first = CallText(tooltip, "Tooltip");
-  Check(first == no_zone || first == twelve, "Tooltip right after start-up", "got " + Shown(first.c_str()));
-  if (first != no_zone) std::printf("note    no start-up message in the tooltip yet: %s\n", Shown(first.c_str()).c_str());
+  Check(first == no_zone, "Tooltip right after start-up", "got " + Shown(first.c_str()));
   std::string second = CallText(tooltip, "Tooltip");
   Check(second == twelve, "the next Tooltip is twelve spaces", "got " + Shown(second.c_str()));
 
@@ -269,16 +267,14 @@ int main(int argc, char** argv) {
 
   // Path recording with no zone known: nothing to record, and no crash.
   CallVoid(register_path_point, "RegisterPathPoint");
+  const std::string not_yet = "38 Erreur : Nom de zone pas encore d\xE9" "fini" + twelve;
   const char* after_register = CallText(tooltip, "Tooltip");
-  Check(after_register != nullptr, "Tooltip after RegisterPathPoint", "got " + Shown(after_register));
-  std::printf("note    Tooltip after RegisterPathPoint: %s\n", Shown(after_register).c_str());
+  Check(after_register != nullptr && after_register == not_yet, "RegisterPathPoint without a zone records nothing",
+        "tooltip " + Shown(after_register));
   CallVoid(save_path_tree, "SavePathTree");
-  // Without a zone, saving is refused with an error box (none from a build
-  // whose path store does not save yet).
+  // Without a zone, saving is refused with an error box.
   const std::string refused = "Erreur : zone non charg\xE9" "e, sauvegarde impossible";
-  Check(g_boxes.empty() || (g_boxes.size() == 1 && g_boxes[0] == refused),
-        "SavePathTree without a zone: the refusal box at most", Boxes());
-  if (g_boxes.empty()) std::printf("note    SavePathTree raised no box\n");
+  Check(g_boxes.size() == 1 && g_boxes[0] == refused, "SavePathTree without a zone: the refusal box", Boxes());
   g_boxes.clear();
   const char* last = CallText(ordre, "Ordre");
   Check(FramingOk(last), "Ordre still answers after path recording", "got " + Shown(last));
