@@ -1,0 +1,126 @@
+// SaisieInfo for a full information line (25 pixels) and its closing -1,
+// through the export: with the library's log policy and with Trace.txt
+// rewritten after every line. The ratio is printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "host/Engine.h"
+#include "host/Exports.h"
+#include "host/Startup.h"
+#include "platform/ManualPlatform.h"
+
+namespace {
+
+using namespace pellam;
+namespace fs = std::filesystem;
+
+constexpr int32_t kRadix = 86;
+
+// The colours of a full line: id, type, size 70, seventy payload digits and
+// the checksum the add-on writes (digit sum as two radix digits).
+std::vector<int32_t> FullLine(int32_t id, int32_t type) {
+  std::vector<int32_t> digits = {id, type, 70};
+  for (int i = 0; i < 70; ++i) digits.push_back((i * 7) % 10);
+  int32_t sum = 0;
+  for (int32_t d : digits) sum += d;
+  digits.push_back(sum / kRadix);
+  digits.push_back(sum % kRadix);
+  std::vector<int32_t> colours;
+  for (std::size_t i = 0; i < digits.size(); i += 3) {
+    colours.push_back((digits[i] * 3) << 16 | (digits[i + 1] * 3) << 8 | digits[i + 2] * 3);
+  }
+  return colours;
+}
+
+class Rig {
+ public:
+  explicit Rig(bool write_through) {
+    static int counter = 0;
+    dir_ = fs::temp_directory_path() / ("pellam-intake-bench-" + std::to_string(::getpid()) + "-" +
+                                        std::to_string(counter++));
+    fs::create_directories(dir_);
+    const std::string d = dir_.string() + "/";
+    if (std::FILE* f = std::fopen((d + "Params.ini").c_str(), "wb")) {
+      const std::string params = "[Path]\r\nTraceRep=" + d + "\r\n[Graph]\r\nBaseColorNumber=86\r\n";
+      std::fwrite(params.data(), 1, params.size(), f);
+      std::fclose(f);
+    }
+    engine_ = std::make_unique<Engine>(platform_);
+    RunStartup(*engine_, d + "Params.ini");
+    // Two lines with different ids, so that none is dropped as a repeat; type
+    // 14 carries seventy digits of filler.
+    lines_ = {FullLine(1, 14), FullLine(2, 14)};
+    for (int i = 0; i < 100; ++i) Line(i);  // a trace near its full length
+    engine_->logs.set_write_through(write_through);
+  }
+  ~Rig() {
+    engine_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  void Line(int n) {
+    for (int32_t c : lines_[static_cast<std::size_t>(n % 2)]) boundary::SaisieInfo(*engine_, c);
+    boundary::SaisieInfo(*engine_, -1);
+  }
+  int32_t Good() const { return engine_->intake.GoodChecksumCount; }
+
+ private:
+  fs::path dir_;
+  ManualPlatform platform_;
+  std::unique_ptr<Engine> engine_;
+  std::array<std::vector<int32_t>, 2> lines_;
+};
+
+void Run(benchmark::State& state, bool write_through) {
+  Rig rig(write_through);
+  int n = 0;
+  const int32_t good_before = rig.Good();
+  for (auto _ : state) rig.Line(n++);
+  // Every line passed the checksum test: the work measured is the real one.
+  state.counters["good_lines"] = static_cast<double>(rig.Good() - good_before);
+}
+
+void BM_SaisieInfoFullLine(benchmark::State& s) { Run(s, false); }
+void BM_SaisieInfoFullLineWriteThrough(benchmark::State& s) { Run(s, true); }
+
+BENCHMARK(BM_SaisieInfoFullLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaisieInfoFullLineWriteThrough)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.iterations > 0) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const char* name = "BM_SaisieInfoFullLine";
+  const auto base = reporter.times.find(name);
+  const auto through = reporter.times.find(std::string(name) + "WriteThrough");
+  if (base != reporter.times.end() && through != reporter.times.end() && base->second > 0) {
+    const double ratio = through->second / base->second;
+    std::printf("%s: trace rewritten per line is %.1f times slower than the log policy (target 20)%s\n", name, ratio,
+                ratio >= 20.0 ? "" : "  BELOW TARGET");
+  }
+  benchmark::Shutdown();
+  return 0;
+}
