@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the intake fuzz target (see IntakeFuzzer.cpp for
+the input layout). Deterministic: running it again gives the same files."""
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "corpus")
+
+# Payload sizes of the record layouts, by line type.
+SIZES = {1: 56, 2: 4 + 4 * 16, 3: 59, 4: 4 + 4 * 6 + 3 * 4, 5: 40, 6: 4 + 2 * 33, 7: 4, 8: 46,
+         9: 4 + 4 * 2, 11: 8, 12: 50, 14: 70, 0: 0, 10: 3, 13: 9, 15: 70}
+
+def radix_byte(radix):
+    return bytes([radix - 2])
+
+def line(rng, line_id, line_type, size, digit=None):
+    digits = [digit if digit is not None else rng.randrange(86) for _ in range(size)]
+    return bytes([2, line_id % 86, line_type, size] + digits)
+
+def write(name, data):
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(data)
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    rng = random.Random(1)
+    for line_type, size in sorted(SIZES.items()):
+        data = radix_byte(86) + line(rng, 1, line_type, size) + line(rng, 2, line_type, size, 0)
+        write("type-%02d" % line_type, data)
+    # A session: profile, status, target, auras, a text in two chunks, time passing.
+    session = radix_byte(86)
+    for i, (line_type, size) in enumerate([(1, 56), (3, 59), (5, 40), (4, 36), (6, 70), (6, 20), (8, 46),
+                                           (11, 8), (12, 50), (2, 20), (14, 70)]):
+        session += line(rng, i + 1, line_type, size) + bytes([3, rng.randrange(256)])
+    write("session", session)
+    # Raw colours: a full line of 25 pixels, then a 26th and the end of line.
+    raw = radix_byte(86) + b"".join(bytes([1, rng.randrange(256), rng.randrange(256), rng.randrange(256)])
+                                    for _ in range(26)) + b"\x00"
+    write("raw-colours", raw)
+    # Out-of-range colour values and an empty line.
+    write("odd-colours", radix_byte(86) + bytes([0x81, 0xFF, 0xFF, 0xFF, 0xFF, 0x81, 0x7F, 0, 0, 1, 0, 0]))
+    # Radixes other than the add-on's usual one, and settings no add-on could match.
+    write("radix-10", radix_byte(10) + line(rng, 3, 3, 59) + line(rng, 4, 6, 40))
+    write("radix-2", radix_byte(2) + line(rng, 1, 5, 40) + line(rng, 0, 1, 56))
+    write("radix-zero", bytes([224]) + line(rng, 1, 3, 59) + bytes([0x82, 9, 3, 2, 0, 5]))
+    write("radix-max", bytes([233]) + line(rng, 1, 1, 56))
+    # A line claiming 71 payload digits.
+    write("size-71", radix_byte(86) + bytes([0x82, 5, 14, 71] + [1] * 71 + [0, 0]))
+    # Many creatures, with the clock moving: eviction.
+    crowd = radix_byte(86)
+    for i in range(60):
+        crowd += bytes([2, i % 86, 12, 50, 0, i + 1] + [rng.randrange(86) for _ in range(48)]) + bytes([3, 15])
+    write("crowd", crowd)
+
+if __name__ == "__main__":
+    main()
