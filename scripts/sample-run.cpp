@@ -28,7 +28,8 @@ std::string ToUtf8(const std::string& text) {
                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
   std::string out;
-  for (unsigned char c : text) {
+  for (char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
     char32_t u = c;
     if (c >= 0x80 && c < 0xA0) u = kHigh[c - 0x80];
     if (u < 0x80) {
