@@ -6,8 +6,9 @@
 # 1. the sanitizer build (address and undefined behaviour), all its tests;
 # 2. the libFuzzer build with clang and a bounded fuzzing run, when the
 #    fuzz target exists;
-# 3. the main build, warnings as errors, with the Windows cross-build of
-#    Pellam.dll and its Wine test; every test, ctest's summary last.
+# 3. the main build, warnings as errors, with the benchmarks (built, not
+#    run) and the Windows cross-build of Pellam.dll with its Wine test;
+#    then every test, ctest's summary last.
 # Build directories go under build-test/ (PELLAM_TEST_BUILD_DIR to change).
 set -euo pipefail
 
@@ -65,8 +66,9 @@ if [[ -f $root/tests/fuzz/CMakeLists.txt ]]; then
   done
 fi
 
-step "main build (warnings as errors, Windows cross-build and Wine test)"
-configure "$out/main" -DPELLAM_WERROR=ON -DPELLAM_WINE_TESTS=ON
+step "main build (warnings as errors, benchmarks, Windows cross-build and Wine test)"
+# The benchmarks are built (not run) so that they keep compiling.
+configure "$out/main" -DPELLAM_WERROR=ON -DPELLAM_WINE_TESTS=ON -DPELLAM_BENCH=ON
 ninja -C "$out/main" -j "$jobs"
 step "main build: every test"
 ctest --test-dir "$out/main" -j "$jobs" --output-on-failure --no-tests=error
