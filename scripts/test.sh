@@ -40,7 +40,12 @@ ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0} \
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
   ctest --test-dir "$out/sanitize" -j "$jobs" --output-on-failure --no-tests=error
 
-if [[ -f $root/tests/fuzz/CMakeLists.txt ]]; then
+if [[ -f $root/tests/fuzz/run.sh ]]; then
+  # The fuzz folder's own script builds its target with clang and runs it
+  # for PELLAM_FUZZ_SECONDS from the seed corpus; it fails on any finding.
+  step "fuzzing (clang, libFuzzer, ${fuzz_seconds}s)"
+  PELLAM_FUZZ_SECONDS=$fuzz_seconds bash "$root/tests/fuzz/run.sh" "$out/fuzz"
+elif [[ -f $root/tests/fuzz/CMakeLists.txt ]]; then
   step "fuzzing build (clang, libFuzzer)"
   configure "$out/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DPELLAM_FUZZ=ON -DBUILD_TESTING=OFF
@@ -53,13 +58,11 @@ if [[ -f $root/tests/fuzz/CMakeLists.txt ]]; then
   per_target=$(( fuzz_seconds / ${#targets[@]} ))
   (( per_target > 0 )) || per_target=1
   for target in "${targets[@]}"; do
-    name=$(basename "$target")
-    step "fuzzing $name for ${per_target}s"
-    # New inputs go to a scratch corpus; the shipped seeds are only read.
+    step "fuzzing $(basename "$target") for ${per_target}s"
+    # New inputs go to a scratch corpus; shipped seeds are only read.
     corpus=$(mktemp -d "${TMPDIR:-/tmp}/pellam-corpus.XXXXXX")
     seeds=()
     [[ -d $root/tests/fuzz/corpus ]] && seeds=("$root/tests/fuzz/corpus")
-    # The fuzz target may open files relative to its directory (a dictionary, Params.ini).
     (cd "$(dirname "$target")" && "$target" -max_total_time="$per_target" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 "$corpus" "${seeds[@]}") || { rm -rf "$corpus"; exit 1; }
     rm -rf "$corpus"
