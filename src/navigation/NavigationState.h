@@ -3,6 +3,7 @@
 // controller's memory, the farming circuit and the movement keys.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct TPointDistance {
   int32_t Y = 0;
   int32_t Distance = 0;
 };
+
+// The path finder's index of a zone's edges (PathFinder.cpp).
+struct PathIndex;
 
 struct NavigationState {
   static constexpr int32_t kZones = 60;
@@ -72,6 +76,10 @@ struct NavigationState {
   std::array<TPoint, kCircuitPoints + 1> CycleFarm{};  // waypoints 1..20; X = 0 ends the circuit
   int32_t FarmDestX = 0;
   int32_t FarmDestY = 0;
+
+  // The index of the edges the path finder searched last; rebuilt whenever
+  // the zone's usable edges differ from the ones it was made of.
+  std::shared_ptr<const PathIndex> FinderIndex;
 
   std::string KeyTurnLeft;
   std::string KeyTurnRight;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/Creature.h"
@@ -16,5 +17,30 @@ bool ListeCouvreTousLesPointsDuPathTree(Engine& e, const std::vector<TArete>& tr
 std::vector<TPoint> BuildPath(Engine& e, int32_t start_x, int32_t start_y, int32_t goal_x,
                               int32_t goal_y, int32_t zone);
 void DetruireCurrentPath(Engine& e);
+
+// The text of the message box shown when a search cannot reach its goal.
+extern const char* const kPathFinderLoopReport;
+
+// The search itself, without trace lines or message boxes. The two positions
+// snap to the points of `snap_edges` (the player's zone); the search tree
+// grows over `scan_edges` (the zone asked for; normally the same edges).
+struct PathSearch {
+  std::vector<TPoint> path;
+  int32_t passes = 0;
+  bool loop_reported = false;  // the goal could not be reached: path is start, goal
+};
+PathSearch SearchPath(const std::vector<TArete>& snap_edges, const std::vector<TArete>& scan_edges,
+                      int32_t start_x, int32_t start_y, int32_t goal_x, int32_t goal_y);
+
+// The same search over an index made once for a list of edges (the scan edges).
+std::shared_ptr<const PathIndex> MakePathIndex(const std::vector<TArete>& scan_edges);
+// The edges an index was made of.
+const std::vector<TArete>& IndexedEdges(const PathIndex& index);
+PathSearch SearchPath(const PathIndex& index, const std::vector<TArete>& snap_edges,
+                      int32_t start_x, int32_t start_y, int32_t goal_x, int32_t goal_y);
+
+// NearestPointOf over a list of edges, without trace lines.
+TPointDistance NearestPathPoint(const std::vector<TArete>& edges, int32_t x, int32_t y,
+                                int32_t min_dist);
 
 }  // namespace pellam

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/TestEngine.h"
 #include "navigation/NavigationState.h"
 #include "support/Cp1252.h"
+
+namespace pellam {
+// Points read as "(x, y)" in failure messages.
+inline void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ")"; }
+}  // namespace pellam
 
 namespace pellam::testing {
 

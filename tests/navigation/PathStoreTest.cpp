@@ -7,7 +7,6 @@
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "navigation/PathStore.h"
-#include "navigation/reference/LiteralPathFinder.h"
 #include "NavFixture.h"
 #include "platform/ManualPlatform.h"
 #include "platform/Platform.h"
