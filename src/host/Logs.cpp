@@ -88,6 +88,7 @@ void Logs::ShowError(std::string_view text) {
 }
 
 void Logs::JournalOnce(const std::string& text) {
+  if (journaled_reports_.size() >= kJournaledReportLimit) return;
   if (journaled_reports_.insert(text).second) Trace2(text);
 }
 

@@ -24,6 +24,9 @@ class Logs {
   static constexpr std::size_t kTraceLimit = 1500;
   static constexpr std::size_t kMessLimit = 500;
   static constexpr std::size_t kJournalLimit = 1500;
+  // Distinct report texts journaled per run; later ones go to the trace only,
+  // so that a flood of varying errors cannot push the journal's own lines out.
+  static constexpr std::size_t kJournaledReportLimit = 100;
 
   explicit Logs(Platform& platform) : platform_(platform) {}
 

@@ -140,7 +140,12 @@ void StdPlatform::MessageBox(const std::string& text) {
 #ifdef _WIN32
   MessageBoxA(nullptr, text.c_str(), "Pellam", MB_OK | MB_TASKMODAL);
 #else
-  const std::string line = "Pellam: " + Cp1252ToUtf8(text) + "\n";
+  // One line: breaks inside the text become blanks.
+  std::string flat = text;
+  for (char& c : flat) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  const std::string line = "Pellam: " + Cp1252ToUtf8(flat) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
 #endif

@@ -174,6 +174,15 @@ TEST_F(LogsTest, ReportTracesEveryTimeJournalsOnceAndShowsItsBox) {
   EXPECT_EQ(platform.message_boxes, (std::vector<std::string>{"Erreur dans Ordre : x"}));
 }
 
+TEST_F(LogsTest, AFloodOfDistinctReportsCannotPushTheJournalOut) {
+  logs.Trace2("journal line");
+  for (int i = 0; i < 3000; ++i) logs.Report(Cat("Erreur ", i), false);
+  logs.Flush();
+  const auto journal = File("Trace2.txt");
+  EXPECT_EQ(journal.size(), 1 + Logs::kJournaledReportLimit);
+  EXPECT_EQ(logs.lines().back(), "Erreur 2999") << "the trace still gets every report";
+}
+
 TEST_F(LogsTest, MissingDirectoryIsReportedOnceNothingIsLostAndWritesAreRetried) {
   const std::string missing = dir.File("later/");
   logs.SetDirectory(missing);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/TestEngine.h"
+#include "host/Exports.h"
 #include "host/Startup.h"
 #include "support/Cp1252.h"
 
@@ -175,6 +176,36 @@ TEST(Startup, ReportsBeforeTheJournalFollowItsOldLinesAndTheSeparator) {
   EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 3), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_NE(journal[3].find(kSeparator), std::string::npos);
   EXPECT_NE(journal[4].find("[Graph] BaseColorNumber"), std::string::npos);
+}
+
+TEST(Startup, ATraceRepThatCannotBeWrittenIsReportedOnceAndTheLibraryKeepsWorking) {
+  TestEngine t;
+  const std::string missing = t.dir.File("no-such-dir/");
+  t.dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=x\r\nTraceRep=" + missing + "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+  t.Start();
+  for (int i = 0; i < 5; ++i) {
+    t.platform.AdvanceMs(1200);
+    const std::string order = boundary::Ordre(t.e());
+    EXPECT_EQ(order.substr(order.size() - 6), "abcdef");
+    boundary::SaisieInfo(t.e(), 0);
+    boundary::SaisieInfo(t.e(), -1);
+    t.e().logs.LogMessage("status");
+    boundary::Tooltip(t.e());
+  }
+  const auto write_boxes = Matching(t.platform.message_boxes, "Erreur d'écriture"_w.data());
+  // The first flush finds the three files failing; each is reported once.
+  std::string all;
+  for (const auto& box : write_boxes) all += box + "\n";
+  for (const char* name : {"Trace.txt", "Trace2.txt", "Mess.txt"}) {
+    const std::string needle = " " + missing + name + " ";
+    std::size_t count = 0;
+    for (auto p = all.find(needle); p != std::string::npos; p = all.find(needle, p + 1)) ++count;
+    EXPECT_EQ(count, 1u) << name << " in:\n" << all;
+  }
+  EXPECT_FALSE(Matching(std::vector<std::string>(t.e().logs.journal().begin(), t.e().logs.journal().end()),
+                        missing + "Trace.txt")
+                   .empty())
+      << "kept in memory for when the directory comes back";
 }
 
 TEST(Startup, IntakeStateIsSet) {
