@@ -1,0 +1,162 @@
+// Lines per second through the SaisieInfo export for a realistic mix of
+// records (player status, target status, auras, a string chunk), encoded as
+// the add-on draws them: with the library's log policy and, in the same run,
+// with the trace files rewritten after every trace line. Prints both rates
+// and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "encoder/Encoder.h"
+#include "host/Engine.h"
+#include "host/Exports.h"
+#include "host/Startup.h"
+#include "platform/ManualPlatform.h"
+
+namespace {
+
+using namespace pellam;
+using namespace pellam::encoder;
+namespace fs = std::filesystem;
+
+constexpr int32_t kRadix = 86;
+constexpr int kMixRounds = 20;  // 4 records a round: 80 lines, ids 1..80, so the cycle never repeats an id
+
+// One round of what the add-on draws while fighting: the player, its target,
+// the target's auras, a piece of a text.
+std::vector<std::vector<int32_t>> Mix() {
+  LineFeeder feeder(kRadix);
+  std::vector<std::vector<int32_t>> lines;
+  for (int round = 0; round < kMixRounds; ++round) {
+    PlayerStatus player;
+    player.id = 7;
+    player.hp = 1000 + round;
+    player.power = 800;
+    player.flag_a = 1;
+    player.in_combat = 1;
+    player.cast.cast_spell = 30;
+    player.cast.cast_rank = 31;
+    player.cast.cast_value1 = 123456;
+    player.cast.cast_value2 = 125000;
+    player.x = 40000 + round;
+    player.y = 52000;
+    player.target_id = 55;
+    lines.push_back(feeder.NextLine(player));
+
+    TargetStatus target;
+    target.id = 55;
+    target.hp = 70 - round;
+    target.max_hp = 100;
+    target.power = 40;
+    target.target_id = 7;
+    target.in_combat = 1;
+    target.cast.channel_spell = 32;
+    target.cast.channel_rank = 33;
+    lines.push_back(feeder.NextLine(target));
+
+    Auras auras;
+    auras.id = 55;
+    auras.buffs = {{40, 41}, {42, 0}, {43, 44}, {45, 0}};
+    auras.debuffs = {{50, 2}, {51, 1}};
+    lines.push_back(feeder.NextLine(auras));
+
+    StringChunk chunk;
+    chunk.index = 200 + round;
+    chunk.bytes = "Marque du chasseur (rang " + std::to_string(round) + ")";
+    lines.push_back(feeder.NextLine(chunk));
+  }
+  return lines;
+}
+
+class Rig {
+ public:
+  explicit Rig(bool write_through) : lines_(Mix()) {
+    static int counter = 0;
+    dir_ = fs::temp_directory_path() /
+           ("pellam-record-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::create_directories(dir_);
+    const std::string d = dir_.string() + "/";
+    std::string strings = "-- game texts\r\nchainesWOW = {\r\n";
+    for (int i = 1; i <= 300; ++i) strings += "\"Texte " + std::to_string(i) + "\",\r\n";
+    strings += "}\r\n";
+    platform_.WriteFile(d + "SavedVariables.lua", strings);
+    platform_.WriteFile(d + "Params.ini", "[Path]\r\nAddonSaveFile=" + d + "SavedVariables.lua\r\nTraceRep=" + d +
+                                              "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+    engine_ = std::make_unique<Engine>(platform_);
+    RunStartup(*engine_, d + "Params.ini");
+    for (std::size_t i = 0; i < lines_.size(); ++i) Line();  // the trace near its full length
+    engine_->logs.set_write_through(write_through);
+  }
+  ~Rig() {
+    engine_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  void Line() {
+    FeedColours(*engine_, lines_[next_]);
+    next_ = (next_ + 1) % lines_.size();
+  }
+  int32_t Good() const { return engine_->intake.GoodChecksumCount; }
+
+ private:
+  fs::path dir_;
+  ManualPlatform platform_;
+  std::unique_ptr<Engine> engine_;
+  std::vector<std::vector<int32_t>> lines_;
+  std::size_t next_ = 0;
+};
+
+void Run(benchmark::State& state, bool write_through) {
+  Rig rig(write_through);
+  const int32_t good_before = rig.Good();
+  for (auto _ : state) rig.Line();
+  state.SetItemsProcessed(state.iterations());
+  // Every line passed the checksum test and reached the record interpreter.
+  state.counters["good_lines"] = static_cast<double>(rig.Good() - good_before);
+}
+
+void BM_RecordMix(benchmark::State& s) { Run(s, false); }
+void BM_RecordMixWriteThrough(benchmark::State& s) { Run(s, true); }
+
+BENCHMARK(BM_RecordMix)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordMixWriteThrough)->Unit(benchmark::kMicrosecond);
+
+class RateReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.iterations > 0 && r.run_type == Run::RT_Iteration) {
+        const double seconds = r.GetAdjustedRealTime() / 1e6;  // microseconds per line
+        if (seconds > 0) rates[r.benchmark_name()] = 1.0 / seconds;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> rates;  // lines per second
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RateReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto policy = reporter.rates.find("BM_RecordMix");
+  const auto through = reporter.rates.find("BM_RecordMixWriteThrough");
+  if (policy != reporter.rates.end()) std::printf("record mix, log policy:        %10.0f lines/s\n", policy->second);
+  if (through != reporter.rates.end()) std::printf("record mix, trace per line:    %10.0f lines/s\n", through->second);
+  if (policy != reporter.rates.end() && through != reporter.rates.end() && through->second > 0) {
+    std::printf("the log policy takes %.1f times as many lines per second as rewriting the trace per line\n",
+                policy->second / through->second);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
