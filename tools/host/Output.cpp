@@ -42,10 +42,10 @@ class TextOutput : public Output {
 
   void Say(int64_t t, int, const std::string& text) override { Head(t, "say") << text << "\n"; }
 
-  void Event(int64_t t, int, const std::string& what) override { Head(t, what) << "\n"; }
+  void Event(int64_t t, int, const std::string& what) override { out_ << FormatTime(t) << "  " << what << "\n"; }
 
   void Show(int64_t t, int, const std::string& file, const std::vector<std::string>& lines, bool missing) override {
-    Head(t, "show") << file << (missing ? " (no such file)" : "") << "\n";
+    Head(t, "show") << file << (missing ? " (no such file)" : lines.empty() ? " (empty)" : "") << "\n";
     for (const auto& l : lines) out_ << std::string(kIndent, ' ') << "| " << Cp1252ToUtf8Text(l) << "\n";
   }
 

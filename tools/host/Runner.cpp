@@ -166,6 +166,26 @@ class Player {
         out_.Show(t_, step.line, step.text, lines, missing);
         break;
       }
+      case Step::kEdges: {
+        // Four lines a slot (X1, Y1, X2, Y2); the slots in use run up to the
+        // first whose start has a 0, as the library reads them.
+        const fs::path file = dir_ / step.text;
+        std::vector<std::string> shown;
+        const bool missing = !fs::exists(file);
+        if (!missing) {
+          std::ifstream in(file, std::ios::binary);
+          std::ostringstream bytes;
+          bytes << in.rdbuf();
+          const std::vector<std::string> lines = SplitTextLines(bytes.str());
+          for (std::size_t slot = 0; slot * 4 + 3 < lines.size(); ++slot) {
+            const std::string* v = &lines[slot * 4];
+            if (v[0] == "0" || v[1] == "0") break;
+            shown.push_back(std::to_string(slot + 1) + ": " + v[0] + ", " + v[1] + " -> " + v[2] + ", " + v[3]);
+          }
+        }
+        out_.Show(t_, step.line, step.text, shown, missing);
+        break;
+      }
     }
   }
 

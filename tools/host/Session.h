@@ -51,6 +51,7 @@ struct Step {
     kRestart,   // load the library afresh
     kSay,       // a note in the output
     kShow,      // print a file of the scratch directory
+    kEdges,     // print the edges of a path file
   };
   Kind kind = kSay;
   int line = 0;

@@ -427,8 +427,16 @@ class Parser {
       Add(std::move(s));
       return;
     }
+    if (keyword == "edges") {
+      if (tokens.size() != 1 || !tokens[0].key.empty()) p.Fail("edges", "edges FILE");
+      if (!PlainFileName(tokens[0].value)) p.Fail("edges", "\"" + tokens[0].value + "\" is not a file of the scratch directory");
+      s.kind = Step::kEdges;
+      s.text = tokens[0].value;
+      Add(std::move(s));
+      return;
+    }
     p.Fail(keyword, "unknown step (records: profile player target pet party auras inventory bindings chunk "
-                    "filler; steps: colors digits ordre run tooltip wait register save restart say show)");
+                    "filler; steps: colors digits ordre run tooltip wait register save restart say show edges)");
   }
 
   std::string path_;
