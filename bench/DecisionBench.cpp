@@ -176,11 +176,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      if (r.iterations > 0) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+      if (r.iterations > 0) times[r.benchmark_name()] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
+  std::map<std::string, std::pair<double, double>> times;  // real, CPU
 };
 
 }  // namespace
@@ -193,9 +193,10 @@ int main(int argc, char** argv) {
   for (const char* name : {"BM_OrdreCombat", "BM_OrdreWalk"}) {
     const auto base = reporter.times.find(name);
     const auto through = reporter.times.find(std::string(name) + "WriteThrough");
-    if (base != reporter.times.end() && through != reporter.times.end() && base->second > 0) {
-      std::printf("%s: trace rewritten per line is %.1f times slower than the log policy\n", name,
-                  through->second / base->second);
+    if (base != reporter.times.end() && through != reporter.times.end() && base->second.first > 0 &&
+        base->second.second > 0) {
+      std::printf("%s: the trace rewritten per line takes %.1f times the time of the log policy (CPU %.1f times)\n",
+                  name, through->second.first / base->second.first, through->second.second / base->second.second);
     }
   }
   benchmark::Shutdown();
