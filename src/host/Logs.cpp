@@ -113,7 +113,7 @@ void Logs::LoadJournal() {
     } else {
       journal_writable_ = false;  // never replace a journal we could not read
       queued_reports_.push_back(
-          {Cat("Journal illisible, non réécrit pendant cette session : "_w, path, " (", error, ")"), true});
+          {Cat("Journal illisible, non réécrit : "_w, path, " (", error, ")"), true});
     }
   }
   // Anything journaled before the load follows the old lines.

@@ -158,7 +158,7 @@ TEST(Startup, UnreadableJournalIsReportedAndNotOverwritten) {
   t.Start();
   const auto boxes = Matching(t.platform.message_boxes, t.dir.File("Trace2.txt"));
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].rfind("Journal illisible, non réécrit pendant cette session : "_w, 0), 0u);
+  EXPECT_EQ(boxes[0].rfind("Journal illisible, non réécrit : "_w, 0), 0u);
   t.e().logs.Trace2("Rez");
   t.e().logs.Flush();
   EXPECT_EQ(t.dir.Read("Trace2.txt"), old);
