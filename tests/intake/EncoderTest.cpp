@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+
+#include "common/TestEngine.h"
 
 namespace pellam::encoder {
 namespace {
@@ -92,6 +95,49 @@ TEST(Encoder, FeederNeverRepeatsTheIdOfTheLineBefore) {
     EXPECT_NE(digits, last);
     last = digits;
     feeder.NextLine(kFiller, {});
+  }
+}
+
+// The library reads back what the encoder writes, in any radix the add-on
+// can draw.
+TEST(Encoder, LinesReadBackInEveryRadix) {
+  for (int32_t radix : {2, 3, 10, 16, 85, 86}) {
+    pellam::testing::TestEngine t;
+    std::string params = t.DefaultParams();
+    params.replace(params.find("BaseColorNumber=86"), 18, "BaseColorNumber=" + std::to_string(radix));
+    t.dir.Write("Params.ini", params);
+    t.Start();
+    ASSERT_EQ(t.e().settings.BaseColorNumber, radix);
+    t.e().world.Chaines[1] = "Moi";
+    // Values that fit every radix's field widths (radix 2: 3 digits hold 0..7).
+    PlayerStatus s;
+    s.id = 1;
+    s.hp = 5;
+    s.power = 6;
+    s.combo_points = 1;
+    s.in_combat = 1;
+    s.cast.cast_spell = 1;
+    s.cast.cast_value1 = 31;
+    s.x = 7;
+    s.y = 3;
+    s.out_of_range = 1;
+    s.corpse_y = 4;
+    LineFeeder feeder(radix);
+    feeder.Send(t.e(), s);
+    ASSERT_EQ(t.e().intake.BadChecksumCount, 0) << radix;
+    ASSERT_EQ(t.e().intake.GoodChecksumCount, 2) << radix;
+    const pellam::TCreature* p = t.e().world.Player();
+    ASSERT_NE(p, nullptr) << radix;
+    EXPECT_EQ(p->Name, "Moi") << radix;
+    EXPECT_EQ(p->HP, 5) << radix;
+    EXPECT_EQ(p->Mana, 6) << radix;
+    EXPECT_TRUE(p->InCombat) << radix;
+    EXPECT_EQ(p->CurrentSpell.Name, "Moi") << radix;
+    EXPECT_EQ(p->CastStart, 31) << radix;
+    EXPECT_EQ(p->X, 7) << radix;
+    EXPECT_EQ(p->Y, 3) << radix;
+    EXPECT_TRUE(p->OutOfRange) << radix;
+    EXPECT_EQ(p->CorpseY, 4) << radix;
   }
 }
 
