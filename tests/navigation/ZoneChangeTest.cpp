@@ -100,11 +100,11 @@ TEST_F(ZoneChangeTest, ANewZoneStartsItsRecordingAndItsCircuitAfresh) {
   GestionMouvement(e(), order);
   ASSERT_NE(e().nav.FarmDestX, 0);
 
-  Profile(kTanarisText, 50);
+  Profile(kTanarisText, 50);  // the level stays the first one received: 5
   EXPECT_EQ(e().nav.LastPathPoint, (TPoint{}));
   EXPECT_EQ(e().nav.FarmDestX, 0);
   EXPECT_EQ(e().nav.FarmDestY, 0);
-  EXPECT_EQ(e().nav.CycleFarm[1], (TPoint{5262, 5939}));
+  EXPECT_EQ(e().nav.CycleFarm[1], (TPoint{6854, 3389}));
   // The first edge in the new zone joins nothing of the old map.
   Status(6000, 5000);
   RegisterPathPoint(e());
@@ -115,8 +115,8 @@ TEST_F(ZoneChangeTest, ANewZoneStartsItsRecordingAndItsCircuitAfresh) {
   EXPECT_EQ(first->X2, 6000);
   // And the walk heads for the new circuit, not the old waypoint.
   GestionMouvement(e(), order);
-  EXPECT_EQ(e().nav.FarmDestX, 5262);
-  EXPECT_EQ(e().nav.FarmDestY, 5939);
+  EXPECT_EQ(e().nav.FarmDestX, 6854);
+  EXPECT_EQ(e().nav.FarmDestY, 3389);
 }
 
 }  // namespace
