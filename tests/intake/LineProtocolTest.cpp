@@ -208,7 +208,9 @@ TEST_F(LineProtocol, GarbageColoursAreDroppedAsDamagedLines) {
     boundary::SaisieInfo(e(), -1);
   }
   EXPECT_EQ(e().intake.GoodChecksumCount, 1);
-  EXPECT_GE(e().intake.BadChecksumCount + e().intake.LineIDRepeatCount, 5);
+  // Each gives a new id and fails the test (a size outside 0..70 or a wrong sum).
+  EXPECT_EQ(e().intake.BadChecksumCount, 5);
+  EXPECT_EQ(e().intake.LineIDChangedCount, 5);
   EXPECT_TRUE(t.platform.message_boxes.empty());
 }
 
