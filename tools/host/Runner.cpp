@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -12,10 +13,27 @@
 #include "encoder/Encoder.h"
 #include "host/Texts.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace pellam::host {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where fresh scratch directories go. The library rewrites its logs at the end
+// of every call; on a disk file system each rewrite can wait for the disk, so
+// a memory-backed directory is taken when the system has one: an hour of
+// session then plays in well under a second.
+fs::path ScratchBase() {
+  if (const char* chosen = std::getenv("PELLAM_HOST_TMPDIR"); chosen && *chosen) return chosen;
+#ifndef _WIN32
+  std::error_code ec;
+  if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+#endif
+  return fs::temp_directory_path();
+}
 
 fs::path MakeScratch(const RunOptions& options) {
   if (!options.scratch_dir.empty()) {
@@ -28,13 +46,14 @@ fs::path MakeScratch(const RunOptions& options) {
   }
   static std::atomic<unsigned> counter{0};
   std::random_device random;
+  const fs::path base = ScratchBase();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path dir = fs::temp_directory_path() /
+    const fs::path dir = base /
                          ("pellam-host-" + std::to_string(random()) + "-" + std::to_string(counter++));
     std::error_code ec;
     if (fs::create_directory(dir, ec)) return dir;
   }
-  throw std::runtime_error("cannot make a scratch directory under " + fs::temp_directory_path().string());
+  throw std::runtime_error("cannot make a scratch directory under " + base.string());
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
