@@ -2,15 +2,27 @@
 // State of the information-line protocol.
 #include <array>
 #include <cstdint>
+#include <cstddef>
 
 namespace pellam {
+
+namespace detail {
+template <std::size_t N>
+constexpr std::array<int32_t, N> FilledWithMinusOne() {
+  std::array<int32_t, N> a{};
+  a.fill(-1);
+  return a;
+}
+}  // namespace detail
 
 struct IntakeState {
   static constexpr int kPixels = 25;
   static constexpr int kDigits = 75;
 
-  std::array<int32_t, kPixels + 1> LigneInfoCourante{};  // raw colours 1..25, -1 = empty
-  std::array<int32_t, kDigits + 1> LigneCompressee{};    // digits 1..75, -1 = not filled
+  // raw colours 1..25, -1 = empty
+  std::array<int32_t, kPixels + 1> LigneInfoCourante = detail::FilledWithMinusOne<kPixels + 1>();
+  // digits 1..75, -1 = not filled
+  std::array<int32_t, kDigits + 1> LigneCompressee = detail::FilledWithMinusOne<kDigits + 1>();
   int32_t CurInfoPos = 1;  // next digit Decode reads
   int32_t LastLineID = -1;
   int32_t LineIDChangedCount = 0;
