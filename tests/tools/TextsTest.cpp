@@ -1,0 +1,71 @@
+// Texts between the UTF-8 script and the library's Windows-1252 bytes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/Output.h"
+#include "host/OrderDecoder.h"
+#include "host/Texts.h"
+
+namespace pellam::host {
+namespace {
+
+TEST(Texts, ScriptTextBecomesWindows1252AndBack) {
+  struct Case {
+    std::string utf8;
+    std::optional<std::string> bytes;
+  };
+  const Case cases[] = {
+      {"Prêtre", std::string("Pr\xEAtre")},
+      {"\xE2\x82\xAC 5", std::string("\x80 5")},      // the euro sign sits at 0x80
+      {"\xC5\x93uvre", std::string("\x9Cuvre")},      // oe ligature at 0x9C
+      {"\xC2\x81", std::string("\x81")},              // an undefined byte travels as its code point
+      {"\xE4\xB8\xAD", std::nullopt},                 // not in the page
+      {"abc\xC3", std::nullopt},                      // cut in the middle of a character
+      {"\xC3\x28", std::nullopt},                     // not a continuation byte
+      {"\xFF", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
+    if (c.bytes) {
+      EXPECT_EQ(Cp1252ToUtf8Text(*c.bytes), c.utf8);
+    }
+  }
+}
+
+TEST(Texts, ByteEscapesNameBytesOfThePage) {
+  EXPECT_EQ(Utf8ToCp1252(ExpandByteEscapes("Mot de pouvoir\\xC2\\xA0: Robustesse")),
+            std::string("Mot de pouvoir\xC2\xA0: Robustesse"));
+  EXPECT_EQ(ExpandByteEscapes("\\x4a\\x4B"), "JK");
+  // Anything that is not two hex digits stays as written.
+  EXPECT_EQ(ExpandByteEscapes("\\xG1 \\x4 \\"), "\\xG1 \\x4 \\");
+}
+
+TEST(Texts, JsonStringsEscapeWhatJsonForbids) {
+  EXPECT_EQ(JsonString("a\"b\\c\nd\x01"), "\"a\\\"b\\\\c\\nd\\u0001\"");
+  EXPECT_EQ(JsonString("\xC3\xA9"), "\"\xC3\xA9\"");  // UTF-8 passes through
+}
+
+TEST(Output, JsonIsOneObjectPerLine) {
+  std::ostringstream text;
+  auto out = MakeJsonOutput(text, false);
+  out->Order(1200, 7, DecodeFramed("14C00{TAB}abcdef"));
+  out->Tooltip(1200, 7, "14 Recherche Loot            ", false);
+  out->Tooltip(1200, 7, "            ", false);  // nothing pending: only shown when asked for
+  out->MessageBox(2400, "Erreur : zone non charg\xE9" "e");
+  EXPECT_EQ(text.str(),
+            "{\"event\":\"ordre\",\"t_ms\":1200,\"line\":7,\"framed\":\"14C00{TAB}abcdef\",\"order\":\"C00{TAB}\","
+            "\"framing_ok\":true,\"commands\":[{\"cmd\":\"tap\",\"key\":\"TAB\",\"delay\":0}],\"text\":\"tap TAB\"}\n"
+            "{\"event\":\"tooltip\",\"t_ms\":1200,\"line\":7,\"text\":\"14 Recherche Loot            \","
+            "\"message\":\"14 Recherche Loot\"}\n"
+            "{\"event\":\"message_box\",\"t_ms\":2400,\"text\":\"Erreur : zone non charg\xC3\xA9" "e\"}\n");
+}
+
+TEST(Output, TimesReadAsHoursMinutesSeconds) {
+  EXPECT_EQ(FormatTime(0), "0:00:00.000");
+  EXPECT_EQ(FormatTime(61234), "0:01:01.234");
+  EXPECT_EQ(FormatTime(3600000), "1:00:00.000");
+}
+
+}  // namespace
+}  // namespace pellam::host
