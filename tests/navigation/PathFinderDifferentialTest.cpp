@@ -16,6 +16,7 @@ namespace pellam {
 namespace {
 
 using reference::LiteralBuildPath;
+using reference::FarPosition;
 using reference::RandomPosition;
 using reference::RandomTree;
 using reference::TreeRecipe;
@@ -67,8 +68,11 @@ TEST(PathFinderDifferential, SmallTreesOfEveryKind) {
       TreeRecipe r = mix.recipe;
       r.edges = reference::Pick(rng, mix.min_edges, mix.max_edges);
       const auto edges = RandomTree(rng, r);
-      for (int q = 0; q < 2; ++q) {
-        if (!Agree(edges, edges, RandomPosition(rng, edges), RandomPosition(rng, edges))) {
+      // Two random queries and one across the tree.
+      for (int q = 0; q < 3; ++q) {
+        const TPoint start = RandomPosition(rng, edges);
+        const TPoint goal = q < 2 ? RandomPosition(rng, edges) : FarPosition(rng, edges, start);
+        if (!Agree(edges, edges, start, goal)) {
           ADD_FAILURE() << mix.name;
           ++failures;
         }
@@ -83,6 +87,35 @@ TEST(PathFinderDifferential, SnapsOnOneZoneAndSearchesAnother) {
     const auto snap = RandomTree(rng, {reference::Pick(rng, 0, 20), true, 6, 10, 0, 0, 0, 0});
     const auto scan = RandomTree(rng, {reference::Pick(rng, 0, 30), i % 2 == 0, 6, 10, 10, 10, 10, 0});
     if (!Agree(snap, scan, RandomPosition(rng, snap), RandomPosition(rng, snap))) break;
+  }
+}
+
+TEST(PathFinderDifferential, CostsNearTheLimitOfTheirRange) {
+  // Steps of about 10^8 units: routes cost up to and beyond 2^31 - 1, where a
+  // candidate no longer counts; both finders must draw the line alike.
+  std::mt19937 rng(31);
+  for (int i = 0; i < 300; ++i) {
+    auto edges = RandomTree(rng, {reference::Pick(rng, 1, 30), true, 8, 100000000, 5, 5, 5, 0});
+    for (TArete& e : edges) {
+      e.X1 -= 1000;  // keep the grid's first points off 0
+      e.X2 -= 1000;
+    }
+    const TPoint start = RandomPosition(rng, edges);
+    Agree(edges, edges, start, FarPosition(rng, edges, start));
+  }
+  // A route whose cost is exactly 2^31 - 1 is never taken; one unit less is.
+  // The cost counts the first edge (3 units), then 2^30, then the last edge.
+  for (const int32_t last : {1073741820, 1073741819}) {
+    const TPoint a{10, -1000000000}, b{10, a.Y + 1073741824}, c{10, b.Y + last};
+    const std::vector<TArete> edges{{a.X, a.Y, b.X, b.Y, 0}, {b.X, b.Y, c.X, c.Y, 0}};
+    const TPoint start{10, a.Y - 3}, goal{15, c.Y};
+    ASSERT_TRUE(Agree(edges, edges, start, goal));
+    const auto path = SearchPath(edges, edges, start.X, start.Y, goal.X, goal.Y).path;
+    if (last == 1073741820) {
+      EXPECT_EQ(path, (std::vector<TPoint>{start, goal}));
+    } else {
+      EXPECT_EQ(path, (std::vector<TPoint>{start, a, b, c, goal}));
+    }
   }
 }
 
@@ -103,7 +136,7 @@ TEST(PathFinderDifferential, LargeTreesUpToTheSlotLimit) {
     for (int q = 0; q < c.queries; ++q) {
       // From one end of the tree to the other, so that most of it is searched.
       const TPoint start{edges.front().X1 + 3, edges.front().Y1};
-      const TPoint goal = RandomPosition(rng, edges);
+      const TPoint goal = q == 0 ? FarPosition(rng, edges, start) : RandomPosition(rng, edges);
       Agree(edges, edges, start, goal);
     }
   }

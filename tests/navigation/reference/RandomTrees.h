@@ -96,4 +96,22 @@ inline TPoint RandomPosition(std::mt19937& rng, const std::vector<TArete>& edges
   return {p.X + Pick(rng, -40, 40), p.Y + Pick(rng, -40, 40)};
 }
 
+// The tree point farthest from `from` (the first met among equals), moved by
+// a few units: a goal that makes a search cross most of the tree.
+inline TPoint FarPosition(std::mt19937& rng, const std::vector<TArete>& edges, TPoint from) {
+  TPoint best = from;
+  double best_d = -1;
+  for (const TArete& e : edges) {
+    for (const TPoint p : {TPoint{e.X1, e.Y1}, TPoint{e.X2, e.Y2}}) {
+      const double dx = static_cast<double>(p.X) - from.X;
+      const double dy = static_cast<double>(p.Y) - from.Y;
+      if (dx * dx + dy * dy > best_d) {
+        best_d = dx * dx + dy * dy;
+        best = p;
+      }
+    }
+  }
+  return {best.X + Pick(rng, -5, 5), best.Y + Pick(rng, -5, 5)};
+}
+
 }  // namespace pellam::reference
