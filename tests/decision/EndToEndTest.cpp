@@ -116,8 +116,8 @@ TEST(EndToEnd, DeathReleaseCorpseRunAndResurrection) {
   EXPECT_EQ(s.Ordre(), Framed("S00L513-200"));
 
   s.Auras(Session::kMe, {Session::kGhost});
-  const std::string run = s.Ordre();
-  EXPECT_NE(run, Framed("S00L513-200"));
+  EXPECT_EQ(s.Ordre(), "06abcdef");  // the first walk of the run only notes the position
+  EXPECT_EQ(s.Ordre(), Framed("C00{Z up}|C00{Z down}"));
   bool walking = false;
   for (const std::string& line : s.e().logs.lines()) walking = walking || line == "MOUVEMENT";
   EXPECT_TRUE(walking);
@@ -178,6 +178,38 @@ TEST(EndToEnd, LoadingUntilThePlayerIsKnown) {
   s.Target(80);
   s.Status(s.BaseStatus());
   EXPECT_EQ(s.Ordre(), Framed("C00a"));
+}
+
+// A mage with its buffs up and nothing targeted walks the Durotar circuit,
+// pressing Tab, until a boar turns up; then it pulls.
+TEST(EndToEnd, WalkTheCircuitThenPull) {
+  Session s("Mage");
+  s.Profile();
+  s.Text(50, "Intelligence des arcanes");
+  s.Text(51, "Armure du mage");
+  s.Text(52, "Atténuation de la magie"_w);
+  s.Text(53, "Combustion");
+  s.Target(0, 0, Session::kNoTarget);
+  auto status = s.BaseStatus();
+  status.target_id = Session::kNoTarget;
+  s.Status(status);
+  s.Auras(Session::kMe, {50, 51, 52, 53});
+  encoder::Inventory bag;
+  bag.mana_gems = 1;
+  s.Send(bag);
+
+  EXPECT_EQ(s.Ordre(), Framed("C00{TAB}"));  // the walk starts from here
+  EXPECT_EQ(s.e().nav.CycleFarm[1], (TPoint{4081, 4212}));
+  EXPECT_EQ(s.e().world.TargetAcquiredTime, s.e().Now());
+  EXPECT_EQ(s.Ordre(), Framed("C00{Z up}|C00{Z down}|C00{TAB}"));
+  const auto& lines = s.e().logs.lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Depl vers 4081,4212 et Rech. cible"), lines.end());
+
+  s.Target(80);
+  status.target_id = Session::kBoar;
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), Framed(Cat(kStop, "|C00\"")));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Amorce a l'explosion pyrotechnique"), lines.end());
 }
 
 }  // namespace
