@@ -52,6 +52,8 @@ TEST(SessionParser, FaultsNameTheFileTheLineAndTheField) {
       {"chunk text=abc\n", 12, "index", "needs the index"},
       {"wait 2x\n", 12, "wait", "not a duration"},
       {"wait 1.0005s\n", 12, "wait", "whole number of milliseconds"},
+      {"wait 1.2.3s\n", 12, "wait", "not a duration"},
+      {"wait 101h\n", 12, "wait", "longer than 100 hours"},
       {"run 10s every 0\n", 12, "every", "longer than 0"},
       {"run 10s sometimes\n", 12, "run", "run DURATION"},
       {"ordre now\n", 12, "ordre", "takes no argument"},
@@ -104,6 +106,16 @@ TEST(SessionParser, FilesOfTheScratchDirectory) {
   ASSERT_EQ(s.steps.size(), 1u);
   EXPECT_EQ(s.steps[0].kind, Step::kOrdre);
   EXPECT_EQ(s.steps[0].line, 6);
+
+  // Durations in whole milliseconds, whatever the unit.
+  const std::pair<std::string, int64_t> durations[] = {
+      {"1200", 1200}, {"1200ms", 1200}, {"0.3s", 300}, {"1.2s", 1200}, {".5s", 500},
+      {"2m", 120000}, {"1.5min", 90000}, {"1h", 3600000}, {"0", 0}};
+  for (const auto& [text, ms] : durations) {
+    const Session w = ParseSession(dir.File("w.session"), "wait " + text + "\n");
+    ASSERT_EQ(w.steps.size(), 1u);
+    EXPECT_EQ(w.steps[0].ms, ms) << text;
+  }
 
   const std::pair<std::string, std::string> bad[] = {
       {"file ../x.txt cooldowns.txt\n", "not a plain file name"},

@@ -11,7 +11,6 @@
 //
 // Directives come before the first step. Record steps are written as named
 // fields; see RecordFields.cpp for the fields of each record.
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,13 +91,14 @@ class LineParser {
   int line_;
 };
 
-// "1200", "1200ms", "1.5s", "2m", "1h": milliseconds.
+// "1200", "1200ms", "1.5s", "2m", "1h": milliseconds, in whole-number
+// arithmetic so that 0.3s is 300 ms exactly.
 int64_t ParseDuration(const LineParser& p, const std::string& field, const std::string& text) {
   std::size_t end = 0;
   while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) ++end;
   const std::string number = text.substr(0, end);
   const std::string unit = text.substr(end);
-  double scale = 0;
+  int64_t scale = 0;
   if (unit.empty() || unit == "ms") {
     scale = 1;
   } else if (unit == "s") {
@@ -108,13 +108,27 @@ int64_t ParseDuration(const LineParser& p, const std::string& field, const std::
   } else if (unit == "h") {
     scale = 3600000;
   }
-  if (number.empty() || scale == 0 || number.find('.') != number.rfind('.') || number == ".") {
+  const std::size_t dot = number.find('.');
+  const std::string whole = number.substr(0, dot);
+  const std::string fraction = dot == std::string::npos ? "" : number.substr(dot + 1);
+  if (scale == 0 || (whole.empty() && fraction.empty()) || fraction.find('.') != std::string::npos ||
+      whole.size() > 9 || fraction.size() > 9) {
     p.Fail(field, "\"" + text + "\" is not a duration (1200, 1200ms, 1.5s, 2m, 1h)");
   }
-  const double ms = std::stod(number) * scale;
-  if (!(ms >= 0) || ms > 100.0 * 3600000.0) p.Fail(field, "\"" + text + "\" is longer than 100 hours");
-  if (std::floor(ms) != ms) p.Fail(field, "\"" + text + "\" is not a whole number of milliseconds");
-  return static_cast<int64_t>(ms);
+  int64_t ms = 0;
+  for (const char c : whole) ms = ms * 10 + (c - '0');
+  ms *= scale;
+  int64_t numerator = 0, denominator = 1;
+  for (const char c : fraction) {
+    numerator = numerator * 10 + (c - '0');
+    denominator *= 10;
+  }
+  if ((numerator * scale) % denominator != 0) {
+    p.Fail(field, "\"" + text + "\" is not a whole number of milliseconds");
+  }
+  ms += numerator * scale / denominator;
+  if (ms > int64_t{100} * 3600000) p.Fail(field, "\"" + text + "\" is longer than 100 hours");
+  return ms;
 }
 
 int64_t ParseInteger(const LineParser& p, const std::string& field, const std::string& text, int64_t max) {

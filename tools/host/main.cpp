@@ -39,7 +39,7 @@ constexpr const char* kUsage =
     "  --check             compare the text output with SESSION's .expected file\n"
     "  --update-expected   write the text output to SESSION's .expected file\n"
     "  --keep              keep the scratch directory (its path goes to stderr)\n"
-    "  --scratch DIR       use DIR (new or empty) as the scratch directory\n"
+    "  --scratch DIR       use DIR (new or empty) as the scratch directory, and keep it\n"
     "  --help              this text\n"
     "\n"
     "Exit status: 0 done, 1 an output differs from its expected file,\n"
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
       auto driver = library.empty() ? MakeInProcessDriver() : MakeSharedLibraryDriver(library);
       RunOptions options;
       options.scratch_dir = scratch;
-      options.keep_scratch = keep;
+      options.keep_scratch = keep || !scratch.empty();
       const std::string dir = RunSession(session, *driver, *output, options);
       if (keep) std::cerr << "pellam-host: " << path << ": files left in " << dir << "\n";
       std::cout.flush();
