@@ -107,6 +107,9 @@ TEST(SessionParser, FilesOfTheScratchDirectory) {
   EXPECT_EQ(s.steps[0].kind, Step::kOrdre);
   EXPECT_EQ(s.steps[0].line, 6);
 
+  // A byte order mark before the first line is no part of the script.
+  EXPECT_EQ(ParseSession(dir.File("b.session"), "\xEF\xBB\xBFordre\n").steps.size(), 1u);
+
   // Durations in whole milliseconds, whatever the unit.
   const std::pair<std::string, int64_t> durations[] = {
       {"1200", 1200}, {"1200ms", 1200}, {"0.3s", 300}, {"1.2s", 1200}, {".5s", 500},

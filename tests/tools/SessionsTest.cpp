@@ -133,5 +133,22 @@ TEST(Runner, LeavesTheScratchDirectoryOnlyWhenAsked) {
   EXPECT_THROW(Play(s, full), std::runtime_error);
 }
 
+TEST(SharedLibraryDriver, SaysWhyALibraryCannotBeRun) {
+  pellam::testing::TempDir dir;
+  EXPECT_THROW(MakeSharedLibraryDriver(dir.File("absent.so")), std::runtime_error);
+  // A file that is no library: the load fails with the loader's reason, and
+  // the run stops before any step.
+  dir.Write("not-a-library.so", "plain text");
+  auto driver = MakeSharedLibraryDriver(dir.File("not-a-library.so"));
+  std::ostringstream text;
+  auto output = MakeTextOutput(text, false);
+  try {
+    RunSession(Parse(kMinimal), *driver, *output, RunOptions{});
+    ADD_FAILURE() << "the load did not fail";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot load"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace pellam::host

@@ -469,7 +469,11 @@ class Parser {
 
 }  // namespace
 
-Session ParseSession(const std::string& path, const std::string& text) { return Parser(path, text).Parse(); }
+Session ParseSession(const std::string& path, const std::string& text) {
+  // Editors may start a UTF-8 file with a byte order mark; it is no text of the script.
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) return Parser(path, text.substr(3)).Parse();
+  return Parser(path, text).Parse();
+}
 
 Session ParseSessionFile(const std::string& path) {
   bool ok = false;
