@@ -133,6 +133,17 @@ TEST(Runner, LeavesTheScratchDirectoryOnlyWhenAsked) {
   EXPECT_THROW(Play(s, full), std::runtime_error);
 }
 
+TEST(Runner, ARecordAfterARawLineNeverRepeatsItsId) {
+  // The raw line carries id 1, the id the first record would get: the record
+  // must still reach the library, or the player stays unknown.
+  const std::string script = "strings\nPasDeCible\nDurotar\nMage\nOrc\nVashti\nend\n"
+                             "digits 1 14 0 0 15\n" + std::string(kMinimal).substr(std::string(kMinimal).find("profile")) +
+                             "wait 1.5s\nordre\nshow Mess.txt\n";
+  const std::string out = Play(Parse(script));
+  EXPECT_EQ(out.find("chargement des donnees"), std::string::npos) << out;
+  EXPECT_NE(out.find("CurrentlineIDChanged 2"), std::string::npos) << out;
+}
+
 TEST(SharedLibraryDriver, SaysWhyALibraryCannotBeRun) {
   pellam::testing::TempDir dir;
   EXPECT_THROW(MakeSharedLibraryDriver(dir.File("absent.so")), std::runtime_error);

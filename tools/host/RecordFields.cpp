@@ -524,7 +524,7 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
   // record of that creature came before.
   if (has_creature) {
     const int32_t self = static_cast<int32_t>(r.Text("name", fields["name"]));
-    if (keyword != "bindings") sent_.insert(self);
+    sent_.insert(self);
     if (const auto it = fields.find("target"); it != fields.end() && !it->second.empty()) {
       const int32_t id = static_cast<int32_t>(r.Text("target", it->second));
       if (!sent_.count(id)) {

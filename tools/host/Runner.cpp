@@ -128,6 +128,11 @@ class Player {
         if (!step.raw) {
           if (step.line_id) feeder_.set_next_id(*step.line_id);
           colours = feeder_.NextLine(step.type, step.payload);
+        } else if (!colours.empty()) {
+          // The next record must not carry the id this raw line drew, or the
+          // library would drop it as a repeat.
+          const int32_t id = (((colours[0] >> 16) & 0xFF) + 1) / 3;
+          if (feeder_.next_id() == id) feeder_.set_next_id((id + 1) % std::min(session_.radix, 86));
         }
         out_.Line(t_, step.line, step.label, colours);
         for (const int32_t c : colours) driver_.SaisieInfo(c);
