@@ -38,6 +38,9 @@ std::shared_ptr<const PathIndex> MakePathIndex(const std::vector<TArete>& scan_e
 const std::vector<TArete>& IndexedEdges(const PathIndex& index);
 PathSearch SearchPath(const PathIndex& index, const std::vector<TArete>& snap_edges,
                       int32_t start_x, int32_t start_y, int32_t goal_x, int32_t goal_y);
+// Snapping on the indexed edges themselves.
+PathSearch SearchPath(const PathIndex& index, int32_t start_x, int32_t start_y, int32_t goal_x,
+                      int32_t goal_y);
 
 // NearestPointOf over a list of edges, without trace lines.
 TPointDistance NearestPathPoint(const std::vector<TArete>& edges, int32_t x, int32_t y,

@@ -32,8 +32,14 @@ std::string Describe(const std::vector<TArete>& edges, TPoint start, TPoint goal
 bool Agree(const std::vector<TArete>& snap, const std::vector<TArete>& scan, TPoint start, TPoint goal) {
   const PathSearch fast = SearchPath(snap, scan, start.X, start.Y, goal.X, goal.Y);
   const reference::LiteralSearch slow = LiteralBuildPath(snap, scan, start.X, start.Y, goal.X, goal.Y);
-  const bool same = fast.path == slow.path && fast.passes == slow.passes &&
-                    fast.loop_reported == slow.loop_reported;
+  bool same = fast.path == slow.path && fast.passes == slow.passes &&
+              fast.loop_reported == slow.loop_reported;
+  if (&snap == &scan) {
+    // Snapping on the index's own points, as BuildPath does within one zone.
+    const PathSearch indexed = SearchPath(*MakePathIndex(scan), start.X, start.Y, goal.X, goal.Y);
+    same = same && indexed.path == fast.path && indexed.passes == fast.passes &&
+           indexed.loop_reported == fast.loop_reported;
+  }
   EXPECT_TRUE(same) << Describe(scan, start, goal) << " passes " << fast.passes << " vs "
                     << slow.passes << " lengths " << fast.path.size() << " vs " << slow.path.size();
   // Whatever happens, a path runs from the start to the goal.

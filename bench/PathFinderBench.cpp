@@ -1,0 +1,209 @@
+// BuildPath over random connected path trees of 50, 200 and 500 edges, against
+// the plain pass-by-pass finder kept with the tests, in the same run. Every
+// query is first answered by both and the paths compared; the ratios are
+// printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "host/Engine.h"
+#include "host/Startup.h"
+#include "navigation/PathFinder.h"
+#include "navigation/reference/LiteralPathFinder.h"
+#include "navigation/reference/RandomTrees.h"
+#include "platform/ManualPlatform.h"
+
+namespace {
+
+using namespace pellam;
+namespace fs = std::filesystem;
+
+constexpr int kSizes[] = {50, 200, 500};
+constexpr int kQueries = 8;
+constexpr double kReferenceBudgetSeconds = 10.0;
+
+struct Query {
+  TPoint start;
+  TPoint goal;
+};
+
+// A started library whose player stands in Durotar, zone 1, holding the tree.
+class Rig {
+ public:
+  explicit Rig(int edges) {
+    static int counter = 0;
+    dir_ = fs::temp_directory_path() /
+           ("pellam-pathbench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::create_directories(dir_);
+    const std::string d = dir_.string() + "/";
+    if (std::FILE* f = std::fopen((d + "Params.ini").c_str(), "wb")) {
+      const std::string ini = "[Path]\r\nAddonSaveFile=" + d + "SavedVariables.lua\r\nTraceRep=" + d +
+                              "\r\n[Graph]\r\nBaseColorNumber=86\r\n";
+      std::fwrite(ini.data(), 1, ini.size(), f);
+      std::fclose(f);
+    }
+    engine_ = std::make_unique<Engine>(platform_);
+    RunStartup(*engine_, d + "Params.ini");
+
+    std::mt19937 rng(static_cast<uint32_t>(1000 + edges));
+    tree_ = reference::RandomTree(rng, {edges, true, edges / 4 + 5, 10, 0, 0, 0, 0});
+    auto& slots = *engine_->nav.Edges(1);
+    for (std::size_t i = 0; i < tree_.size(); ++i) slots[i + 1] = tree_[i];
+    engine_->world.PlayerSlot = 1;
+    engine_->world.CreaturesTab[1].Zone = "Durotar";
+    // From near one point of the tree to near the point farthest from it.
+    for (int q = 0; q < kQueries; ++q) {
+      const TArete& from = tree_[static_cast<std::size_t>(reference::Pick(rng, 0, edges - 1))];
+      const TPoint start{from.X1 + 5, from.Y1 + 3};
+      queries_.push_back({start, reference::FarPosition(rng, tree_, start)});
+    }
+  }
+  ~Rig() {
+    engine_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  std::vector<TPoint> Fast(const Query& q) {
+    return BuildPath(*engine_, q.start.X, q.start.Y, q.goal.X, q.goal.Y, 1);
+  }
+  std::vector<TPoint> Literal(const Query& q) const {
+    return reference::LiteralBuildPath(tree_, tree_, q.start.X, q.start.Y, q.goal.X, q.goal.Y).path;
+  }
+  void ForgetIndex() { engine_->nav.FinderIndex.reset(); }
+  const std::vector<Query>& queries() const { return queries_; }
+
+ private:
+  fs::path dir_;
+  ManualPlatform platform_;
+  std::unique_ptr<Engine> engine_;
+  std::vector<TArete> tree_;
+  std::vector<Query> queries_;
+};
+
+Rig& RigOf(int edges) {
+  static std::map<int, std::unique_ptr<Rig>> rigs;
+  auto& rig = rigs[edges];
+  if (!rig) rig = std::make_unique<Rig>(edges);
+  return *rig;
+}
+
+// Sizes whose reference search took longer than the budget are not timed again.
+std::map<int, bool>& ReferenceTooSlow() {
+  static std::map<int, bool> slow;
+  return slow;
+}
+
+void BM_BuildPath(benchmark::State& state) {
+  Rig& rig = RigOf(static_cast<int>(state.range(0)));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    auto path = rig.Fast(rig.queries()[i++ % rig.queries().size()]);
+    benchmark::DoNotOptimize(path.data());
+  }
+}
+
+// The same with the zone's index rebuilt for every search (a changed tree).
+void BM_BuildPathFreshIndex(benchmark::State& state) {
+  Rig& rig = RigOf(static_cast<int>(state.range(0)));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    rig.ForgetIndex();
+    auto path = rig.Fast(rig.queries()[i++ % rig.queries().size()]);
+    benchmark::DoNotOptimize(path.data());
+  }
+}
+
+void BM_LiteralReference(benchmark::State& state) {
+  const int edges = static_cast<int>(state.range(0));
+  if (ReferenceTooSlow()[edges]) {
+    state.SkipWithError("the reference takes more than 10 s per search here");
+    return;
+  }
+  Rig& rig = RigOf(edges);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    auto path = rig.Literal(rig.queries()[i++ % rig.queries().size()]);
+    benchmark::DoNotOptimize(path.data());
+  }
+}
+
+BENCHMARK(BM_BuildPath)->Arg(50)->Arg(200)->Arg(500);
+BENCHMARK(BM_BuildPathFreshIndex)->Arg(50)->Arg(200)->Arg(500);
+BENCHMARK(BM_LiteralReference)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.iterations > 0 && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime() * Scale(r.time_unit);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  static double Scale(benchmark::TimeUnit unit) {  // to nanoseconds
+    switch (unit) {
+      case benchmark::kSecond: return 1e9;
+      case benchmark::kMillisecond: return 1e6;
+      case benchmark::kMicrosecond: return 1e3;
+      default: return 1.0;
+    }
+  }
+  std::map<std::string, double> times;  // real time per iteration, ns
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  // Both finders answer every query first; their paths must be the same.
+  bool all_identical = true;
+  for (int edges : kSizes) {
+    Rig& rig = RigOf(edges);
+    int same = 0;
+    double slowest = 0;
+    for (const Query& q : rig.queries()) {
+      const auto t0 = std::chrono::steady_clock::now();
+      const auto literal = rig.Literal(q);
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      slowest = std::max(slowest, seconds);
+      if (literal == rig.Fast(q)) ++same;
+      if (seconds > kReferenceBudgetSeconds) break;
+    }
+    ReferenceTooSlow()[edges] = slowest > kReferenceBudgetSeconds;
+    all_identical = all_identical && same == static_cast<int>(rig.queries().size());
+    std::printf("%d edges: %d of %zu paths identical (slowest reference search %.3f s)\n", edges, same,
+                rig.queries().size(), slowest);
+  }
+
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (int edges : kSizes) {
+    const std::string arg = "/" + std::to_string(edges);
+    const auto fast = reporter.times.find("BM_BuildPath" + arg);
+    const auto fresh = reporter.times.find("BM_BuildPathFreshIndex" + arg);
+    const auto literal = reporter.times.find("BM_LiteralReference" + arg);
+    if (fast == reporter.times.end()) continue;
+    std::printf("%d edges: BuildPath %.2f us per search", edges, fast->second / 1e3);
+    if (fresh != reporter.times.end()) std::printf(" (%.2f us with a fresh index)", fresh->second / 1e3);
+    if (literal != reporter.times.end() && fast->second > 0) {
+      std::printf(", the reference takes %.0f times as long", literal->second / fast->second);
+      if (fresh != reporter.times.end() && fresh->second > 0) {
+        std::printf(" (%.0f times with a fresh index)", literal->second / fresh->second);
+      }
+    }
+    std::printf("\n");
+  }
+  std::printf("identical paths: %s\n", all_identical ? "yes" : "NO");
+  benchmark::Shutdown();
+  return all_identical ? 0 : 1;
+}
