@@ -3,6 +3,7 @@
 // query is first answered by both and the paths compared; the ratios are
 // printed at the end.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "host/Engine.h"
@@ -45,7 +45,8 @@ class Rig {
     fs::create_directories(dir_);
     const std::string d = dir_.string() + "/";
     if (std::FILE* f = std::fopen((d + "Params.ini").c_str(), "wb")) {
-      const std::string ini = "[Path]\r\nAddonSaveFile=" + d + "SavedVariables.lua\r\nTraceRep=" + d +
+      const std::string ini = "[Path]\r\nAddonSaveFile=" + d +
+                              "SavedVariables.lua\r\nTraceRep=" + d +
                               "\r\n[Graph]\r\nBaseColorNumber=86\r\n";
       std::fwrite(ini.data(), 1, ini.size(), f);
       std::fclose(f);
@@ -144,16 +145,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      if (r.iterations > 0 && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime() * Scale(r.time_unit);
+      if (r.iterations > 0 && !r.error_occurred)
+        times[r.benchmark_name()] = r.GetAdjustedRealTime() * Scale(r.time_unit);
     }
     ConsoleReporter::ReportRuns(runs);
   }
   static double Scale(benchmark::TimeUnit unit) {  // to nanoseconds
     switch (unit) {
-      case benchmark::kSecond: return 1e9;
-      case benchmark::kMillisecond: return 1e6;
-      case benchmark::kMicrosecond: return 1e3;
-      default: return 1.0;
+      case benchmark::kSecond:
+        return 1e9;
+      case benchmark::kMillisecond:
+        return 1e6;
+      case benchmark::kMicrosecond:
+        return 1e3;
+      default:
+        return 1.0;
     }
   }
   std::map<std::string, double> times;  // real time per iteration, ns
@@ -174,15 +180,16 @@ int main(int argc, char** argv) {
     for (const Query& q : rig.queries()) {
       const auto t0 = std::chrono::steady_clock::now();
       const auto literal = rig.Literal(q);
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      const double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       slowest = std::max(slowest, seconds);
       if (literal == rig.Fast(q)) ++same;
       if (seconds > kReferenceBudgetSeconds) break;
     }
     ReferenceTooSlow()[edges] = slowest > kReferenceBudgetSeconds;
     all_identical = all_identical && same == static_cast<int>(rig.queries().size());
-    std::printf("%d edges: %d of %zu paths identical (slowest reference search %.3f s)\n", edges, same,
-                rig.queries().size(), slowest);
+    std::printf("%d edges: %d of %zu paths identical (slowest reference search %.3f s)\n", edges,
+                same, rig.queries().size(), slowest);
   }
 
   RatioReporter reporter;
@@ -194,7 +201,8 @@ int main(int argc, char** argv) {
     const auto literal = reporter.times.find("BM_LiteralReference" + arg);
     if (fast == reporter.times.end()) continue;
     std::printf("%d edges: BuildPath %.2f us per search", edges, fast->second / 1e3);
-    if (fresh != reporter.times.end()) std::printf(" (%.2f us with a fresh index)", fresh->second / 1e3);
+    if (fresh != reporter.times.end())
+      std::printf(" (%.2f us with a fresh index)", fresh->second / 1e3);
     if (literal != reporter.times.end() && fast->second > 0) {
       std::printf(", the reference takes %.0f times as long", literal->second / fast->second);
       if (fresh != reporter.times.end() && fresh->second > 0) {

@@ -77,7 +77,8 @@ void MoveStraightTo(Engine& e, int32_t x, int32_t y, std::string& order) {
     }
   } else {
     nav.StuckCount = 1;
-    if (player != nullptr) player->Orient = CalculerOrientation(e, nav.PrevPosX, nav.PrevPosY, p.X, p.Y);
+    if (player != nullptr)
+      player->Orient = CalculerOrientation(e, nav.PrevPosX, nav.PrevPosY, p.X, p.Y);
     order = TurnTo(e, CalculerOrientation(e, p.X, p.Y, x, y));
   }
   nav.PrevPosX = p.X;

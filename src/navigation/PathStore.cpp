@@ -81,8 +81,9 @@ void WritePathFile(Engine& e, const std::string& path, const std::string& text) 
   if (result.ok) result = e.platform.ReplaceFile(temp, path);
   if (!result.ok) {
     e.platform.RemoveFile(temp);
-    e.logs.Report(Cat("Erreur : sauvegarde du path tree impossible dans "_w, path, " : ", result.error),
-                  true);
+    e.logs.Report(
+        Cat("Erreur : sauvegarde du path tree impossible dans "_w, path, " : ", result.error),
+        true);
   }
 }
 
@@ -171,10 +172,11 @@ void LoadPathTree(Engine& e) {
         // The file's usable run ends before this slot: what was read stays,
         // and a zero edge here keeps older edges behind it out of the run.
         (*slots)[static_cast<std::size_t>(s)] = TArete{};
-        e.logs.Report(present ? Cat("Fichier de path ", path, " : ligne ", line,
-                                    " n'est pas un nombre : \"", (*lines)[static_cast<std::size_t>(line - 1)], "\"")
-                              : Cat("Fichier de path ", path, " incomplet : ligne ", line, " absente"),
-                      true);
+        e.logs.Report(
+            present ? Cat("Fichier de path ", path, " : ligne ", line, " n'est pas un nombre : \"",
+                          (*lines)[static_cast<std::size_t>(line - 1)], "\"")
+                    : Cat("Fichier de path ", path, " incomplet : ligne ", line, " absente"),
+            true);
         return;
       }
       value[f] = *number;

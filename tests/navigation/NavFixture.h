@@ -46,7 +46,8 @@ struct NavTest : ::testing::Test {
     return (*e().nav.Edges(zone))[static_cast<std::size_t>(slot)];
   }
   void SetEdges(int32_t zone, const std::vector<TArete>& edges) {
-    for (std::size_t i = 0; i < edges.size(); ++i) Slot(zone, static_cast<int32_t>(i + 1)) = edges[i];
+    for (std::size_t i = 0; i < edges.size(); ++i)
+      Slot(zone, static_cast<int32_t>(i + 1)) = edges[i];
   }
 
   // Lines logged since `from` (an index into the shared trace/message list).

@@ -15,8 +15,8 @@
 namespace pellam {
 namespace {
 
-using reference::LiteralBuildPath;
 using reference::FarPosition;
+using reference::LiteralBuildPath;
 using reference::RandomPosition;
 using reference::RandomTree;
 using reference::TreeRecipe;
@@ -24,14 +24,17 @@ using reference::TreeRecipe;
 std::string Describe(const std::vector<TArete>& edges, TPoint start, TPoint goal) {
   std::ostringstream out;
   out << "start " << start.X << "," << start.Y << " goal " << goal.X << "," << goal.Y << " edges:";
-  for (const TArete& e : edges) out << " (" << e.X1 << "," << e.Y1 << "->" << e.X2 << "," << e.Y2 << ")";
+  for (const TArete& e : edges)
+    out << " (" << e.X1 << "," << e.Y1 << "->" << e.X2 << "," << e.Y2 << ")";
   return out.str();
 }
 
 // Runs both finders; returns false (with a failure) on the first difference.
-bool Agree(const std::vector<TArete>& snap, const std::vector<TArete>& scan, TPoint start, TPoint goal) {
+bool Agree(const std::vector<TArete>& snap, const std::vector<TArete>& scan, TPoint start,
+           TPoint goal) {
   const PathSearch fast = SearchPath(snap, scan, start.X, start.Y, goal.X, goal.Y);
-  const reference::LiteralSearch slow = LiteralBuildPath(snap, scan, start.X, start.Y, goal.X, goal.Y);
+  const reference::LiteralSearch slow =
+      LiteralBuildPath(snap, scan, start.X, start.Y, goal.X, goal.Y);
   bool same = fast.path == slow.path && fast.passes == slow.passes &&
               fast.loop_reported == slow.loop_reported;
   if (&snap == &scan) {
@@ -91,7 +94,8 @@ TEST(PathFinderDifferential, SnapsOnOneZoneAndSearchesAnother) {
   std::mt19937 rng(7);
   for (int i = 0; i < 200; ++i) {
     const auto snap = RandomTree(rng, {reference::Pick(rng, 0, 20), true, 6, 10, 0, 0, 0, 0});
-    const auto scan = RandomTree(rng, {reference::Pick(rng, 0, 30), i % 2 == 0, 6, 10, 10, 10, 10, 0});
+    const auto scan =
+        RandomTree(rng, {reference::Pick(rng, 0, 30), i % 2 == 0, 6, 10, 10, 10, 10, 0});
     if (!Agree(snap, scan, RandomPosition(rng, snap), RandomPosition(rng, snap))) break;
   }
 }

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "NavFixture.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "navigation/PathStore.h"
-#include "NavFixture.h"
 #include "platform/ManualPlatform.h"
 #include "platform/Platform.h"
 #include "support/Text.h"
@@ -109,7 +110,9 @@ TEST_F(PathStoreTest, MissingPositionOrFullZoneRecordsNothing) {
 
 TEST_F(PathStoreTest, SavingTwiceWithoutMovingKeepsOneZeroEdgeAndWritesTheFileExactly) {
   Player("Durotar", 4000, 4200);
+  const auto mark = Mark();
   SavePathTree(e());
+  EXPECT_EQ(LinesSince(mark).front(), "SavePathtree");
   SavePathTree(e());
   EXPECT_EQ(TaillePathTree(e()), 1);
   EXPECT_TRUE(SameEnds(*Slot(kDurotar, 1), {4000, 4200, 4000, 4200, 0}));
@@ -188,8 +191,9 @@ TEST_F(PathStoreTest, LoadReadsUpToTheFirstZeroSlotAndLeavesTheSlotsBehind) {
 TEST_F(PathStoreTest, LoadAcceptsAnyLineBreaksAndAFullZone) {
   Player("Durotar", 4000, 4200);
   // Only the lines up to the terminating slot are needed, with any breaks.
-  for (const std::string text : {"100\n200\n110\n210\n0\n0\n0\n0", "100\r200\r110\r-210\r0\r0\r0\r0\r",
-                                 "100\r\n200\n110\r210\r\n0\n0\r0\r\n0\n"}) {
+  for (const std::string text :
+       {"100\n200\n110\n210\n0\n0\n0\n0", "100\r200\r110\r-210\r0\r0\r0\r0\r",
+        "100\r\n200\n110\r210\r\n0\n0\r0\r\n0\n"}) {
     t.dir.Write("PathFile1.txt", text);
     LoadPathTree(e());
     EXPECT_EQ(TaillePathTree(e()), 1) << text;
@@ -226,7 +230,8 @@ TEST_F(PathStoreTest, BrokenFilesAreReportedOnceWithFileAndLineAndKeepWhatLoaded
       {"100\r\n200\r\n110\r\n210\r\n110\r\n210\r\n120\r\n220\r\n120\r\n220\r\n", 2,
        "Fichier de path " + path + " incomplet : ligne 11 absente"},
       // Ends right after a full slot, before its terminating slot.
-      {"100\r\n200\r\n110\r\n210\r\n", 1, "Fichier de path " + path + " incomplet : ligne 5 absente"},
+      {"100\r\n200\r\n110\r\n210\r\n", 1,
+       "Fichier de path " + path + " incomplet : ligne 5 absente"},
       {"", 0, "Fichier de path " + path + " incomplet : ligne 1 absente"},
       {"100\r\n200\r\n110\r\n210\r\n1x0\r\n", 1,
        "Fichier de path " + path + " : ligne 5 n'est pas un nombre : \"1x0\""},
@@ -263,7 +268,8 @@ class UnreadablePlatform : public ManualPlatform {
 TEST(PathStoreUnreadable, AnUnreadableFileIsReportedAndTheZoneKeepsItsEdges) {
   testing::TempDir dir;
   dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") +
-                              "\r\nTraceRep=" + dir.path() + "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+                              "\r\nTraceRep=" + dir.path() +
+                              "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
   dir.Write("PathFile1.txt", FileOf(Chain(2)));
   UnreadablePlatform platform;
   Engine e(platform);
@@ -290,7 +296,9 @@ TEST_F(PathStoreTest, AFailedSaveNamesTheFileAndLeavesTheOldFileAndTheEdges) {
   SavePathTree(e());
   ASSERT_EQ(t.platform.message_boxes.size(), 1u);
   EXPECT_NE(t.platform.message_boxes[0].find(path), std::string::npos);
-  EXPECT_EQ(t.platform.message_boxes[0].rfind("Erreur : sauvegarde du path tree impossible dans "_w, 0), 0u);
+  EXPECT_EQ(
+      t.platform.message_boxes[0].rfind("Erreur : sauvegarde du path tree impossible dans "_w, 0),
+      0u);
   EXPECT_EQ(t.dir.Read("PathFile1.txt"), "old recording");
   // The edges stay: the three, and the save's own (one, once its copy is removed).
   EXPECT_EQ(TaillePathTree(e()), 4);
@@ -320,6 +328,10 @@ TEST_F(PathStoreTest, StartUpLoadsNothingAndSaysWhy) {
   EXPECT_EQ(fresh.e().logs.tooltip_text(), "39 Zone non chargée : path tree non chargé"_w);
   EXPECT_EQ(fresh.e().nav.StuckCount, 1);
   EXPECT_EQ(fresh.e().nav.KeyForward, "Z");
+  // The 20 circuit points, the recording point and the movement target.
+  const auto& lines = fresh.e().logs.lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Tpoint.create"), 22);
+  EXPECT_EQ(fresh.e().nav.MoveTarget, (TPoint{}));
   // Path files use TraceRep as a plain prefix.
   EXPECT_EQ(PathFileName(fresh.e(), 7), fresh.dir.path() + "PathFile7.txt");
 }
@@ -329,8 +341,9 @@ TEST_F(PathStoreTest, TheExportsRecordAndSave) {
   boundary::RegisterPathPoint(e());
   MovePlayer(4100, 4200);
   boundary::SavePathTree(e());
-  EXPECT_EQ(t.dir.Read("PathFile12.txt"),
-            FileOf({{4000, 4200, 4000, 4200, 0}, {4000, 4200, 4100, 4200, 0}, {4100, 4200, 4100, 4200, 0}}));
+  EXPECT_TRUE(t.dir.Read("PathFile12.txt") == FileOf({{4000, 4200, 4000, 4200, 0},
+                                                  {4000, 4200, 4100, 4200, 0},
+                                                  {4100, 4200, 4100, 4200, 0}}));
 }
 
 }  // namespace

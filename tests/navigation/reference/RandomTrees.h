@@ -15,13 +15,13 @@ namespace pellam::reference {
 
 struct TreeRecipe {
   int edges = 20;
-  bool connected = true;     // false: a second part far from the first
-  int grid = 12;             // points lie on a grid of this many steps a side
-  int32_t step = 10;         // grid spacing in map units
+  bool connected = true;  // false: a second part far from the first
+  int grid = 12;          // points lie on a grid of this many steps a side
+  int32_t step = 10;      // grid spacing in map units
   int duplicate_percent = 0;
   int zero_percent = 0;
   int reversed_percent = 0;
-  int jitter_percent = 0;    // points moved off the grid by a unit or two
+  int jitter_percent = 0;  // points moved off the grid by a unit or two
 };
 
 inline int32_t Pick(std::mt19937& rng, int32_t lo, int32_t hi) {
@@ -48,7 +48,8 @@ inline std::vector<TArete> RandomTree(std::mt19937& rng, const TreeRecipe& r) {
     for (int i = 0; i < count; ++i) {
       const int roll = Pick(rng, 1, 100);
       if (!edges.empty() && roll <= r.duplicate_percent) {
-        edges.push_back(edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))]);
+        edges.push_back(
+            edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))]);
         continue;
       }
       const auto known = static_cast<int32_t>(points.size() - first_point);
@@ -58,7 +59,8 @@ inline std::vector<TArete> RandomTree(std::mt19937& rng, const TreeRecipe& r) {
         continue;
       }
       if (!edges.empty() && roll <= r.duplicate_percent + r.zero_percent + r.reversed_percent) {
-        const TArete e = edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))];
+        const TArete e =
+            edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))];
         edges.push_back({e.X2, e.Y2, e.X1, e.Y1, 0});
         continue;
       }
@@ -89,7 +91,8 @@ inline std::vector<TArete> RandomTree(std::mt19937& rng, const TreeRecipe& r) {
 inline TPoint RandomPosition(std::mt19937& rng, const std::vector<TArete>& edges) {
   const int roll = Pick(rng, 1, 100);
   if (edges.empty() || roll <= 15) return {Pick(rng, 1, 12000), Pick(rng, 1, 12000)};
-  const TArete& e = edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))];
+  const TArete& e =
+      edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))];
   const TPoint p = Pick(rng, 0, 1) == 0 ? TPoint{e.X1, e.Y1} : TPoint{e.X2, e.Y2};
   if (roll <= 35) return p;
   if (roll <= 60) return {p.X + Pick(rng, -1, 1), p.Y + Pick(rng, -1, 1)};
