@@ -10,6 +10,15 @@
 namespace pellam {
 namespace {
 
+// The 32-bit Windows build computes on the x87 unit, whose registers carry
+// more precision than a double. Storing each step rounds it to a double as the
+// 64-bit build does, so that truncations at whole values (a diagonal step is
+// 45 degrees) come out alike on both.
+double AsDouble(double value) {
+  volatile double stored = value;
+  return stored;
+}
+
 uint64_t AbsDiff(int32_t a, int32_t b) {
   const int64_t d = static_cast<int64_t>(b) - static_cast<int64_t>(a);
   return static_cast<uint64_t>(d < 0 ? -d : d);  // at most 2^32 - 1
@@ -30,11 +39,11 @@ double PlaneDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     // Sum = 2^64 + low. Halve it, keeping the lost bit as a sticky bit so the
     // one rounding to 53 bits stays correct.
     const uint64_t half = (uint64_t{1} << 63) + ((low >> 1) | (low & 1));
-    sum = static_cast<double>(half) * 2.0;
+    sum = AsDouble(static_cast<double>(half)) * 2.0;
   } else {
-    sum = static_cast<double>(low);
+    sum = AsDouble(static_cast<double>(low));
   }
-  return std::sqrt(sum);
+  return AsDouble(std::sqrt(sum));
 }
 
 int32_t WholeDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -52,8 +61,9 @@ int32_t CalculerOrientation(Engine& e, int32_t x1, int32_t y1, int32_t x2, int32
   const int64_t dy = static_cast<int64_t>(y2) - static_cast<int64_t>(y1);
   int32_t r = 90;  // a vertical step: the slope is infinite
   if (dx != 0) {
-    const double m = static_cast<double>(dy) / static_cast<double>(dx);
-    r = TruncToInt32(std::acos(std::sqrt(1.0 / (m * m + 1.0))) * 57.29577951308232);
+    const double m = AsDouble(static_cast<double>(dy) / static_cast<double>(dx));
+    const double cosine = AsDouble(std::sqrt(AsDouble(1.0 / AsDouble(m * m + 1.0))));
+    r = TruncToInt32(AsDouble(AsDouble(std::acos(cosine)) * 57.29577951308232));
   }
   if (dy > 0 && dx > 0) return 360 - r;
   if (dy <= 0 && dx <= 0) return 180 - r;
