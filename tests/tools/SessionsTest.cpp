@@ -36,6 +36,21 @@ std::vector<std::string> BundledSessions() {
   return names;
 }
 
+// Where two outputs part, for a readable failure.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  std::istringstream e(expected), a(actual);
+  std::string el, al;
+  for (int line = 1;; ++line) {
+    const bool he = static_cast<bool>(std::getline(e, el));
+    const bool ha = static_cast<bool>(std::getline(a, al));
+    if (!he && !ha) return "";
+    if (!he || !ha || el != al) {
+      return "line " + std::to_string(line) + "\n  expected: " + (he ? el : "(end)") + "\n  actual:   " +
+             (ha ? al : "(end)");
+    }
+  }
+}
+
 class BundledSession : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BundledSession, GivesItsExpectedOutput) {
@@ -44,7 +59,8 @@ TEST_P(BundledSession, GivesItsExpectedOutput) {
   const fs::path expected = dir / (GetParam() + ".expected");
   ASSERT_TRUE(fs::exists(expected)) << expected << " is missing: run pellam-host --update-expected " << session;
   const std::string actual = RunSessionToText(session.string());
-  EXPECT_EQ(actual, ReadFile(expected)) << "regenerate with: pellam-host --update-expected " << session;
+  EXPECT_EQ(FirstDifference(ReadFile(expected), actual), "")
+      << "after a reviewed change, regenerate with: pellam-host --update-expected " << session;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, BundledSession, ::testing::ValuesIn(BundledSessions()),
@@ -58,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, BundledSession, ::testing::ValuesIn(BundledSe
 // must print the same.
 TEST(LibrarySmokeSession, GivesTheSameOutputOnTheVirtualClock) {
   const fs::path dir = fs::path(PELLAM_SOURCE_DIR) / "tests" / "tools";
-  EXPECT_EQ(RunSessionToText((dir / "library-smoke.session").string()),
-            ReadFile(dir / "library-smoke.expected"));
+  EXPECT_EQ(FirstDifference(ReadFile(dir / "library-smoke.expected"),
+                            RunSessionToText((dir / "library-smoke.session").string())),
+            "");
 }
 
 Session Parse(const std::string& text) {
