@@ -11,3 +11,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Release builds at -O2: GCC's -O3 flow analysis on this 32-bit target
 # misfires on standard containers (allocation sizes it cannot bound).
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the Release build")
+# Doubles in SSE2 registers, not the x87 stack: health fractions, timers and
+# bearings then round exactly as in the 64-bit build, so thresholds such as
+# "H <= 0.5" or "exactly 1500 ms" decide the same way on both.
+set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
