@@ -307,7 +307,6 @@ class Parser {
       params = &session_.files.front();
     }
     const int params_line = params->line;
-    const std::string params_name = params_line ? path_ : std::string("Params.ini");
     TIniManager ini(SplitTextLines(params->bytes));
     TMessenger messenger;
     const std::string radix_text = ini.GetString("Graph", "BaseColorNumber");
