@@ -7,11 +7,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
+#include "BenchReport.h"
 #include "encoder/Encoder.h"
 #include "host/Engine.h"
 #include "host/Exports.h"
@@ -171,33 +171,18 @@ BENCHMARK(BM_OrdreCombatWriteThrough);
 BENCHMARK(BM_OrdreWalk);
 BENCHMARK(BM_OrdreWalkWriteThrough);
 
-// Keeps the time per iteration of every run for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.iterations > 0) times[r.benchmark_name()] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, std::pair<double, double>> times;  // real, CPU
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  pellam::bench::TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* name : {"BM_OrdreCombat", "BM_OrdreWalk"}) {
-    const auto base = reporter.times.find(name);
-    const auto through = reporter.times.find(std::string(name) + "WriteThrough");
-    if (base != reporter.times.end() && through != reporter.times.end() && base->second.first > 0 &&
-        base->second.second > 0) {
-      std::printf("%s: the trace rewritten per line takes %.1f times the time of the log policy (CPU %.1f times)\n",
-                  name, through->second.first / base->second.first, through->second.second / base->second.second);
-    }
+  for (const std::string name : {"BM_OrdreCombat", "BM_OrdreWalk"}) {
+    pellam::bench::PrintRatio(reporter, {.label = name,
+                                         .subject = {name + "WriteThrough", "trace rewritten per line"},
+                                         .base = {name, "the log policy"},
+                                         .with_cpu = true});
   }
   benchmark::Shutdown();
   return 0;

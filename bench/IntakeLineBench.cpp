@@ -6,12 +6,12 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "BenchReport.h"
 #include "host/Engine.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
@@ -95,32 +95,18 @@ void BM_SaisieInfoFullLineWriteThrough(benchmark::State& s) { Run(s, true); }
 BENCHMARK(BM_SaisieInfoFullLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaisieInfoFullLineWriteThrough)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.iterations > 0) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  pellam::bench::TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const char* name = "BM_SaisieInfoFullLine";
-  const auto base = reporter.times.find(name);
-  const auto through = reporter.times.find(std::string(name) + "WriteThrough");
-  if (base != reporter.times.end() && through != reporter.times.end() && base->second > 0) {
-    const double ratio = through->second / base->second;
-    std::printf("%s: trace rewritten per line is %.1f times slower than the log policy (target 20)%s\n", name, ratio,
-                ratio >= 20.0 ? "" : "  BELOW TARGET");
-  }
+  const std::string name = "BM_SaisieInfoFullLine";
+  pellam::bench::PrintRatio(reporter, {.label = name,
+                                       .subject = {name + "WriteThrough", "trace rewritten per line"},
+                                       .base = {name, "the log policy"},
+                                       .target = 20.0});
   benchmark::Shutdown();
   return 0;
 }

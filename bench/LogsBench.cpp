@@ -6,11 +6,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
+#include "BenchReport.h"
 #include "host/Engine.h"
 #include "host/Startup.h"
 #include "platform/ManualPlatform.h"
@@ -79,33 +79,18 @@ void BM_Trace100IntoFullTraceWriteThrough(benchmark::State& s) { Run(s, true); }
 BENCHMARK(BM_Trace100IntoFullTrace)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Trace100IntoFullTraceWriteThrough)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of every run for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.iterations > 0) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  pellam::bench::TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const char* name = "BM_Trace100IntoFullTrace";
-  const auto base = reporter.times.find(name);
-  const auto through = reporter.times.find(std::string(name) + "WriteThrough");
-  if (base != reporter.times.end() && through != reporter.times.end() && base->second > 0) {
-    const double ratio = through->second / base->second;
-    std::printf("%s: trace rewritten per line is %.1f times slower than the log policy (target 20)%s\n", name, ratio,
-                ratio >= 20.0 ? "" : "  BELOW TARGET");
-  }
+  const std::string name = "BM_Trace100IntoFullTrace";
+  pellam::bench::PrintRatio(reporter, {.label = name,
+                                       .subject = {name + "WriteThrough", "trace rewritten per line"},
+                                       .base = {name, "the log policy"},
+                                       .target = 20.0});
   benchmark::Shutdown();
   return 0;
 }

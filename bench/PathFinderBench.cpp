@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchReport.h"
 #include "host/Engine.h"
 #include "host/Startup.h"
 #include "navigation/PathFinder.h"
@@ -141,30 +143,6 @@ BENCHMARK(BM_BuildPath)->Arg(50)->Arg(200)->Arg(500);
 BENCHMARK(BM_BuildPathFreshIndex)->Arg(50)->Arg(200)->Arg(500);
 BENCHMARK(BM_LiteralReference)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.iterations > 0 && !r.error_occurred)
-        times[r.benchmark_name()] = r.GetAdjustedRealTime() * Scale(r.time_unit);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  static double Scale(benchmark::TimeUnit unit) {  // to nanoseconds
-    switch (unit) {
-      case benchmark::kSecond:
-        return 1e9;
-      case benchmark::kMillisecond:
-        return 1e6;
-      case benchmark::kMicrosecond:
-        return 1e3;
-      default:
-        return 1.0;
-    }
-  }
-  std::map<std::string, double> times;  // real time per iteration, ns
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,21 +170,23 @@ int main(int argc, char** argv) {
                 same, rig.queries().size(), slowest);
   }
 
-  RatioReporter reporter;
+  pellam::bench::TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (int edges : kSizes) {
     const std::string arg = "/" + std::to_string(edges);
-    const auto fast = reporter.times.find("BM_BuildPath" + arg);
-    const auto fresh = reporter.times.find("BM_BuildPathFreshIndex" + arg);
-    const auto literal = reporter.times.find("BM_LiteralReference" + arg);
-    if (fast == reporter.times.end()) continue;
-    std::printf("%d edges: BuildPath %.2f us per search", edges, fast->second / 1e3);
-    if (fresh != reporter.times.end())
-      std::printf(" (%.2f us with a fresh index)", fresh->second / 1e3);
-    if (literal != reporter.times.end() && fast->second > 0) {
-      std::printf(", the reference takes %.0f times as long", literal->second / fast->second);
-      if (fresh != reporter.times.end() && fresh->second > 0) {
-        std::printf(" (%.0f times with a fresh index)", literal->second / fresh->second);
+    const std::string fast = "BM_BuildPath" + arg;
+    const std::string fresh = "BM_BuildPathFreshIndex" + arg;
+    const std::string literal = "BM_LiteralReference" + arg;
+    const pellam::bench::RunTimes* fast_times = reporter.Find(fast);
+    if (fast_times == nullptr) continue;
+    std::printf("%d edges: BuildPath %.2f us per search", edges, fast_times->real_ns / 1e3);
+    if (const pellam::bench::RunTimes* fresh_times = reporter.Find(fresh)) {
+      std::printf(" (%.2f us with a fresh index)", fresh_times->real_ns / 1e3);
+    }
+    if (const auto ratio = reporter.Ratio(literal, fast)) {
+      std::printf(", the reference takes %.0f times as long", *ratio);
+      if (const auto fresh_ratio = reporter.Ratio(literal, fresh)) {
+        std::printf(" (%.0f times with a fresh index)", *fresh_ratio);
       }
     }
     std::printf("\n");

@@ -2,17 +2,18 @@
 // records (player status, target status, auras, a string chunk), encoded as
 // the add-on draws them: with the library's log policy and, in the same run,
 // with the trace files rewritten after every trace line. Prints both rates
-// and their ratio.
+// and how many times slower the second is.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "BenchReport.h"
 #include "encoder/Encoder.h"
 #include "host/Engine.h"
 #include "host/Exports.h"
@@ -128,35 +129,30 @@ void BM_RecordMixWriteThrough(benchmark::State& s) { Run(s, true); }
 BENCHMARK(BM_RecordMix)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordMixWriteThrough)->Unit(benchmark::kMicrosecond);
 
-class RateReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.iterations > 0 && r.run_type == Run::RT_Iteration) {
-        const double seconds = r.GetAdjustedRealTime() / 1e6;  // microseconds per line
-        if (seconds > 0) rates[r.benchmark_name()] = 1.0 / seconds;
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> rates;  // lines per second
-};
+// Lines per second of the named run, or nothing when it did not run.
+std::optional<double> LinesPerSecond(const pellam::bench::TimesReporter& reporter, const std::string& name) {
+  const pellam::bench::RunTimes* times = reporter.Find(name);
+  if (times == nullptr || !(times->real_ns > 0)) return std::nullopt;
+  return 1e9 / times->real_ns;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RateReporter reporter;
+  pellam::bench::TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto policy = reporter.rates.find("BM_RecordMix");
-  const auto through = reporter.rates.find("BM_RecordMixWriteThrough");
-  if (policy != reporter.rates.end()) std::printf("record mix, log policy:        %10.0f lines/s\n", policy->second);
-  if (through != reporter.rates.end()) std::printf("record mix, trace per line:    %10.0f lines/s\n", through->second);
-  if (policy != reporter.rates.end() && through != reporter.rates.end() && through->second > 0) {
-    std::printf("the log policy takes %.1f times as many lines per second as rewriting the trace per line\n",
-                policy->second / through->second);
+  if (const auto policy = LinesPerSecond(reporter, "BM_RecordMix")) {
+    std::printf("record mix, log policy:        %10.0f lines/s\n", *policy);
   }
+  if (const auto through = LinesPerSecond(reporter, "BM_RecordMixWriteThrough")) {
+    std::printf("record mix, trace per line:    %10.0f lines/s\n", *through);
+  }
+  // Its time per line against the policy's: the ratio of the two rates above.
+  pellam::bench::PrintRatio(reporter, {.label = "record mix",
+                                       .subject = {"BM_RecordMixWriteThrough", "trace rewritten per line"},
+                                       .base = {"BM_RecordMix", "the log policy"}});
   benchmark::Shutdown();
   return 0;
 }
