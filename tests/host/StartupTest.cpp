@@ -208,6 +208,55 @@ TEST(Startup, ATraceRepThatCannotBeWrittenIsReportedOnceAndTheLibraryKeepsWorkin
       << "kept in memory for when the directory comes back";
 }
 
+TEST(Startup, StepsRunInOrderEachWithItsOwnTraceLines) {
+  TestEngine t;
+  t.dir.Write("SavedVariables.lua", "x = {\r\n[\"chainesWOW\"] = {\r\n\"Durotar\",\r\n}\r\n");
+  t.dir.Write("ManaCooldowns.txt", "Corruption\r\n25;40\r\n4;14\r\n0\r\n");
+  t.platform.AdvanceMs(1234);
+  t.Start();
+  EXPECT_TRUE(t.platform.message_boxes.empty());
+  const auto trace = t.FileLines("Trace.txt");
+  // 8: the intake buffer; 9: the 50 creatures; 10 and 11: the 20 circuit
+  // points and the path-recording point; 12: the path tree.
+  std::vector<std::string> expected = {"reinitLigneInfoCourante"};
+  expected.insert(expected.end(), 50, "TCreature.create");
+  expected.insert(expected.end(), 21, "Tpoint.create");
+  expected.push_back("LoadPathTree");
+  ASSERT_GE(trace.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+            expected);
+  // 16: the movement target, after the path tree's own lines; 17: the game strings.
+  const auto after_tree = trace.begin() + static_cast<std::ptrdiff_t>(expected.size());
+  const auto move_target = std::find(after_tree, trace.end(), "Tpoint.create");
+  ASSERT_NE(move_target, trace.end());
+  EXPECT_EQ(std::find(after_tree, move_target, "LoadChainesDeCaracteres"), move_target);
+  ASSERT_NE(move_target + 1, trace.end());
+  EXPECT_EQ(*(move_target + 1), "LoadChainesDeCaracteres");
+  EXPECT_EQ(trace.back(), "LoadChainesDeCaracteres");
+  EXPECT_EQ(t.e().world.Chaines[1], "Durotar");
+  EXPECT_EQ(t.e().abilities.ManaCosts[1].Name, "Corruption");
+
+  // 7: the run's one journal line.
+  const auto journal = t.FileLines("Trace2.txt");
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].substr(journal[0].size() - 60), " " + kSeparator);
+
+  // 13 to 15 and 19: clocks, keys, loot point and the movement memory.
+  const double now = t.e().Now();
+  EXPECT_DOUBLE_EQ(t.e().decision.LastDecisionTime, now);
+  EXPECT_DOUBLE_EQ(t.e().abilities.FormChangeTime, now);
+  EXPECT_DOUBLE_EQ(t.e().world.TargetAcquiredTime, now);
+  EXPECT_EQ(t.e().nav.KeyTurnLeft, "Q");
+  EXPECT_EQ(t.e().nav.KeyTurnRight, "D");
+  EXPECT_EQ(t.e().nav.KeyForward, "Z");
+  EXPECT_EQ(t.e().nav.KeyBackward, "S");
+  EXPECT_EQ(t.e().world.LootClickX, 0);
+  EXPECT_EQ(t.e().world.LootClickY, 768);
+  EXPECT_EQ(t.e().decision.LootState, 0);
+  EXPECT_EQ(t.e().nav.StuckCount, 1);
+  EXPECT_EQ(t.e().nav.MoveTarget, (TPoint{0, 0}));
+}
+
 TEST(Startup, IntakeStateIsSet) {
   TestEngine t;
   t.Start();
