@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds libpellam.so, loads it in a scratch directory holding the sample
-# files (samples/: Params.ini, the add-on's save file, ManaCooldowns.txt, a
-# path file) and prints what its exports return and the logs it wrote.
-#   scripts/run-sample.sh        (installs the build tools first when missing:
-#                                 as root, or through sudo)
-# PELLAM_KEEP=1 keeps the scratch directory.
+# Builds the session host and plays a bundled session with it: the library
+# decides on a virtual clock and every order is printed as returned and
+# decoded into readable commands.
+#   scripts/run-sample.sh                     the warlock fighting in Durotar
+#   scripts/run-sample.sh examples/priest-party.session
+#   scripts/run-sample.sh --json examples/druid-shapes.session
+# Arguments, when given, go to pellam-host as they are (options and session
+# files). Installs the build tools first when they are missing: as root, or
+# through sudo.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,16 +15,9 @@ build=${PELLAM_SAMPLE_BUILD_DIR:-$root/build-sample}
 
 "$root/scripts/setup.sh" --native
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-ninja -C "$build" pellam >/dev/null
-c++ -std=c++20 -O1 -Wall -Wextra -o "$build/pellam-sample-run" "$root/scripts/sample-run.cpp" -ldl
+ninja -C "$build" pellam-host >/dev/null
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/pellam-sample.XXXXXX")
-if [[ ${PELLAM_KEEP:-0} == 1 ]]; then
-  trap 'echo "scratch directory kept: $scratch"' EXIT
-else
-  trap 'rm -rf "$scratch"' EXIT
+if [[ $# == 0 ]]; then
+  set -- "$root/examples/warlock-durotar.session"
 fi
-cp "$root"/samples/* "$scratch/"
-cd "$scratch"
-echo "scratch directory: $scratch"
-"$build/pellam-sample-run" "$build/libpellam.so"
+exec "$build/tools/host/pellam-host" "$@"

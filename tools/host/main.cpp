@@ -44,7 +44,7 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 done, 1 an output differs from its expected file,\n"
     "2 a script or usage error, 3 the library could not be run.\n"
-    "How to write a session: docs/host.md.\n";
+    "How to write a session: README.md, \"The session host\".\n";
 
 std::string ExpectedPath(const std::string& session) {
   fs::path p(session);
