@@ -91,4 +91,26 @@ inline std::optional<double> PrintRatio(const TimesReporter& reporter, const Rat
   return ratio;
 }
 
+// The comparison every benchmark of the logs makes: the run `name` under the
+// project's log policy against its twin `name`WriteThrough, which rewrites
+// the trace file for every line.
+inline std::optional<double> PrintWriteThroughRatio(const TimesReporter& reporter, const std::string& name,
+                                                    std::optional<double> target = std::nullopt,
+                                                    bool with_cpu = false, const std::string& label = "") {
+  return PrintRatio(reporter, {.label = label.empty() ? name : label,
+                               .subject = {name + "WriteThrough", "trace rewritten per line"},
+                               .base = {name, "the log policy"},
+                               .target = target,
+                               .with_cpu = with_cpu});
+}
+
+// Reads Google Benchmark's options and runs the selected benchmarks through
+// `reporter`; false (after saying why) on an argument it does not know.
+inline bool RunBenchmarks(int* argc, char** argv, TimesReporter& reporter) {
+  benchmark::Initialize(argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(*argc, argv)) return false;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return true;
+}
+
 }  // namespace pellam::bench

@@ -174,15 +174,10 @@ BENCHMARK(BM_OrdreWalkWriteThrough);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   pellam::bench::TimesReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!pellam::bench::RunBenchmarks(&argc, argv, reporter)) return 1;
   for (const std::string name : {"BM_OrdreCombat", "BM_OrdreWalk"}) {
-    pellam::bench::PrintRatio(reporter, {.label = name,
-                                         .subject = {name + "WriteThrough", "trace rewritten per line"},
-                                         .base = {name, "the log policy"},
-                                         .with_cpu = true});
+    pellam::bench::PrintWriteThroughRatio(reporter, name, std::nullopt, /*with_cpu=*/true);
   }
   benchmark::Shutdown();
   return 0;

@@ -82,15 +82,9 @@ BENCHMARK(BM_Trace100IntoFullTraceWriteThrough)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   pellam::bench::TimesReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const std::string name = "BM_Trace100IntoFullTrace";
-  pellam::bench::PrintRatio(reporter, {.label = name,
-                                       .subject = {name + "WriteThrough", "trace rewritten per line"},
-                                       .base = {name, "the log policy"},
-                                       .target = 20.0});
+  if (!pellam::bench::RunBenchmarks(&argc, argv, reporter)) return 1;
+  pellam::bench::PrintWriteThroughRatio(reporter, "BM_Trace100IntoFullTrace", 20.0);
   benchmark::Shutdown();
   return 0;
 }

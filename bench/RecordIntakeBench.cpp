@@ -139,10 +139,8 @@ std::optional<double> LinesPerSecond(const pellam::bench::TimesReporter& reporte
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   pellam::bench::TimesReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!pellam::bench::RunBenchmarks(&argc, argv, reporter)) return 1;
   if (const auto policy = LinesPerSecond(reporter, "BM_RecordMix")) {
     std::printf("record mix, log policy:        %10.0f lines/s\n", *policy);
   }
@@ -150,9 +148,7 @@ int main(int argc, char** argv) {
     std::printf("record mix, trace per line:    %10.0f lines/s\n", *through);
   }
   // Its time per line against the policy's: the ratio of the two rates above.
-  pellam::bench::PrintRatio(reporter, {.label = "record mix",
-                                       .subject = {"BM_RecordMixWriteThrough", "trace rewritten per line"},
-                                       .base = {"BM_RecordMix", "the log policy"}});
+  pellam::bench::PrintWriteThroughRatio(reporter, "BM_RecordMix", std::nullopt, false, "record mix");
   benchmark::Shutdown();
   return 0;
 }
