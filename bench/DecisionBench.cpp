@@ -6,23 +6,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "BenchReport.h"
+#include "common/TestEngine.h"
 #include "encoder/Encoder.h"
 #include "host/Engine.h"
 #include "host/Exports.h"
-#include "host/Startup.h"
-#include "platform/ManualPlatform.h"
 #include "support/Cp1252.h"
 
 namespace {
 
 using namespace pellam;
-namespace fs = std::filesystem;
 
 // Spells the two scenes cast, each cheap and ready again after 1000 ms.
 std::string SpellFile() {
@@ -39,19 +35,12 @@ std::string SpellFile() {
 class Rig {
  public:
   explicit Rig(bool write_through) {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() / ("pellam-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(dir_);
-    const std::string d = dir_.string() + "/";
-    Write(d + "ManaCooldowns.txt", SpellFile());
-    Write(d + "Params.ini", "[Path]\r\nAddonSaveFile=" + d + "SavedVariables.lua\r\nTraceRep=" + d +
-                                "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
-    engine_ = std::make_unique<Engine>(platform_);
-    RunStartup(*engine_, d + "Params.ini");
+    t_.dir.Write("ManaCooldowns.txt", SpellFile());
+    t_.Start();
 
     encoder::LineFeeder feed(86);
     auto text = [&](int32_t index, const std::string& bytes) {
-      for (const auto& chunk : encoder::ChunksOf(index, bytes)) feed.Send(*engine_, chunk);
+      for (const auto& chunk : encoder::ChunksOf(index, bytes)) feed.Send(t_.e(), chunk);
     };
     text(10, "Moi");
     text(11, "Sanglier");
@@ -73,22 +62,17 @@ class Rig {
     p.max_hp = 1000;
     p.max_power = 1000;
     p.zone_text = 22;
-    feed.Send(*engine_, p);
+    feed.Send(t_.e(), p);
     encoder::Auras auras;
     auras.id = 10;
     for (int32_t a : {40, 41, 42, 43}) auras.buffs.push_back({a, 0});
-    feed.Send(*engine_, auras);
+    feed.Send(t_.e(), auras);
     encoder::Inventory bag;
     bag.mana_gems = 1;
     bag.ranged_equipped = 1;
-    feed.Send(*engine_, bag);
+    feed.Send(t_.e(), bag);
     feed_ = feed;
-    engine_->logs.set_write_through(write_through);
-  }
-  ~Rig() {
-    engine_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    t_.e().logs.set_write_through(write_through);
   }
 
   // The player fighting a boar at full health.
@@ -98,14 +82,14 @@ class Rig {
     t.hp = 80;
     t.max_hp = 80;
     t.in_combat = 1;
-    feed_.Send(*engine_, t);
+    feed_.Send(t_.e(), t);
     Status(1, 11);
   }
   // The player out of combat, no target: it walks and looks for one.
   void Walk() {
     encoder::TargetStatus t;
     t.id = 13;
-    feed_.Send(*engine_, t);
+    feed_.Send(t_.e(), t);
     Status(0, 13);
   }
   void Status(int32_t in_combat, int32_t target) {
@@ -117,30 +101,21 @@ class Rig {
     s.x = 4000;
     s.y = 4000;
     s.target_id = target;
-    feed_.Send(*engine_, s);
+    feed_.Send(t_.e(), s);
   }
 
   // One decision 1100 ms after the last; the player has moved on a little.
   const char* Decide(int32_t step) {
-    platform_.AdvanceMs(1100);
-    if (TCreature* me = engine_->world.Player()) {
+    t_.platform.AdvanceMs(1100);
+    if (TCreature* me = t_.e().world.Player()) {
       me->X = 4000 + (step % 20) * 7;
       me->Y = 4000 + (step % 20) * 9;
     }
-    return boundary::Ordre(*engine_);
+    return boundary::Ordre(t_.e());
   }
 
  private:
-  static void Write(const std::string& path, const std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
-
-  fs::path dir_;
-  ManualPlatform platform_;
-  std::unique_ptr<Engine> engine_;
+  testing::TestEngine t_;
   encoder::LineFeeder feed_{86};
 };
 

@@ -5,22 +5,18 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "BenchReport.h"
+#include "common/TestEngine.h"
 #include "host/Engine.h"
 #include "host/Exports.h"
-#include "host/Startup.h"
-#include "platform/ManualPlatform.h"
 
 namespace {
 
 using namespace pellam;
-namespace fs = std::filesystem;
 
 constexpr int32_t kRadix = 86;
 
@@ -43,40 +39,22 @@ std::vector<int32_t> FullLine(int32_t id, int32_t type) {
 class Rig {
  public:
   explicit Rig(bool write_through) {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() / ("pellam-intake-bench-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(counter++));
-    fs::create_directories(dir_);
-    const std::string d = dir_.string() + "/";
-    if (std::FILE* f = std::fopen((d + "Params.ini").c_str(), "wb")) {
-      const std::string params = "[Path]\r\nTraceRep=" + d + "\r\n[Graph]\r\nBaseColorNumber=86\r\n";
-      std::fwrite(params.data(), 1, params.size(), f);
-      std::fclose(f);
-    }
-    engine_ = std::make_unique<Engine>(platform_);
-    RunStartup(*engine_, d + "Params.ini");
+    t_.Start();
     // Two lines with different ids, so that none is dropped as a repeat; type
     // 14 carries seventy digits of filler.
     lines_ = {FullLine(1, 14), FullLine(2, 14)};
     for (int i = 0; i < 100; ++i) Line(i);  // a trace near its full length
-    engine_->logs.set_write_through(write_through);
-  }
-  ~Rig() {
-    engine_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    t_.e().logs.set_write_through(write_through);
   }
 
   void Line(int n) {
-    for (int32_t c : lines_[static_cast<std::size_t>(n % 2)]) boundary::SaisieInfo(*engine_, c);
-    boundary::SaisieInfo(*engine_, -1);
+    for (int32_t c : lines_[static_cast<std::size_t>(n % 2)]) boundary::SaisieInfo(t_.e(), c);
+    boundary::SaisieInfo(t_.e(), -1);
   }
-  int32_t Good() const { return engine_->intake.GoodChecksumCount; }
+  int32_t Good() const { return t_.e().intake.GoodChecksumCount; }
 
  private:
-  fs::path dir_;
-  ManualPlatform platform_;
-  std::unique_ptr<Engine> engine_;
+  testing::TestEngine t_;
   std::array<std::vector<int32_t>, 2> lines_;
 };
 

@@ -5,51 +5,31 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "BenchReport.h"
+#include "common/TestEngine.h"
 #include "host/Engine.h"
-#include "host/Startup.h"
-#include "platform/ManualPlatform.h"
 #include "support/Text.h"
 
 namespace {
 
 using namespace pellam;
-namespace fs = std::filesystem;
 
 // A started library in a temporary directory, its trace already full.
 class Rig {
  public:
   explicit Rig(bool write_through) {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() / ("pellam-logs-bench-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(counter++));
-    fs::create_directories(dir_);
-    const std::string d = dir_.string() + "/";
-    if (std::FILE* f = std::fopen((d + "Params.ini").c_str(), "wb")) {
-      const std::string params = "[Path]\r\nTraceRep=" + d + "\r\n[Graph]\r\nBaseColorNumber=86\r\n";
-      std::fwrite(params.data(), 1, params.size(), f);
-      std::fclose(f);
-    }
-    engine_ = std::make_unique<Engine>(platform_);
-    RunStartup(*engine_, d + "Params.ini");
-    for (int i = 0; i < 1501; ++i) engine_->logs.Trace(Cat("CurInfoPos : ", i % 75));
-    engine_->logs.Flush();
-    engine_->logs.set_write_through(write_through);
-  }
-  ~Rig() {
-    engine_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    t_.Start();
+    for (int i = 0; i < 1501; ++i) t_.e().logs.Trace(Cat("CurInfoPos : ", i % 75));
+    t_.e().logs.Flush();
+    t_.e().logs.set_write_through(write_through);
   }
 
   // What one export does to the logs: its lines, then the flush at return.
   void Call() {
-    Logs& logs = engine_->logs;
+    Logs& logs = t_.e().logs;
     for (int i = 0; i < 25; ++i) {
       logs.Trace("Decode");
       logs.Trace(Cat("CurInfoPos : ", 4 + i * 3));
@@ -59,12 +39,10 @@ class Rig {
     logs.Flush();
   }
 
-  std::size_t Lines() const { return engine_->logs.lines().size(); }
+  std::size_t Lines() const { return t_.e().logs.lines().size(); }
 
  private:
-  fs::path dir_;
-  ManualPlatform platform_;
-  std::unique_ptr<Engine> engine_;
+  testing::TestEngine t_;
 };
 
 void Run(benchmark::State& state, bool write_through) {

@@ -3,12 +3,10 @@
 // query is first answered by both and the paths compared; the ratios are
 // printed at the end.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <random>
@@ -16,17 +14,15 @@
 #include <vector>
 
 #include "BenchReport.h"
+#include "common/TestEngine.h"
 #include "host/Engine.h"
-#include "host/Startup.h"
 #include "navigation/PathFinder.h"
 #include "navigation/reference/LiteralPathFinder.h"
 #include "navigation/reference/RandomTrees.h"
-#include "platform/ManualPlatform.h"
 
 namespace {
 
 using namespace pellam;
-namespace fs = std::filesystem;
 
 constexpr int kSizes[] = {50, 200, 500};
 constexpr int kQueries = 8;
@@ -41,27 +37,14 @@ struct Query {
 class Rig {
  public:
   explicit Rig(int edges) {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() /
-           ("pellam-pathbench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(dir_);
-    const std::string d = dir_.string() + "/";
-    if (std::FILE* f = std::fopen((d + "Params.ini").c_str(), "wb")) {
-      const std::string ini = "[Path]\r\nAddonSaveFile=" + d +
-                              "SavedVariables.lua\r\nTraceRep=" + d +
-                              "\r\n[Graph]\r\nBaseColorNumber=86\r\n";
-      std::fwrite(ini.data(), 1, ini.size(), f);
-      std::fclose(f);
-    }
-    engine_ = std::make_unique<Engine>(platform_);
-    RunStartup(*engine_, d + "Params.ini");
+    t_.Start();
 
     std::mt19937 rng(static_cast<uint32_t>(1000 + edges));
     tree_ = reference::RandomTree(rng, {edges, true, edges / 4 + 5, 10, 0, 0, 0, 0});
-    auto& slots = *engine_->nav.Edges(1);
+    auto& slots = *t_.e().nav.Edges(1);
     for (std::size_t i = 0; i < tree_.size(); ++i) slots[i + 1] = tree_[i];
-    engine_->world.PlayerSlot = 1;
-    engine_->world.CreaturesTab[1].Zone = "Durotar";
+    t_.e().world.PlayerSlot = 1;
+    t_.e().world.CreaturesTab[1].Zone = "Durotar";
     // From near one point of the tree to near the point farthest from it.
     for (int q = 0; q < kQueries; ++q) {
       const TArete& from = tree_[static_cast<std::size_t>(reference::Pick(rng, 0, edges - 1))];
@@ -69,25 +52,18 @@ class Rig {
       queries_.push_back({start, reference::FarPosition(rng, tree_, start)});
     }
   }
-  ~Rig() {
-    engine_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
 
   std::vector<TPoint> Fast(const Query& q) {
-    return BuildPath(*engine_, q.start.X, q.start.Y, q.goal.X, q.goal.Y, 1);
+    return BuildPath(t_.e(), q.start.X, q.start.Y, q.goal.X, q.goal.Y, 1);
   }
   std::vector<TPoint> Literal(const Query& q) const {
     return reference::LiteralBuildPath(tree_, tree_, q.start.X, q.start.Y, q.goal.X, q.goal.Y).path;
   }
-  void ForgetIndex() { engine_->nav.FinderIndex.reset(); }
+  void ForgetIndex() { t_.e().nav.FinderIndex.reset(); }
   const std::vector<Query>& queries() const { return queries_; }
 
  private:
-  fs::path dir_;
-  ManualPlatform platform_;
-  std::unique_ptr<Engine> engine_;
+  testing::TestEngine t_;
   std::vector<TArete> tree_;
   std::vector<Query> queries_;
 };

@@ -6,25 +6,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "BenchReport.h"
+#include "common/TestEngine.h"
 #include "encoder/Encoder.h"
 #include "host/Engine.h"
 #include "host/Exports.h"
-#include "host/Startup.h"
-#include "platform/ManualPlatform.h"
 
 namespace {
 
 using namespace pellam;
 using namespace pellam::encoder;
-namespace fs = std::filesystem;
 
 constexpr int32_t kRadix = 86;
 constexpr int kMixRounds = 20;  // 4 records a round: 80 lines, ids 1..80, so the cycle never repeats an id
@@ -78,38 +74,23 @@ std::vector<std::vector<int32_t>> Mix() {
 class Rig {
  public:
   explicit Rig(bool write_through) : lines_(Mix()) {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() /
-           ("pellam-record-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(dir_);
-    const std::string d = dir_.string() + "/";
     std::string strings = "-- game texts\r\nchainesWOW = {\r\n";
     for (int i = 1; i <= 300; ++i) strings += "\"Texte " + std::to_string(i) + "\",\r\n";
     strings += "}\r\n";
-    platform_.WriteFile(d + "SavedVariables.lua", strings);
-    platform_.WriteFile(d + "Params.ini", "[Path]\r\nAddonSaveFile=" + d + "SavedVariables.lua\r\nTraceRep=" + d +
-                                              "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
-    engine_ = std::make_unique<Engine>(platform_);
-    RunStartup(*engine_, d + "Params.ini");
+    t_.dir.Write("SavedVariables.lua", strings);
+    t_.Start();
     for (std::size_t i = 0; i < lines_.size(); ++i) Line();  // the trace near its full length
-    engine_->logs.set_write_through(write_through);
-  }
-  ~Rig() {
-    engine_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    t_.e().logs.set_write_through(write_through);
   }
 
   void Line() {
-    FeedColours(*engine_, lines_[next_]);
+    FeedColours(t_.e(), lines_[next_]);
     next_ = (next_ + 1) % lines_.size();
   }
-  int32_t Good() const { return engine_->intake.GoodChecksumCount; }
+  int32_t Good() const { return t_.e().intake.GoodChecksumCount; }
 
  private:
-  fs::path dir_;
-  ManualPlatform platform_;
-  std::unique_ptr<Engine> engine_;
+  testing::TestEngine t_;
   std::vector<std::vector<int32_t>> lines_;
   std::size_t next_ = 0;
 };

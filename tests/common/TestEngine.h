@@ -46,6 +46,7 @@ struct TestEngine {
   ManualPlatform platform;
   std::unique_ptr<Engine> engine;
   Engine& e() { return *engine; }
+  const Engine& e() const { return *engine; }
 };
 
 }  // namespace pellam::testing
