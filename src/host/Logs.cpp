@@ -6,8 +6,12 @@
 namespace pellam {
 
 void Logs::TrimBeforeAdd(std::deque<std::string>& list, std::size_t limit) {
-  // The first line of a list never leaves it.
-  while (list.size() > limit) list.erase(list.begin() + 1);
+  // The first line of a list never leaves it: the oldest line after it goes
+  // (moved out of the way, then dropped from the front, the deque's cheap end).
+  while (list.size() > limit && list.size() >= 2) {
+    list[1].swap(list[0]);
+    list.pop_front();
+  }
 }
 
 std::string Logs::PathOf(FileId file) const {
