@@ -111,7 +111,8 @@ void BM_BuildPathFreshIndex(benchmark::State& state) {
   }
 }
 
-void BM_LiteralReference(benchmark::State& state) {
+// The plain finder, without a trace or writing its helpers' trace lines.
+void RunLiteral(benchmark::State& state, bool traced) {
   const int edges = static_cast<int>(state.range(0));
   if (ReferenceTooSlow()[edges]) {
     state.SkipWithError("the reference takes more than 10 s per search here");
@@ -120,24 +121,14 @@ void BM_LiteralReference(benchmark::State& state) {
   Rig& rig = RigOf(edges);
   std::size_t i = 0;
   for (auto _ : state) {
-    auto path = rig.Literal(rig.queries()[i++ % rig.queries().size()]);
+    const Query& q = rig.queries()[i++ % rig.queries().size()];
+    auto path = traced ? rig.LiteralTraced(q) : rig.Literal(q);
     benchmark::DoNotOptimize(path.data());
   }
 }
 
-void BM_LiteralReferenceTraced(benchmark::State& state) {
-  const int edges = static_cast<int>(state.range(0));
-  if (ReferenceTooSlow()[edges]) {
-    state.SkipWithError("the reference takes more than 10 s per search here");
-    return;
-  }
-  Rig& rig = RigOf(edges);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    auto path = rig.LiteralTraced(rig.queries()[i++ % rig.queries().size()]);
-    benchmark::DoNotOptimize(path.data());
-  }
-}
+void BM_LiteralReference(benchmark::State& state) { RunLiteral(state, false); }
+void BM_LiteralReferenceTraced(benchmark::State& state) { RunLiteral(state, true); }
 
 BENCHMARK(BM_BuildPath)->Arg(50)->Arg(200)->Arg(500);
 BENCHMARK(BM_BuildPathFreshIndex)->Arg(50)->Arg(200)->Arg(500);

@@ -3,7 +3,7 @@
 # Pellam.dll through its exports on the real clock, and compares the output
 # with the session's expected file.
 #   run-wine-session.sh WINDOWS_BUILD_DIR SESSION
-# Wine runs in a prefix of its own, without a display, under a time limit.
+# Wine runs in a prefix of its own (wine-prefix.sh), under a time limit.
 set -euo pipefail
 
 build_dir=${1:?windows build directory}
@@ -16,28 +16,16 @@ for f in "$dll" "$host" "$session"; do
   [[ -f $f ]] || { echo "missing $f" >&2; exit 1; }
 done
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/pellam-wine-session.XXXXXX")
-export WINEPREFIX="$scratch/prefix"
-export WINEDEBUG=-all
-export WINEARCH=win32
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+session=$(cd "$(dirname "$session")" && pwd)/$(basename "$session")
 
-timeout "$limit" wineboot --init >/dev/null 2>&1 || {
-  echo "wineboot failed or timed out after ${limit}s" >&2
-  exit 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
+make_wine_scratch pellam-wine-session "$limit" || exit 1
 
 # The host and the DLL side by side; every path handed to them in Windows form.
 cp "$dll" "$host" "$scratch/"
 cd "$scratch"
 win_dll=$(winepath -w "$scratch/Pellam.dll")
-win_session=$(winepath -w "$(cd "$(dirname "$session")" && pwd)/$(basename "$session")")
+win_session=$(winepath -w "$session")
 status=0
 PELLAM_HOST_TMPDIR=$(winepath -w "$scratch") \
   timeout --kill-after=10 "$limit" wine pellam-host.exe --library "$win_dll" --check "$win_session" || status=$?

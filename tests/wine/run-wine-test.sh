@@ -16,37 +16,15 @@ for f in "$build_dir/Pellam.dll" "$build_dir/pellam_wine_host.exe"; do
   [[ -f $f ]] || { echo "missing $f" >&2; exit 1; }
 done
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/pellam-wine.XXXXXX")
-export WINEPREFIX="$scratch/prefix"
-export WINEDEBUG=-all
-export WINEARCH=win32
-# No Mono or Gecko installer prompts while the prefix is made.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-
-cleanup() {
-  # Stop this prefix's own wineserver (and only it), then drop the scratch.
-  wineserver -k >/dev/null 2>&1 || true
-  if [[ ${keep:-0} == 1 ]]; then
-    echo "scratch directory kept: $scratch" >&2
-  else
-    rm -rf "$scratch"
-  fi
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
+echo "wine: preparing the prefix"
+make_wine_scratch pellam-wine "$limit" || exit 1
 
 run="$scratch/run"
 mkdir -p "$run"
 cp "$build_dir/Pellam.dll" "$build_dir/pellam_wine_host.exe" "$run/"
 cp "$samples_dir"/Params.ini "$samples_dir"/SavedVariables.lua "$samples_dir"/ManaCooldowns.txt "$run/"
 cp "$samples_dir"/PathFile*.txt "$run/" 2>/dev/null || true
-
-echo "wine: preparing the prefix"
-timeout "$limit" wineboot --init >/dev/null 2>&1 || {
-  echo "wineboot failed or timed out after ${limit}s" >&2
-  keep=1
-  exit 1
-}
 
 cd "$run"
 status=0
