@@ -1,6 +1,5 @@
 // BuildPath over random connected path trees of 50, 200 and 500 edges, against
-// the plain pass-by-pass finder kept with the tests (without a trace, and with
-// the trace lines of the helpers it is made of), in the same run. Every
+// the plain pass-by-pass finder kept with the tests, in the same run. Every
 // query is first answered by both and the paths compared; the ratios are
 // printed at the end.
 #include <benchmark/benchmark.h>
@@ -60,15 +59,6 @@ class Rig {
   std::vector<TPoint> Literal(const Query& q) const {
     return reference::LiteralBuildPath(tree_, tree_, q.start.X, q.start.Y, q.goal.X, q.goal.Y).path;
   }
-  // The same search writing the trace lines of the plain helpers it is made
-  // of, into the library's trace under its log policy.
-  std::vector<TPoint> LiteralTraced(const Query& q) {
-    const reference::ReferenceTrace trace{
-        [](void* engine, const char* line) { static_cast<Engine*>(engine)->logs.Trace(line); },
-        &t_.e()};
-    return reference::LiteralBuildPath(tree_, tree_, q.start.X, q.start.Y, q.goal.X, q.goal.Y, &trace)
-        .path;
-  }
   void ForgetIndex() { t_.e().nav.FinderIndex.reset(); }
   const std::vector<Query>& queries() const { return queries_; }
 
@@ -111,8 +101,7 @@ void BM_BuildPathFreshIndex(benchmark::State& state) {
   }
 }
 
-// The plain finder, without a trace or writing its helpers' trace lines.
-void RunLiteral(benchmark::State& state, bool traced) {
+void BM_LiteralReference(benchmark::State& state) {
   const int edges = static_cast<int>(state.range(0));
   if (ReferenceTooSlow()[edges]) {
     state.SkipWithError("the reference takes more than 10 s per search here");
@@ -121,19 +110,14 @@ void RunLiteral(benchmark::State& state, bool traced) {
   Rig& rig = RigOf(edges);
   std::size_t i = 0;
   for (auto _ : state) {
-    const Query& q = rig.queries()[i++ % rig.queries().size()];
-    auto path = traced ? rig.LiteralTraced(q) : rig.Literal(q);
+    auto path = rig.Literal(rig.queries()[i++ % rig.queries().size()]);
     benchmark::DoNotOptimize(path.data());
   }
 }
 
-void BM_LiteralReference(benchmark::State& state) { RunLiteral(state, false); }
-void BM_LiteralReferenceTraced(benchmark::State& state) { RunLiteral(state, true); }
-
 BENCHMARK(BM_BuildPath)->Arg(50)->Arg(200)->Arg(500);
 BENCHMARK(BM_BuildPathFreshIndex)->Arg(50)->Arg(200)->Arg(500);
 BENCHMARK(BM_LiteralReference)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiteralReferenceTraced)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -153,7 +137,7 @@ int main(int argc, char** argv) {
       const double seconds =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       slowest = std::max(slowest, seconds);
-      if (literal == rig.Fast(q) && literal == rig.LiteralTraced(q)) ++same;
+      if (literal == rig.Fast(q)) ++same;
       if (seconds > kReferenceBudgetSeconds) break;
     }
     ReferenceTooSlow()[edges] = slowest > kReferenceBudgetSeconds;
@@ -169,7 +153,6 @@ int main(int argc, char** argv) {
     const std::string fast = "BM_BuildPath" + arg;
     const std::string fresh = "BM_BuildPathFreshIndex" + arg;
     const std::string literal = "BM_LiteralReference" + arg;
-    const std::string traced = "BM_LiteralReferenceTraced" + arg;
     const pellam::bench::RunTimes* fast_times = reporter.Find(fast);
     if (fast_times == nullptr) continue;
     std::printf("%d edges: BuildPath %.2f us per search", edges, fast_times->real_ns / 1e3);
@@ -181,9 +164,6 @@ int main(int argc, char** argv) {
       if (const auto fresh_ratio = reporter.Ratio(literal, fresh)) {
         std::printf(" (%.0f times with a fresh index)", *fresh_ratio);
       }
-    }
-    if (const auto traced_ratio = reporter.Ratio(traced, fast)) {
-      std::printf("; with the plain helpers' trace lines %.0f times", *traced_ratio);
     }
     std::printf("\n");
   }

@@ -1,7 +1,6 @@
 #include "navigation/reference/LiteralPathFinder.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "navigation/Geometry.h"
@@ -9,44 +8,22 @@
 namespace pellam::reference {
 namespace {
 
-// The trace of one search, or none.
-struct Tracer {
-  const ReferenceTrace* to;
-  std::string size_line;  // "taille : " and the number of edges
-
-  void Line(const char* line) const {
-    if (to != nullptr) to->write(to->context, line);
-  }
-  // What counting the zone's edges writes.
-  void Size() const {
-    Line("TaillePathTree");
-    Line("FindZoneID");
-    Line("zone : 1");
-    Line(size_line.c_str());
-  }
-};
-
-int32_t Dist(const Tracer& trace, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  trace.Line("DistancePoints");
+int32_t Dist(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return WholeDistance(x1, y1, x2, y2);
 }
 
-TPointDistance Nearest(const Tracer& trace, const std::vector<TArete>& edges, int32_t x, int32_t y,
-                       int32_t min_dist) {
-  trace.Line("NearestPointOf");
-  trace.Size();
+TPointDistance Nearest(const std::vector<TArete>& edges, int32_t x, int32_t y, int32_t min_dist) {
   TPointDistance best{0, 0, 2147483647};
   for (const TArete& t : edges) {
-    int32_t d = Dist(trace, x, y, t.X1, t.Y1);
+    int32_t d = Dist(x, y, t.X1, t.Y1);
     if (min_dist < d && d < best.Distance) best = {t.X1, t.Y1, d};
-    d = Dist(trace, x, y, t.X2, t.Y2);
+    d = Dist(x, y, t.X2, t.Y2);
     if (min_dist < d && d < best.Distance) best = {t.X2, t.Y2, d};
   }
   return best;
 }
 
-bool InList(const Tracer& trace, int32_t x, int32_t y, const std::vector<TArete>& tree) {
-  trace.Line("IsInList");
+bool InList(int32_t x, int32_t y, const std::vector<TArete>& tree) {
   for (const TArete& l : tree) {
     if (l.X2 == x && l.Y2 == y) return true;
   }
@@ -54,9 +31,7 @@ bool InList(const Tracer& trace, int32_t x, int32_t y, const std::vector<TArete>
 }
 
 // True when the start point of every edge is the start or the end of a tree edge.
-bool Covers(const Tracer& trace, const std::vector<TArete>& edges, const std::vector<TArete>& tree) {
-  trace.Line("ListeCouvreTousLesPointsDuPathTree");
-  trace.Size();
+bool Covers(const std::vector<TArete>& edges, const std::vector<TArete>& tree) {
   for (const TArete& t : edges) {
     bool touched = false;
     for (const TArete& l : tree) {
@@ -74,25 +49,22 @@ bool Covers(const Tracer& trace, const std::vector<TArete>& edges, const std::ve
 
 LiteralSearch LiteralBuildPath(const std::vector<TArete>& snap_edges,
                                const std::vector<TArete>& scan_edges, int32_t start_x,
-                               int32_t start_y, int32_t goal_x, int32_t goal_y,
-                               const ReferenceTrace* to) {
-  const Tracer trace{to, to != nullptr ? "taille : " + std::to_string(snap_edges.size()) : ""};
-  trace.Line("BuildPath");
+                               int32_t start_y, int32_t goal_x, int32_t goal_y) {
   LiteralSearch out;
-  const TPointDistance s = Nearest(trace, snap_edges, start_x, start_y, 1);
-  const TPointDistance g = Nearest(trace, snap_edges, goal_x, goal_y, 1);
+  const TPointDistance s = Nearest(snap_edges, start_x, start_y, 1);
+  const TPointDistance g = Nearest(snap_edges, goal_x, goal_y, 1);
   if ((s.X == 0 && s.Y == 0) || (g.X == 0 && g.Y == 0)) {
     out.path = {{start_x, start_y}, {goal_x, goal_y}};
     return out;
   }
   std::vector<TArete> tree;
-  tree.push_back({start_x, start_y, s.X, s.Y, Dist(trace, start_x, start_y, s.X, s.Y)});
+  tree.push_back({start_x, start_y, s.X, s.Y, Dist(start_x, start_y, s.X, s.Y)});
 
   // The passes go on until the tree reaches g: covering every start point
   // ends them only together with reaching g.
   auto keep_going = [&] {
-    const bool covered = Covers(trace, snap_edges, tree);
-    const bool reached = InList(trace, g.X, g.Y, tree);
+    const bool covered = Covers(snap_edges, tree);
+    const bool reached = InList(g.X, g.Y, tree);
     return !(covered && reached) && !reached;
   };
   while (keep_going()) {
@@ -105,19 +77,19 @@ LiteralSearch LiteralBuildPath(const std::vector<TArete>& snap_edges,
       const TArete l = tree[k];
       for (const TArete& t : scan_edges) {
         auto propose = [&](int32_t fx, int32_t fy, int32_t tx, int32_t ty, int32_t dx, int32_t dy) {
-          const int64_t cost = int64_t{l.Length} + Dist(trace, dx, dy, tx, ty);
+          const int64_t cost = int64_t{l.Length} + Dist(dx, dy, tx, ty);
           if (cost < best.Length) {
             best = {fx, fy, tx, ty, static_cast<int32_t>(cost)};
             found = true;
           }
         };
-        if (t.X1 == l.X2 && t.Y1 == l.Y2 && !InList(trace, t.X2, t.Y2, tree))
+        if (t.X1 == l.X2 && t.Y1 == l.Y2 && !InList(t.X2, t.Y2, tree))
           propose(l.X2, l.Y2, t.X2, t.Y2, l.X2, l.Y2);
-        if (t.X2 == l.X2 && t.Y2 == l.Y2 && !InList(trace, t.X1, t.Y1, tree))
+        if (t.X2 == l.X2 && t.Y2 == l.Y2 && !InList(t.X1, t.Y1, tree))
           propose(l.X2, l.Y2, t.X1, t.Y1, l.X2, l.Y2);
-        if (t.X1 == l.X1 && t.Y1 == l.Y1 && !InList(trace, t.X2, t.Y2, tree))
+        if (t.X1 == l.X1 && t.Y1 == l.Y1 && !InList(t.X2, t.Y2, tree))
           propose(l.X1, l.Y1, t.X2, t.Y2, l.X1, l.Y1);
-        if (t.X2 == l.X1 && t.Y2 == l.Y1 && !InList(trace, t.X1, t.Y1, tree))
+        if (t.X2 == l.X1 && t.Y2 == l.Y1 && !InList(t.X1, t.Y1, tree))
           propose(l.X1, l.Y1, t.X1, t.Y1, l.X1, l.Y1);
       }
     }
