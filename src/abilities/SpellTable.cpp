@@ -32,28 +32,30 @@ struct GroupReader {
     cooldown = TCooldown{};
     cost.Name = lines[first];
     cooldown.Name = lines[first];
-    for (int rank = 1; rank <= TManaCost::kRanks; ++rank) {
-      const auto value = Field(lines[first + 1], rank);
-      if (!value) {
-        bad_line = first + 1;
-        return false;
-      }
-      cost.Ranks[static_cast<std::size_t>(rank)].Cost = *value;
-    }
-    for (int rank = 1; rank <= TManaCost::kRanks; ++rank) {
-      const auto value = Field(lines[first + 2], rank);
-      if (!value) {
-        bad_line = first + 2;
-        return false;
-      }
-      cost.Ranks[static_cast<std::size_t>(rank)].MinLevel = *value;
-    }
+    auto& ranks = cost.Ranks;
+    if (!ReadRanks(first + 1, bad_line, [&](std::size_t rank, int32_t v) { ranks[rank].Cost = v; })) return false;
+    if (!ReadRanks(first + 2, bad_line, [&](std::size_t rank, int32_t v) { ranks[rank].MinLevel = v; })) return false;
     const auto duration = StrToInt(lines[first + 3]);
     if (!duration) {
       bad_line = first + 3;
       return false;
     }
     cooldown.Duration = *duration;
+    return true;
+  }
+
+  // The field of every rank on one line, each handed to `store`; false at
+  // the first field that is not a whole number.
+  template <class Store>
+  bool ReadRanks(std::size_t line, std::size_t& bad_line, Store&& store) {
+    for (int rank = 1; rank <= TManaCost::kRanks; ++rank) {
+      const auto value = Field(lines[line], rank);
+      if (!value) {
+        bad_line = line;
+        return false;
+      }
+      store(static_cast<std::size_t>(rank), *value);
+    }
     return true;
   }
 

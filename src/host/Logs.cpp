@@ -185,11 +185,7 @@ void Logs::Flush() {
     failures = WriteChangedFiles();
   }
   // One box for what failed together (a missing directory fails every file).
-  if (!boxes.empty()) {
-    std::string text = boxes.front();
-    for (std::size_t i = 1; i < boxes.size(); ++i) text += Cat(" ; ", boxes[i]);
-    platform_.MessageBox(text);
-  }
+  if (!boxes.empty()) platform_.MessageBox(Join(boxes, " ; "));
 }
 
 }  // namespace pellam

@@ -74,9 +74,8 @@ void ReadParams(Engine& e, const std::string& params_path) {
   });
   // A file that could not be read was reported as such; its keys are not.
   if (file_read && !missing.names.empty()) {
-    std::string names = missing.names.front();
-    for (std::size_t i = 1; i < missing.names.size(); ++i) names += Cat(", ", missing.names[i]);
-    e.logs.Report(Cat(missing.names.size() > 1 ? "Clés absentes de "_w : "Clé absente de "_w, params_path, " : ", names),
+    e.logs.Report(Cat(missing.names.size() > 1 ? "Clés absentes de "_w : "Clé absente de "_w, params_path, " : ",
+                      Join(missing.names, ", ")),
                   true);
   }
   // 5. The messenger exists with the engine.

@@ -132,6 +132,7 @@ bool CurrentlineIDChanged(Engine& e) {
 bool CurrentlineChecksumOK(Engine& e) {
   e.logs.Trace("CurrentlineChecksumOK");
   auto& in = e.intake;
+  // The size is looked up twice, and each lookup writes its trace line.
   GetCurrentInfoSize(e);
   const int32_t n = GetCurrentInfoSize(e);
   bool pass = false;

@@ -67,38 +67,40 @@ TCreature& ClaimCreature(Engine& e) {
   return creature;
 }
 
-// The 28-digit cast block. In the target record a rank index of 0 keeps the
-// rank the creature had.
+// One half of the cast block: spell, rank, start and end.
+struct SpellFields {
+  int32_t spell;
+  int32_t rank;
+  int32_t start;
+  int32_t end;
+};
+
+SpellFields ReadSpellFields(Engine& e) {
+  SpellFields f{};
+  f.spell = Read(e, 2);
+  f.rank = Read(e, 2);
+  f.start = Read(e, 5);
+  f.end = Read(e, 5);
+  return f;
+}
+
+// The 28-digit cast block: the spell being cast, then the one being
+// channelled. In the target record a rank index of 0 keeps the rank the
+// creature had.
 void ReadCastBlock(Engine& e, TCreature& creature, bool zero_rank_keeps_old) {
-  const auto set_rank = [&](int32_t rank_index) {
-    if (zero_rank_keeps_old && rank_index == 0) return;
-    creature.CurrentSpell.Rank = e.world.Chaine(rank_index);
+  const auto start_spell = [&](const SpellFields& f, bool channel) {
+    creature.CurrentSpell.Name = e.world.Chaine(f.spell);
+    creature.Casting = !channel;
+    creature.Channeling = channel;
+    if (!(zero_rank_keeps_old && f.rank == 0)) creature.CurrentSpell.Rank = e.world.Chaine(f.rank);
+    creature.CastStart = f.start;
+    creature.CastEnd = f.end;
   };
-  const int32_t cast = Read(e, 2);
-  const int32_t cast_rank = Read(e, 2);
-  const int32_t cast_value1 = Read(e, 5);
-  const int32_t cast_value2 = Read(e, 5);
-  if (cast != 0) {
-    creature.CurrentSpell.Name = e.world.Chaine(cast);
-    creature.Casting = true;
-    creature.Channeling = false;
-    set_rank(cast_rank);
-    creature.CastStart = cast_value1;
-    creature.CastEnd = cast_value2;
-  }
-  const int32_t channel = Read(e, 2);
-  const int32_t channel_rank = Read(e, 2);
-  const int32_t channel_value1 = Read(e, 5);
-  const int32_t channel_value2 = Read(e, 5);
-  if (channel != 0) {
-    creature.CurrentSpell.Name = e.world.Chaine(channel);
-    creature.Channeling = true;
-    creature.Casting = false;
-    set_rank(channel_rank);
-    creature.CastStart = channel_value1;
-    creature.CastEnd = channel_value2;
-  }
-  if (cast == 0 && channel == 0) {
+  const SpellFields cast = ReadSpellFields(e);
+  if (cast.spell != 0) start_spell(cast, false);
+  const SpellFields channel = ReadSpellFields(e);
+  if (channel.spell != 0) start_spell(channel, true);
+  if (cast.spell == 0 && channel.spell == 0) {
     creature.CurrentSpell.Name.clear();
     creature.CurrentSpell.Rank.clear();
     creature.Casting = false;

@@ -29,6 +29,15 @@ std::optional<int32_t> StrToInt(std::string_view text) {
   return static_cast<int32_t>(value);
 }
 
+std::string Join(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out.append(separator);
+    out += texts[i];
+  }
+  return out;
+}
+
 std::string LowerAscii(std::string_view text) {
   std::string out(text);
   for (char& c : out) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace pellam {
 
@@ -34,6 +35,9 @@ std::string Cat(const Parts&... parts) {
   (detail::AppendPart(out, parts), ...);
   return out;
 }
+
+// The texts one after the other, `separator` between each two.
+std::string Join(const std::vector<std::string>& texts, std::string_view separator);
 
 // Lower-cases the ASCII letters A to Z only.
 std::string LowerAscii(std::string_view text);
