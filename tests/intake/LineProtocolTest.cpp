@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/TestEngine.h"
+#include "encoder/Encoder.h"
 #include "host/Exports.h"
 #include "intake/LineProtocol.h"
 #include "support/Cp1252.h"
@@ -16,38 +17,23 @@ namespace {
 
 using testing::TestEngine;
 
-// Colours that carry the given digits, three per pixel (channel = 3 x digit);
-// a last pixel is padded with zero digits.
-std::vector<int32_t> ColoursFor(const std::vector<int32_t>& digits) {
-  std::vector<int32_t> colours;
-  for (std::size_t i = 0; i < digits.size(); i += 3) {
-    int32_t c = 0;
-    for (std::size_t k = 0; k < 3; ++k) {
-      const int32_t d = i + k < digits.size() ? digits[i + k] : 0;
-      c = c * 256 + d * 3;
-    }
-    colours.push_back(c);
-  }
-  return colours;
+constexpr int32_t kRadix = 86;
+
+// The digits of a line as the add-on writes them: id, type, size, payload and
+// the two checksum digits.
+std::vector<int32_t> LineDigits(int32_t id, int32_t type, const std::vector<int32_t>& payload) {
+  return encoder::LineDigits(kRadix, id, type, payload);
 }
 
-// id, type, size, payload, then the two checksum digits the add-on writes (or
-// `wrong` added to the low one, to damage the line).
-std::vector<int32_t> LineDigits(int32_t id, int32_t type, const std::vector<int32_t>& payload,
-                                int32_t radix = 86, int32_t wrong = 0) {
-  std::vector<int32_t> d = {id, type, static_cast<int32_t>(payload.size())};
-  d.insert(d.end(), payload.begin(), payload.end());
-  int32_t sum = 0;
-  for (int32_t v : d) sum += v;
-  d.push_back(sum / radix);
-  d.push_back(sum % radix + wrong);
-  return d;
+// The same line with its low checksum digit one off, so that the test fails.
+std::vector<int32_t> DamagedLineDigits(int32_t id, int32_t type, const std::vector<int32_t>& payload) {
+  std::vector<int32_t> digits = LineDigits(id, type, payload);
+  digits.back() += 1;
+  return digits;
 }
 
-void Feed(Engine& e, const std::vector<int32_t>& colours) {
-  for (int32_t c : colours) boundary::SaisieInfo(e, c);
-  boundary::SaisieInfo(e, -1);
-}
+using encoder::DigitsToColours;
+using encoder::FeedColours;
 
 // The trace lines written since `from`.
 std::vector<std::string> LinesSince(const Engine& e, std::size_t from) {
@@ -106,11 +92,11 @@ TEST_F(LineProtocol, FullLineWithTheAddonChecksumPassesAndTracesEachStep) {
   ASSERT_EQ(digits.size(), 75u);
   EXPECT_EQ(digits[73], 1);
   EXPECT_EQ(digits[74], 73);
-  const auto colours = ColoursFor(digits);
+  const auto colours = DigitsToColours(digits);
   ASSERT_EQ(colours.size(), 25u);
 
   const std::size_t from = e().logs.lines().size();
-  Feed(e(), colours);
+  FeedColours(e(), colours);
   const auto lines = LinesSince(e(), from);
   const std::vector<std::string> expected = {
       "traitement saisie info", "TraiteLigneInfo",  "DecryptCurrentLine",  "reinitLigneCompressee",
@@ -136,12 +122,12 @@ TEST_F(LineProtocol, FullLineWithTheAddonChecksumPassesAndTracesEachStep) {
 
 TEST_F(LineProtocol, ShortLinesAndDamagedLines) {
   // Two pixels, size 0: id, type, size and the checksum id + type.
-  Feed(e(), ColoursFor({3, 4, 0, 0, 7}));
+  FeedColours(e(), DigitsToColours({3, 4, 0, 0, 7}));
   EXPECT_EQ(e().intake.GoodChecksumCount, 2);
 
   // Checksum one off: dropped, counted, traced with the line's id, digits zeroed.
   std::size_t from = e().logs.lines().size();
-  Feed(e(), ColoursFor(LineDigits(9, 3, {10, 20, 30}, 86, 1)));
+  FeedColours(e(), DigitsToColours(DamagedLineDigits(9, 3, {10, 20, 30})));
   auto lines = LinesSince(e(), from);
   EXPECT_TRUE(Contains(lines, "checksum Pas ok ID 9"));
   EXPECT_FALSE(Contains(lines, "GetCurrentLignetype"));
@@ -156,7 +142,7 @@ TEST_F(LineProtocol, ShortLinesAndDamagedLines) {
     digits[2] = size;
     e().intake.LigneCompressee.fill(-1);
     const int32_t bad_before = e().intake.BadChecksumCount;
-    Feed(e(), ColoursFor(digits));
+    FeedColours(e(), DigitsToColours(digits));
     EXPECT_EQ(e().intake.BadChecksumCount, bad_before + 1) << size;
     EXPECT_EQ(e().intake.LigneCompressee[74], 2) << size;
     EXPECT_EQ(e().intake.LigneCompressee[75], 2) << size;
@@ -164,9 +150,9 @@ TEST_F(LineProtocol, ShortLinesAndDamagedLines) {
 }
 
 TEST_F(LineProtocol, RepeatedIdIsDroppedBeforeTheChecksumTest) {
-  Feed(e(), ColoursFor(LineDigits(7, 3, {1, 2, 3})));
+  FeedColours(e(), DigitsToColours(LineDigits(7, 3, {1, 2, 3})));
   const std::size_t from = e().logs.lines().size();
-  Feed(e(), ColoursFor(LineDigits(7, 3, {4, 5, 6})));
+  FeedColours(e(), DigitsToColours(LineDigits(7, 3, {4, 5, 6})));
   const auto lines = LinesSince(e(), from);
   EXPECT_TRUE(Contains(lines, "CurrentlineIDChanged 7"));
   EXPECT_FALSE(Contains(lines, "CurrentlineChecksumOK"));
@@ -181,7 +167,7 @@ TEST_F(LineProtocol, EmptyLineIsDiscardedAndLeavesTheBufferEmpty) {
   boundary::SaisieInfo(e(), -1);
   EXPECT_EQ(e().intake.LineIDRepeatCount, 1);
   // After a real line it is new, and fails the checksum test.
-  Feed(e(), ColoursFor(LineDigits(4, 3, {1})));
+  FeedColours(e(), DigitsToColours(LineDigits(4, 3, {1})));
   boundary::SaisieInfo(e(), -1);
   EXPECT_EQ(e().intake.LastLineID, -1);
   EXPECT_EQ(e().intake.BadChecksumCount, 1);
@@ -189,7 +175,7 @@ TEST_F(LineProtocol, EmptyLineIsDiscardedAndLeavesTheBufferEmpty) {
 }
 
 TEST_F(LineProtocol, TwentySixthValueIsDroppedWithAMessageAndTheTwentyFiveAreKept) {
-  const auto colours = ColoursFor(LineDigits(5, 14, std::vector<int32_t>(70, 1)));
+  const auto colours = DigitsToColours(LineDigits(5, 14, std::vector<int32_t>(70, 1)));
   for (int32_t c : colours) boundary::SaisieInfo(e(), c);
   boundary::SaisieInfo(e(), 0xFFFFFF);
   ASSERT_EQ(t.platform.message_boxes.size(), 1u);
@@ -216,12 +202,12 @@ TEST_F(LineProtocol, GarbageColoursAreDroppedAsDamagedLines) {
 
 TEST_F(LineProtocol, LossReportAfterMoreThanAHundredFailuresAtAHighRate) {
   // From start-up (good 1, bad 0): 100 damaged lines, no report yet.
-  for (int i = 0; i < 100; ++i) Feed(e(), ColoursFor(LineDigits(i % 2, 3, {1, 2}, 86, 1)));
+  for (int i = 0; i < 100; ++i) FeedColours(e(), DigitsToColours(DamagedLineDigits(i % 2, 3, {1, 2})));
   EXPECT_TRUE(t.platform.message_boxes.empty());
   EXPECT_EQ(e().intake.BadChecksumCount, 100);
   // The 101st: p = trunc(100 x 101 / 102) = 99; counters restart from 0.
   const std::size_t from = e().logs.lines().size();
-  Feed(e(), ColoursFor(LineDigits(0, 3, {1, 2}, 86, 1)));
+  FeedColours(e(), DigitsToColours(DamagedLineDigits(0, 3, {1, 2})));
   ASSERT_EQ(t.platform.message_boxes.size(), 1u);
   EXPECT_EQ(t.platform.message_boxes[0], "Mauvais checksum, perte info 99 %");
   EXPECT_TRUE(Contains(LinesSince(e(), from), "CheckSum ok : 1 bad : 101"));
@@ -232,9 +218,9 @@ TEST_F(LineProtocol, LossReportAfterMoreThanAHundredFailuresAtAHighRate) {
 }
 
 TEST_F(LineProtocol, NoLossReportWhileFailuresAreAtMostHalfTheGoodLines) {
-  for (int i = 0; i < 299; ++i) Feed(e(), ColoursFor(LineDigits(i % 2, 3, {1, 2})));
+  for (int i = 0; i < 299; ++i) FeedColours(e(), DigitsToColours(LineDigits(i % 2, 3, {1, 2})));
   EXPECT_EQ(e().intake.GoodChecksumCount, 300);
-  for (int i = 0; i < 101; ++i) Feed(e(), ColoursFor(LineDigits((i + 1) % 2, 3, {1, 2}, 86, 1)));
+  for (int i = 0; i < 101; ++i) FeedColours(e(), DigitsToColours(DamagedLineDigits((i + 1) % 2, 3, {1, 2})));
   EXPECT_EQ(e().intake.BadChecksumCount, 101);
   EXPECT_TRUE(t.platform.message_boxes.empty());
 }
