@@ -10,10 +10,10 @@
 namespace pellam {
 namespace {
 
-// The 32-bit Windows build computes on the x87 unit, whose registers carry
-// more precision than a double. Storing each step rounds it to a double as the
+// A 32-bit build that computes on the x87 unit keeps more precision than a
+// double in its registers. Storing each step rounds it to a double as the
 // 64-bit build does, so that truncations at whole values (a diagonal step is
-// 45 degrees) come out alike on both.
+// 45 degrees) come out alike on both. (The Windows build uses SSE2 as well.)
 double AsDouble(double value) {
   volatile double stored = value;
   return stored;
@@ -26,16 +26,20 @@ uint64_t AbsDiff(int32_t a, int32_t b) {
 
 }  // namespace
 
-double PlaneDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  // Each square is below 2^64; their sum may need 65 bits. It is kept exact
-  // (low word and carry) and rounded once to the nearest real.
+SquaredDistance ExactSquaredDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  // Each square is below 2^64; their sum may need 65 bits.
   const uint64_t dx = AbsDiff(x1, x2);
   const uint64_t dy = AbsDiff(y1, y2);
   const uint64_t sx = dx * dx;
-  const uint64_t sy = dy * dy;
-  const uint64_t low = sx + sy;
+  const uint64_t low = sx + dy * dy;
+  return SquaredDistance{low < sx, low};
+}
+
+double PlaneDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  // The exact sum, rounded once to the nearest real.
+  const auto [carry, low] = ExactSquaredDistance(x1, y1, x2, y2);
   double sum;
-  if (low < sx) {
+  if (carry) {
     // Sum = 2^64 + low. Halve it, keeping the lost bit as a sticky bit so the
     // one rounding to 53 bits stays correct.
     const uint64_t half = (uint64_t{1} << 63) + ((low >> 1) | (low & 1));

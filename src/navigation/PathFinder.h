@@ -34,8 +34,6 @@ PathSearch SearchPath(const std::vector<TArete>& snap_edges, const std::vector<T
 
 // The same search over an index made once for a list of edges (the scan edges).
 std::shared_ptr<const PathIndex> MakePathIndex(const std::vector<TArete>& scan_edges);
-// The edges an index was made of.
-const std::vector<TArete>& IndexedEdges(const PathIndex& index);
 PathSearch SearchPath(const PathIndex& index, const std::vector<TArete>& snap_edges,
                       int32_t start_x, int32_t start_y, int32_t goal_x, int32_t goal_y);
 // Snapping on the indexed edges themselves.
