@@ -11,8 +11,8 @@
 
 #include "BenchReport.h"
 #include "common/TestEngine.h"
+#include "encoder/Encoder.h"
 #include "host/Engine.h"
-#include "host/Exports.h"
 
 namespace {
 
@@ -20,37 +20,25 @@ using namespace pellam;
 
 constexpr int32_t kRadix = 86;
 
-// The colours of a full line: id, type, size 70, seventy payload digits and
-// the checksum the add-on writes (digit sum as two radix digits).
-std::vector<int32_t> FullLine(int32_t id, int32_t type) {
-  std::vector<int32_t> digits = {id, type, 70};
-  for (int i = 0; i < 70; ++i) digits.push_back((i * 7) % 10);
-  int32_t sum = 0;
-  for (int32_t d : digits) sum += d;
-  digits.push_back(sum / kRadix);
-  digits.push_back(sum % kRadix);
-  std::vector<int32_t> colours;
-  for (std::size_t i = 0; i < digits.size(); i += 3) {
-    colours.push_back((digits[i] * 3) << 16 | (digits[i + 1] * 3) << 8 | digits[i + 2] * 3);
-  }
-  return colours;
+// The colours of a full line: a filler record (type 14) of seventy payload
+// digits, framed with its id and the add-on's checksum.
+std::vector<int32_t> FullLine(int32_t id) {
+  encoder::Filler filler;
+  for (std::size_t i = 0; i < filler.digits.size(); ++i) filler.digits[i] = static_cast<int32_t>((i * 7) % 10);
+  return encoder::EncodeRecord(kRadix, id, filler);
 }
 
 class Rig {
  public:
   explicit Rig(bool write_through) {
     t_.Start();
-    // Two lines with different ids, so that none is dropped as a repeat; type
-    // 14 carries seventy digits of filler.
-    lines_ = {FullLine(1, 14), FullLine(2, 14)};
+    // Two lines with different ids, so that none is dropped as a repeat.
+    lines_ = {FullLine(1), FullLine(2)};
     for (int i = 0; i < 100; ++i) Line(i);  // a trace near its full length
     t_.e().logs.set_write_through(write_through);
   }
 
-  void Line(int n) {
-    for (int32_t c : lines_[static_cast<std::size_t>(n % 2)]) boundary::SaisieInfo(t_.e(), c);
-    boundary::SaisieInfo(t_.e(), -1);
-  }
+  void Line(int n) { encoder::FeedColours(t_.e(), lines_[static_cast<std::size_t>(n % 2)]); }
   int32_t Good() const { return t_.e().intake.GoodChecksumCount; }
 
  private:
