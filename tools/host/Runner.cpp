@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -116,6 +116,14 @@ class Player {
     }
   }
 
+  // The lines of a file of the scratch directory; nullopt when there is no
+  // such file.
+  std::optional<std::vector<std::string>> ScratchFileLines(const std::string& name) const {
+    const fs::path file = dir_ / name;
+    if (!fs::exists(file)) return std::nullopt;
+    return SplitTextLines(ReadFileBytes(file).value_or(std::string()));
+  }
+
   void Wait(int64_t ms) {
     driver_.Wait(ms);
     t_ += ms;
@@ -175,39 +183,25 @@ class Player {
         break;
       case Step::kSay: out_.Say(t_, step.line, step.text); break;
       case Step::kShow: {
-        const fs::path file = dir_ / step.text;
-        std::vector<std::string> lines;
-        const bool missing = !fs::exists(file);
-        if (!missing) {
-          std::ifstream in(file, std::ios::binary);
-          std::ostringstream bytes;
-          bytes << in.rdbuf();
-          lines = SplitTextLines(bytes.str());
-          if (step.count > 0 && lines.size() > static_cast<std::size_t>(step.count)) {
-            lines.resize(static_cast<std::size_t>(step.count));
-          }
+        const auto lines = ScratchFileLines(step.text);
+        std::vector<std::string> shown = lines.value_or(std::vector<std::string>{});
+        if (step.count > 0 && shown.size() > static_cast<std::size_t>(step.count)) {
+          shown.resize(static_cast<std::size_t>(step.count));
         }
-        out_.Show(t_, step.line, step.text, lines, missing);
+        out_.Show(t_, step.line, step.text, shown, !lines);
         break;
       }
       case Step::kEdges: {
         // Four lines a slot (X1, Y1, X2, Y2); the slots in use run up to the
         // first whose start has a 0, as the library reads them.
-        const fs::path file = dir_ / step.text;
+        const auto lines = ScratchFileLines(step.text);
         std::vector<std::string> shown;
-        const bool missing = !fs::exists(file);
-        if (!missing) {
-          std::ifstream in(file, std::ios::binary);
-          std::ostringstream bytes;
-          bytes << in.rdbuf();
-          const std::vector<std::string> lines = SplitTextLines(bytes.str());
-          for (std::size_t slot = 0; slot * 4 + 3 < lines.size(); ++slot) {
-            const std::string* v = &lines[slot * 4];
-            if (v[0] == "0" || v[1] == "0") break;
-            shown.push_back(std::to_string(slot + 1) + ": " + v[0] + ", " + v[1] + " -> " + v[2] + ", " + v[3]);
-          }
+        for (std::size_t slot = 0; lines && slot * 4 + 3 < lines->size(); ++slot) {
+          const std::string* v = &(*lines)[slot * 4];
+          if (v[0] == "0" || v[1] == "0") break;
+          shown.push_back(std::to_string(slot + 1) + ": " + v[0] + ", " + v[1] + " -> " + v[2] + ", " + v[3]);
         }
-        out_.Show(t_, step.line, step.text, shown, missing);
+        out_.Show(t_, step.line, step.text, shown, !lines);
         break;
       }
     }

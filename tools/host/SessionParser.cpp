@@ -12,8 +12,8 @@
 // Directives come before the first step. Record steps are written as named
 // fields; see RecordFields.cpp for the fields of each record.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
+#include <optional>
 
 #include "encoder/Encoder.h"
 #include "host/RecordFields.h"
@@ -162,14 +162,6 @@ bool PlainFileName(const std::string& name) {
   return name.find_first_of("/\\:") == std::string::npos;
 }
 
-std::string ReadWholeFile(const fs::path& path, bool* ok) {
-  std::ifstream in(path, std::ios::binary);
-  *ok = static_cast<bool>(in);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 // A Windows-1252 file from script lines, each ended by CR LF.
 std::string JoinCrLfLines(const std::vector<std::string>& lines) {
   std::string out;
@@ -275,9 +267,9 @@ class Parser {
     } else {
       if (t.size() > 3 || (t.size() == 3 && t[2].value != "utf8")) p.Fail("file", "file NAME PATH [utf8]");
       const fs::path source = base_ / t[1].value;
-      bool ok = false;
-      f.bytes = ReadWholeFile(source, &ok);
-      if (!ok) p.Fail("file", "cannot read " + source.string());
+      std::optional<std::string> read = ReadFileBytes(source);
+      if (!read) p.Fail("file", "cannot read " + source.string());
+      f.bytes = std::move(*read);
       if (t.size() == 3) {
         const auto bytes = Utf8ToCp1252(f.bytes);
         if (!bytes) p.Fail("file", source.string() + " is not UTF-8 text of Windows-1252 characters");
@@ -337,9 +329,7 @@ class Parser {
     if (const SessionFile* f = FindFile(save)) {
       texts_ = TextTable::FromSaveFile(f->bytes);
     } else if (fs::path(save).is_absolute()) {
-      bool ok = false;
-      const std::string bytes = ReadWholeFile(save, &ok);
-      if (ok) texts_ = TextTable::FromSaveFile(bytes);
+      if (const auto bytes = ReadFileBytes(save)) texts_ = TextTable::FromSaveFile(*bytes);
     }
     start_texts_ = texts_;
     builder_ = std::make_unique<RecordBuilder>(path_, session_.radix);
@@ -475,10 +465,9 @@ Session ParseSession(const std::string& path, const std::string& text) {
 }
 
 Session ParseSessionFile(const std::string& path) {
-  bool ok = false;
-  const std::string text = ReadWholeFile(path, &ok);
-  if (!ok) throw ScriptError(path, 0, "", "cannot read the session file");
-  return ParseSession(path, text);
+  const std::optional<std::string> text = ReadFileBytes(path);
+  if (!text) throw ScriptError(path, 0, "", "cannot read the session file");
+  return ParseSession(path, *text);
 }
 
 }  // namespace pellam::host

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "support/Text.h"
 
@@ -154,6 +156,14 @@ std::vector<std::string> SplitTextLines(std::string_view bytes) {
   }
   if (!current.empty()) lines.push_back(current);
   return lines;
+}
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
 }
 
 TextTable TextTable::FromSaveFile(std::string_view bytes) {

@@ -3,6 +3,7 @@
 // Windows-1252; the add-on save file's table of game texts, read as the
 // library reads it, so that a script can name texts instead of indexes.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ std::string JsonString(std::string_view utf8);
 
 // Splits at CR, LF or CR LF; a break at the very end starts no empty line.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
+
+// The bytes of a file, read as they are; nullopt when it cannot be opened.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
 // The table of game texts, numbered from 1, as the library fills it from the
 // add-on's save file: entries follow the first line (from the second line of

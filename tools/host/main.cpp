@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "host/Output.h"
 #include "host/Runner.h"
 #include "host/Session.h"
+#include "host/Texts.h"
 
 namespace {
 
@@ -50,14 +52,6 @@ std::string ExpectedPath(const std::string& session) {
   fs::path p(session);
   p.replace_extension(".expected");
   return p.string();
-}
-
-std::string ReadAll(const std::string& path, bool* ok) {
-  std::ifstream in(path, std::ios::binary);
-  *ok = static_cast<bool>(in);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 // Tells where two outputs part, line by line.
@@ -155,13 +149,12 @@ int main(int argc, char** argv) {
           std::cerr << "pellam-host: wrote " << ExpectedPath(path) << "\n";
         }
       } else if (check) {
-        bool ok = false;
-        const std::string expected = ReadAll(ExpectedPath(path), &ok);
-        if (!ok) {
+        const std::optional<std::string> expected = ReadFileBytes(ExpectedPath(path));
+        if (!expected) {
           std::cerr << "pellam-host: cannot read " << ExpectedPath(path) << "\n";
           status = std::max(status, 1);
-        } else if (expected != captured.str()) {
-          ReportDifference(ExpectedPath(path), expected, captured.str());
+        } else if (*expected != captured.str()) {
+          ReportDifference(ExpectedPath(path), *expected, captured.str());
           status = std::max(status, 1);
         } else {
           std::cerr << "pellam-host: " << path << ": as expected\n";
