@@ -22,7 +22,7 @@ namespace {
 constexpr double kThrottleMs = 1100.0;
 constexpr double kUntouchedTargetMs = 15000.0;
 
-// Why the player's target is to be dropped now, or false.
+// Whether the player's target is to be dropped now.
 bool TargetToDrop(Engine& e, const TCreature& player, const TCreature& target, double now) {
   if (target.DropTarget) return true;
   if (player.TargetSlot == e.world.PlayerSlot) return true;

@@ -31,7 +31,7 @@ void GestionLoot(Engine& e, std::string& order) {
   switch (d.LootState) {
     case 1:
       e.logs.LogMessage("Recherche Loot");
-      order = Cat("C", 40, ";|", "S", 41, "S");
+      order = "C40;|S41S";
       d.LootStartTime = e.Now();
       d.LootState = 2;
       break;

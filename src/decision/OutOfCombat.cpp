@@ -205,8 +205,7 @@ const Rule kHunter[] = {
     {"H1", [](Situation& s) { return s.Pet().HP <= 0; },
      [](Situation& s, std::string& o) {
        s.Cast("Appel/rez du familier", o);
-       // Not asked again before fresh pet data arrives.
-       if (TCreature* pet = s.PetRecord()) pet->HP = 1;
+       s.MarkPetCalled();
      }},
     {"H2",
      [](Situation& s) { return s.Pet().HP < 0.7 * s.Pet().MaxHP && !s.PetHas("Guérison du familier"_w); },
