@@ -72,12 +72,6 @@ class RecordTest : public ::testing::Test {
     const auto lines = LastLineTrace();
     return std::find(lines.begin(), lines.end(), text) != lines.end();
   }
-  // Position of a trace line in the last line's trace; -1 when absent.
-  std::ptrdiff_t IndexInLastLine(std::string_view text) const {
-    const auto lines = LastLineTrace();
-    const auto it = std::find(lines.begin(), lines.end(), text);
-    return it == lines.end() ? -1 : it - lines.begin();
-  }
   // Trace lines in the last line's trace that are not Decode's own four.
   std::vector<std::string> LastLineTraceWithoutDecode() const {
     std::vector<std::string> out;
