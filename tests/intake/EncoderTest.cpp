@@ -91,9 +91,9 @@ TEST(Encoder, FeederNeverRepeatsTheIdOfTheLineBefore) {
   LineFeeder feeder(3);
   int32_t last = -1;
   for (int i = 0; i < 10; ++i) {
-    const auto digits = feeder.next_id();
-    EXPECT_NE(digits, last);
-    last = digits;
+    const int32_t id = feeder.next_id();
+    EXPECT_NE(id, last);
+    last = id;
     feeder.NextLine(kFiller, {});
   }
 }
