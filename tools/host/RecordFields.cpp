@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <set>
 #include <stdexcept>
 
@@ -379,10 +378,12 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
     }
   }
 
-  // Carry the values of the last record of this kind for the same creature.
+  // Carry the values of the last record of this kind for the same creature;
+  // the inventory, which names none, carries those of the last inventory.
   const bool has_creature = keyword != "inventory" && keyword != "chunk" && keyword != "filler";
+  const bool carries = has_creature || keyword == "inventory";
+  std::string name;  // empty for the inventory
   if (has_creature) {
-    std::string name;
     if (const auto it = fields.find("name"); it != fields.end()) {
       name = it->second;
     } else if (const auto last = last_name_.find(keyword); last != last_name_.end()) {
@@ -390,14 +391,12 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
     } else {
       r.Fail("name", "the first '" + keyword + "' record needs a name");
     }
+  }
+  if (carries) {
     Fields merged = carried_[{keyword, name}];
     for (const auto& [k, v] : fields) merged[k] = v;
-    merged["name"] = name;
-    fields = merged;
-  } else if (keyword == "inventory") {
-    Fields merged = carried_[{keyword, ""}];
-    for (const auto& [k, v] : fields) merged[k] = v;
-    fields = merged;
+    if (has_creature) merged["name"] = name;
+    fields = std::move(merged);
   }
 
   auto line_of = [&](int32_t type, std::vector<int32_t> payload) {
@@ -406,6 +405,12 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
     b.payload = std::move(payload);
     b.line_id = line_id;
     return b;
+  };
+  // A record whose fields are all in its table.
+  auto from_table = [&](const auto& defs) {
+    CheckNames(defs, keyword, given, r);
+    const auto rec = Fill(defs, fields, r);
+    return line_of(enc::TypeOf(rec), enc::Payload(radix_, rec));
   };
 
   std::vector<BuiltLine> out;
@@ -422,25 +427,15 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
       }
       out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
     } else if (keyword == "player") {
-      CheckNames(PlayerDefs(), keyword, given, r);
-      const auto rec = Fill(PlayerDefs(), fields, r);
-      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+      out.push_back(from_table(PlayerDefs()));
     } else if (keyword == "target") {
-      CheckNames(TargetDefs(), keyword, given, r);
-      const auto rec = Fill(TargetDefs(), fields, r);
-      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+      out.push_back(from_table(TargetDefs()));
     } else if (keyword == "pet") {
-      CheckNames(PetDefs(), keyword, given, r);
-      const auto rec = Fill(PetDefs(), fields, r);
-      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+      out.push_back(from_table(PetDefs()));
     } else if (keyword == "party") {
-      CheckNames(PartyDefs(), keyword, given, r);
-      const auto rec = Fill(PartyDefs(), fields, r);
-      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+      out.push_back(from_table(PartyDefs()));
     } else if (keyword == "inventory") {
-      CheckNames(InventoryDefs(), keyword, given, r);
-      const auto rec = Fill(InventoryDefs(), fields, r);
-      out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
+      out.push_back(from_table(InventoryDefs()));
     } else if (keyword == "auras") {
       static const std::vector<Def<enc::Auras>> none;
       CheckNames(none, keyword, given, r);
@@ -534,11 +529,9 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
     }
   }
 
-  if (has_creature) {
-    last_name_[keyword] = fields["name"];
-    carried_[{keyword, fields["name"]}] = fields;
-  } else if (keyword == "inventory") {
-    carried_[{keyword, ""}] = fields;
+  if (carries) {
+    if (has_creature) last_name_[keyword] = name;
+    carried_[{keyword, name}] = fields;
   }
   return out;
 }
