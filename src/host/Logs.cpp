@@ -25,16 +25,7 @@ std::string Logs::PathOf(FileId file) const {
 std::string Logs::ContentOf(FileId file) {
   PendingFile& pending = files_[file];
   if (pending.snapshot) return *pending.snapshot;
-  const auto& list = file == kJournalFile ? journal_ : lines_;
-  std::size_t total = 0;
-  for (const auto& line : list) total += line.size() + 2;
-  std::string out;
-  out.reserve(total);
-  for (const auto& line : list) {
-    out += line;
-    out += "\r\n";
-  }
-  return out;
+  return JoinCrLf(file == kJournalFile ? journal_ : lines_);
 }
 
 // The shared list is about to change under one writer: the other writer's file

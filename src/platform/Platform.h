@@ -39,8 +39,22 @@ class Platform {
 // Splits file bytes into lines at CR, LF or CR LF. A break at the very end of
 // the text starts no further empty line.
 std::vector<std::string> SplitLines(const std::string& bytes);
-// Joins lines, each ended by CR LF.
-std::string JoinCrLf(const std::vector<std::string>& lines);
+// Joins lines (any sequence of strings), each ended by CR LF.
+template <class Lines>
+std::string JoinCrLf(const Lines& lines) {
+  std::size_t total = 0;
+  for (const auto& line : lines) total += line.size() + 2;
+  std::string out;
+  out.reserve(total);
+  for (const auto& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+inline std::string JoinCrLf(const std::vector<std::string>& lines) {
+  return JoinCrLf<std::vector<std::string>>(lines);
+}
 
 // Reads a file as lines; nullopt when it cannot be read.
 std::optional<std::vector<std::string>> ReadLines(Platform& platform, const std::string& path,

@@ -22,18 +22,6 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
   return lines;
 }
 
-std::string JoinCrLf(const std::vector<std::string>& lines) {
-  std::size_t total = 0;
-  for (const auto& line : lines) total += line.size() + 2;
-  std::string out;
-  out.reserve(total);
-  for (const auto& line : lines) {
-    out += line;
-    out += "\r\n";
-  }
-  return out;
-}
-
 std::optional<std::vector<std::string>> ReadLines(Platform& platform, const std::string& path,
                                                   std::string* error) {
   auto bytes = platform.ReadFile(path, error);
