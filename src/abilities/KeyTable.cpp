@@ -186,6 +186,8 @@ int32_t Offset(int32_t delay, int32_t at) {
 std::span<const KeyGroup> KeyTableGroups() { return kGroups; }
 
 std::string BuildKeyOrder(Engine& e, const KeyRow& row, int32_t delay) {
+  // The first command is built before the second: arguments of one call run
+  // in no set order, and each DelaiToStr writes its trace line.
   switch (row.Shape) {
     case KeyShape::StopThenTap: {
       std::string order = Mouvement_Stop(e);
