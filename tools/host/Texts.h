@@ -15,7 +15,9 @@ namespace pellam::host {
 // character the code page lacks.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 
-// Windows-1252 to UTF-8, for people and for JSON.
+// Windows-1252 to UTF-8, for people and for JSON. Unlike pellam::Cp1252ToUtf8,
+// which shows them as U+FFFD, the page's five undefined bytes keep their own
+// code points, so that Utf8ToCp1252 gives back the very bytes.
 std::string Cp1252ToUtf8Text(std::string_view text);
 
 // Replaces each \xHH (two hex digits) by the Windows-1252 character of the
