@@ -9,7 +9,9 @@
 
 #include "common/TestEngine.h"
 #include "navigation/NavigationState.h"
+#include "platform/Platform.h"
 #include "support/Cp1252.h"
+#include "support/Text.h"
 
 namespace pellam {
 // Points read as "(x, y)" in failure messages.
@@ -63,6 +65,16 @@ struct NavTest : ::testing::Test {
 
   TestEngine t;
 };
+
+// A path file: the given slots, then zero slots up to 500, CR LF.
+inline std::string PathFileText(const std::vector<TArete>& edges) {
+  std::vector<std::string> lines;
+  for (const TArete& a : edges) {
+    for (int32_t v : {a.X1, a.Y1, a.X2, a.Y2}) lines.push_back(IntToStr(v));
+  }
+  while (lines.size() < 2000) lines.push_back("0");
+  return JoinCrLf(lines);
+}
 
 // Compares the coordinates of two edges (the cost field aside).
 inline bool SameEnds(const TArete& a, const TArete& b) {

@@ -11,25 +11,15 @@
 #include "navigation/PathStore.h"
 #include "platform/ManualPlatform.h"
 #include "platform/Platform.h"
-#include "support/Text.h"
 
 namespace pellam {
 namespace {
 
 using testing::NavTest;
+using testing::PathFileText;
 using testing::SameEnds;
 
 constexpr int32_t kDurotar = 1;
-
-// A path file: the given slots, then zero slots up to 500, CR LF.
-std::string FileOf(const std::vector<TArete>& edges) {
-  std::vector<std::string> lines;
-  for (const TArete& a : edges) {
-    for (int32_t v : {a.X1, a.Y1, a.X2, a.Y2}) lines.push_back(IntToStr(v));
-  }
-  while (lines.size() < 2000) lines.push_back("0");
-  return JoinCrLf(lines);
-}
 
 std::vector<TArete> Chain(int n, int32_t x0 = 1000, int32_t y0 = 2000) {
   std::vector<TArete> edges;
@@ -116,7 +106,7 @@ TEST_F(PathStoreTest, SavingTwiceWithoutMovingKeepsOneZeroEdgeAndWritesTheFileEx
   SavePathTree(e());
   EXPECT_EQ(TaillePathTree(e()), 1);
   EXPECT_TRUE(SameEnds(*Slot(kDurotar, 1), {4000, 4200, 4000, 4200, 0}));
-  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == FileOf({{4000, 4200, 4000, 4200, 0}}));
+  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == PathFileText({{4000, 4200, 4000, 4200, 0}}));
   EXPECT_FALSE(t.dir.Exists("PathFile1.txt.tmp"));
   EXPECT_EQ(e().logs.tooltip_text(), "27 SAUVEGARDE PATH TREE ZONE 1");
   EXPECT_TRUE(t.platform.message_boxes.empty());
@@ -126,7 +116,7 @@ TEST_F(PathStoreTest, SaveWithoutEdgesWritesZerosAndLoadingItGivesAnEmptyZone) {
   Player("Durotar", 0, 0);
   SavePathTree(e());
   const std::string text = t.dir.Read("PathFile1.txt");
-  EXPECT_EQ(text, FileOf({}));
+  EXPECT_EQ(text, PathFileText({}));
   EXPECT_EQ(SplitLines(text).size(), 2000u);
   EXPECT_EQ(text.size(), 2000u * 3);
   LoadPathTree(e());
@@ -153,7 +143,7 @@ TEST_F(PathStoreTest, DuplicateRemovalKeepsTheLowestCopyAndShiftsTheRest) {
     EXPECT_TRUE(SameEnds(*Slot(kDurotar, static_cast<int32_t>(i + 1)), expected[i])) << i;
   }
   EXPECT_FALSE(Slot(kDurotar, 7));
-  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == FileOf(expected));
+  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == PathFileText(expected));
 }
 
 TEST_F(PathStoreTest, DuplicateRemovalOverManyCopiesAndEdgesBehindTheRun) {
@@ -162,7 +152,7 @@ TEST_F(PathStoreTest, DuplicateRemovalOverManyCopiesAndEdgesBehindTheRun) {
   // a b a a z b z: the copies go, the edges behind the zero edge are saved too.
   SetEdges(kDurotar, {a, b, a, a, z, b, z});
   SavePathTree(e());
-  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == FileOf({a, b, z}));
+  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == PathFileText({a, b, z}));
   EXPECT_EQ(TaillePathTree(e()), 2);
 }
 
@@ -172,7 +162,7 @@ TEST_F(PathStoreTest, LoadReadsUpToTheFirstZeroSlotAndLeavesTheSlotsBehind) {
   auto edges = Chain(3);
   edges.push_back({0, 0, 0, 0, 0});
   edges.push_back({11, 12, 13, 14, 0});  // behind the zero slot: not read
-  t.dir.Write("PathFile1.txt", FileOf(edges));
+  t.dir.Write("PathFile1.txt", PathFileText(edges));
   LoadPathTree(e());
   EXPECT_EQ(e().logs.lines().back(), "CHARGEMENT PATH TREE ZONE Durotar");
   EXPECT_EQ(TaillePathTree(e()), 3);
@@ -181,7 +171,7 @@ TEST_F(PathStoreTest, LoadReadsUpToTheFirstZeroSlotAndLeavesTheSlotsBehind) {
   EXPECT_TRUE(SameEnds(*Slot(kDurotar, 6), Chain(6, 7000, 8000)[5]));
 
   // A first slot starting at 0, 0 stops the load after it.
-  t.dir.Write("PathFile1.txt", FileOf({{0, 0, 5, 5, 0}, {1, 2, 3, 4, 0}}));
+  t.dir.Write("PathFile1.txt", PathFileText({{0, 0, 5, 5, 0}, {1, 2, 3, 4, 0}}));
   LoadPathTree(e());
   EXPECT_EQ(TaillePathTree(e()), 0);
   EXPECT_TRUE(SameEnds(*Slot(kDurotar, 2), Chain(3)[1]));
@@ -207,7 +197,7 @@ TEST_F(PathStoreTest, LoadAcceptsAnyLineBreaksAndAFullZone) {
 
   std::vector<TArete> full;
   for (int i = 0; i < 500; ++i) full.push_back({100 + i, 200, 101 + i, 200, 0});
-  t.dir.Write("PathFile1.txt", FileOf(full));
+  t.dir.Write("PathFile1.txt", PathFileText(full));
   LoadPathTree(e());
   EXPECT_EQ(TaillePathTree(e()), 500);
   MovePlayer(9000, 9000);
@@ -270,7 +260,7 @@ TEST(PathStoreUnreadable, AnUnreadableFileIsReportedAndTheZoneKeepsItsEdges) {
   dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") +
                               "\r\nTraceRep=" + dir.path() +
                               "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
-  dir.Write("PathFile1.txt", FileOf(Chain(2)));
+  dir.Write("PathFile1.txt", PathFileText(Chain(2)));
   UnreadablePlatform platform;
   Engine e(platform);
   RunStartup(e, dir.File("Params.ini"));
@@ -318,7 +308,7 @@ TEST_F(PathStoreTest, AFailedSaveNamesTheFileAndLeavesTheOldFileAndTheEdges) {
   EXPECT_EQ(t.platform.message_boxes.size(), 2u);
   auto expected = Chain(3);
   expected.push_back({4000, 4200, 4000, 4200, 0});
-  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == FileOf(expected));
+  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == PathFileText(expected));
 }
 
 TEST_F(PathStoreTest, StartUpLoadsNothingAndSaysWhy) {
@@ -341,7 +331,7 @@ TEST_F(PathStoreTest, TheExportsRecordAndSave) {
   boundary::RegisterPathPoint(e());
   MovePlayer(4100, 4200);
   boundary::SavePathTree(e());
-  EXPECT_TRUE(t.dir.Read("PathFile12.txt") == FileOf({{4000, 4200, 4000, 4200, 0},
+  EXPECT_TRUE(t.dir.Read("PathFile12.txt") == PathFileText({{4000, 4200, 4000, 4200, 0},
                                                   {4000, 4200, 4100, 4200, 0},
                                                   {4100, 4200, 4100, 4200, 0}}));
 }

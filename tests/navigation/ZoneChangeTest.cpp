@@ -5,35 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "NavFixture.h"
 #include "common/TestEngine.h"
 #include "encoder/Encoder.h"
 #include "navigation/FarmCircuit.h"
 #include "navigation/MovementController.h"
 #include "navigation/PathStore.h"
-#include "platform/Platform.h"
-#include "support/Text.h"
 
 namespace pellam {
 namespace {
+
+using testing::PathFileText;
 
 constexpr int32_t kRadix = 86;
 constexpr int32_t kPlayerId = 7;
 constexpr int32_t kDurotarText = 10;
 constexpr int32_t kTanarisText = 11;
 
-std::string PathFile(const std::vector<TArete>& edges) {
-  std::vector<std::string> lines;
-  for (const TArete& a : edges) {
-    for (int32_t v : {a.X1, a.Y1, a.X2, a.Y2}) lines.push_back(IntToStr(v));
-  }
-  while (lines.size() < 2000) lines.push_back("0");
-  return JoinCrLf(lines);
-}
-
 struct ZoneChangeTest : ::testing::Test {
   void SetUp() override {
-    t.dir.Write("PathFile1.txt", PathFile({{1000, 1000, 1100, 1000, 0}, {1100, 1000, 1200, 1000, 0},
-                                           {1200, 1000, 1200, 1000, 0}}));
+    t.dir.Write("PathFile1.txt", PathFileText({{1000, 1000, 1100, 1000, 0}, {1100, 1000, 1200, 1000, 0},
+                                               {1200, 1000, 1200, 1000, 0}}));
     t.Start();
     e().world.Chaines[kDurotarText] = "Durotar";
     e().world.Chaines[kTanarisText] = "Tanaris";
