@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "common/TestEngine.h"
@@ -14,18 +13,14 @@
 #include "host/Output.h"
 #include "host/Runner.h"
 #include "host/Session.h"
+#include "host/Texts.h"
 
 namespace pellam::host {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+std::string ReadFile(const fs::path& path) { return ReadFileBytes(path).value_or(std::string()); }
 
 std::vector<std::string> BundledSessions() {
   std::vector<std::string> names;
