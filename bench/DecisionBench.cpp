@@ -38,9 +38,8 @@ class Rig {
     t_.dir.Write("ManaCooldowns.txt", SpellFile());
     t_.Start();
 
-    encoder::LineFeeder feed(86);
     auto text = [&](int32_t index, const std::string& bytes) {
-      for (const auto& chunk : encoder::ChunksOf(index, bytes)) feed.Send(t_.e(), chunk);
+      for (const auto& chunk : encoder::ChunksOf(index, bytes)) feed_.Send(t_.e(), chunk);
     };
     text(10, "Moi");
     text(11, "Sanglier");
@@ -62,16 +61,15 @@ class Rig {
     p.max_hp = 1000;
     p.max_power = 1000;
     p.zone_text = 22;
-    feed.Send(t_.e(), p);
+    feed_.Send(t_.e(), p);
     encoder::Auras auras;
     auras.id = 10;
     for (int32_t a : {40, 41, 42, 43}) auras.buffs.push_back({a, 0});
-    feed.Send(t_.e(), auras);
+    feed_.Send(t_.e(), auras);
     encoder::Inventory bag;
     bag.mana_gems = 1;
     bag.ranged_equipped = 1;
-    feed.Send(t_.e(), bag);
-    feed_ = feed;
+    feed_.Send(t_.e(), bag);
     t_.e().logs.set_write_through(write_through);
   }
 
