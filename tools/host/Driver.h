@@ -33,9 +33,6 @@ class Driver {
   // Message boxes the library raised since the last call, when the driver can
   // see them (the in-process engine records them; a loaded library shows its own).
   virtual std::vector<std::string> TakeMessageBoxes() = 0;
-
-  // "virtual clock" or "library PATH", for the output's header.
-  virtual std::string Describe() const = 0;
 };
 
 // The engine in this process, on a manual clock that only the waits move.

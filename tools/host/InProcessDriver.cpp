@@ -46,8 +46,6 @@ class InProcessDriver : public Driver {
     return out;
   }
 
-  std::string Describe() const override { return "virtual clock"; }
-
  private:
   void Collect() {
     if (!platform_) return;

@@ -106,8 +106,6 @@ class SharedLibraryDriver : public Driver {
 
   std::vector<std::string> TakeMessageBoxes() override { return {}; }
 
-  std::string Describe() const override { return "library " + fs::path(path_).filename().string(); }
-
  private:
   static std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
 
