@@ -42,6 +42,11 @@ std::string TempDir::Read(const std::string& name) const {
 
 bool TempDir::Exists(const std::string& name) const { return fs::exists(File(name)); }
 
+std::vector<std::string> TempDir::Lines(const std::string& name) const {
+  if (!Exists(name)) return {};
+  return SplitLines(Read(name));
+}
+
 TestEngine::TestEngine() : engine(std::make_unique<Engine>(platform)) {}
 
 std::string TestEngine::DefaultParams() const {
@@ -52,11 +57,6 @@ std::string TestEngine::DefaultParams() const {
 void TestEngine::Start() {
   if (!dir.Exists("Params.ini")) dir.Write("Params.ini", DefaultParams());
   RunStartup(*engine, dir.File("Params.ini"));
-}
-
-std::vector<std::string> TestEngine::FileLines(const std::string& name) const {
-  if (!dir.Exists(name)) return {};
-  return SplitLines(dir.Read(name));
 }
 
 }  // namespace pellam::testing

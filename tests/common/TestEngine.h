@@ -24,6 +24,8 @@ class TempDir {
   void Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  // A file's lines (CR LF split), empty when it is missing.
+  std::vector<std::string> Lines(const std::string& name) const;
 
  private:
   std::string path_;
@@ -40,7 +42,7 @@ struct TestEngine {
   std::string DefaultParams() const;
 
   // Log files as lines (CR LF split), empty when missing.
-  std::vector<std::string> FileLines(const std::string& name) const;
+  std::vector<std::string> FileLines(const std::string& name) const { return dir.Lines(name); }
 
   TempDir dir;
   ManualPlatform platform;

@@ -36,9 +36,6 @@ class LogsTest : public ::testing::Test {
     logs.LoadJournal();
     logs.ReleaseReports();
   }
-  std::vector<std::string> File(const std::string& name) const {
-    return dir.Exists(name) ? SplitLines(dir.Read(name)) : std::vector<std::string>{};
-  }
   static std::vector<std::string> Numbered(const std::string& prefix, int from, int to) {
     std::vector<std::string> lines;
     for (int i = from; i <= to; ++i) lines.push_back(Cat(prefix, i));
@@ -56,7 +53,7 @@ TEST_F(LogsTest, TraceKeepsTheRunsFirstLineAndTheLatest1500) {
   logs.Flush();
   auto expected = Numbered("t", 101, 1600);
   expected.insert(expected.begin(), "t1");
-  EXPECT_EQ(File("Trace.txt"), expected);
+  EXPECT_EQ(dir.Lines("Trace.txt"), expected);
   EXPECT_EQ(dir.Read("Trace.txt").substr(0, 8), "t1\r\nt101") << "lines end with CR LF";
   EXPECT_EQ(std::vector<std::string>(logs.lines().begin(), logs.lines().end()), expected);
   EXPECT_EQ(platform.writes[dir.File("Trace.txt")], 1);
@@ -70,18 +67,18 @@ TEST_F(LogsTest, MessageAfterAFullTraceSnapshotsTheSharedListIntoMessTxt) {
   auto mess = Numbered("t", 1003, 1501);
   mess.insert(mess.begin(), "t1");
   mess.push_back("Recherche Loot");
-  EXPECT_EQ(File("Mess.txt"), mess);
+  EXPECT_EQ(dir.Lines("Mess.txt"), mess);
   // Trace.txt holds what its own last line left: the message is not in it.
   auto trace = Numbered("t", 1, 1501);
-  EXPECT_EQ(File("Trace.txt"), trace);
+  EXPECT_EQ(dir.Lines("Trace.txt"), trace);
 
   // The next trace line writes the shortened list: 502 lines.
   logs.Trace("after");
   logs.Flush();
   mess.push_back("after");
-  EXPECT_EQ(File("Trace.txt"), mess);
+  EXPECT_EQ(dir.Lines("Trace.txt"), mess);
   mess.pop_back();
-  EXPECT_EQ(File("Mess.txt"), mess) << "Mess.txt changes only with a message";
+  EXPECT_EQ(dir.Lines("Mess.txt"), mess) << "Mess.txt changes only with a message";
 }
 
 TEST_F(LogsTest, EachFileHoldsWhatItsOwnLastWriterLeftWithinOneFlush) {
@@ -91,14 +88,14 @@ TEST_F(LogsTest, EachFileHoldsWhatItsOwnLastWriterLeftWithinOneFlush) {
   logs.LogMessage("m2");
   logs.Trace("c");
   logs.Flush();
-  EXPECT_EQ(File("Trace.txt"), (std::vector<std::string>{"a", "m1", "b", "m2", "c"}));
-  EXPECT_EQ(File("Mess.txt"), (std::vector<std::string>{"a", "m1", "b", "m2"}));
+  EXPECT_EQ(dir.Lines("Trace.txt"), (std::vector<std::string>{"a", "m1", "b", "m2", "c"}));
+  EXPECT_EQ(dir.Lines("Mess.txt"), (std::vector<std::string>{"a", "m1", "b", "m2"}));
 
   // Across flushes too: a message after a flush leaves Trace.txt alone.
   logs.LogMessage("m3");
   logs.Flush();
-  EXPECT_EQ(File("Trace.txt"), (std::vector<std::string>{"a", "m1", "b", "m2", "c"}));
-  EXPECT_EQ(File("Mess.txt"), (std::vector<std::string>{"a", "m1", "b", "m2", "c", "m3"}));
+  EXPECT_EQ(dir.Lines("Trace.txt"), (std::vector<std::string>{"a", "m1", "b", "m2", "c"}));
+  EXPECT_EQ(dir.Lines("Mess.txt"), (std::vector<std::string>{"a", "m1", "b", "m2", "c", "m3"}));
 }
 
 TEST_F(LogsTest, TooltipTextOfMessagesAndNumbers) {
@@ -118,7 +115,7 @@ TEST_F(LogsTest, TooltipTextOfMessagesAndNumbers) {
     EXPECT_EQ(logs.lines().back(), c.message) << "the line has no length prefix";
   }
   logs.Flush();
-  EXPECT_EQ(File("Mess.txt").back(), "") << "an empty message still adds its line";
+  EXPECT_EQ(dir.Lines("Mess.txt").back(), "") << "an empty message still adds its line";
   logs.SetTooltipNumber(-42);
   EXPECT_EQ(logs.TakeTooltip(), "-42");
   EXPECT_EQ(logs.tooltip_text(), "");
@@ -130,12 +127,12 @@ TEST_F(LogsTest, JournalLinesAreDatedAndKeepTheFileFirstLine) {
   platform.SetNow(39252.0 + (86400 - 0.3) / 86400.0);  // rounds into the next day
   logs.Trace2("Rez");
   logs.Flush();
-  EXPECT_EQ(File("Trace2.txt"),
+  EXPECT_EQ(dir.Lines("Trace2.txt"),
             (std::vector<std::string>{"19/06/2007 22:22:17 Combat Sanglier", "20/06/2007 00:00:00 Rez"}));
 
   for (int i = 0; i < 1600; ++i) logs.Trace2(Cat("j", i));
   logs.Flush();
-  const auto journal = File("Trace2.txt");
+  const auto journal = dir.Lines("Trace2.txt");
   ASSERT_EQ(journal.size(), 1501u);
   EXPECT_EQ(journal.front(), "19/06/2007 22:22:17 Combat Sanglier");
   EXPECT_EQ(journal.back(), "20/06/2007 00:00:00 j1599");
@@ -165,9 +162,9 @@ TEST_F(LogsTest, ReportTracesEveryTimeJournalsOnceAndShowsItsBox) {
   logs.Report("Erreur dans Ordre : x", false);
   logs.Report("Erreur dans Ordre : y", false);
   logs.Flush();
-  const auto trace = File("Trace.txt");
+  const auto trace = dir.Lines("Trace.txt");
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "Erreur dans Ordre : x"), 2);
-  const auto journal = File("Trace2.txt");
+  const auto journal = dir.Lines("Trace2.txt");
   ASSERT_EQ(journal.size(), 2u);
   EXPECT_NE(journal[0].find("Erreur dans Ordre : x"), std::string::npos);
   EXPECT_NE(journal[1].find("Erreur dans Ordre : y"), std::string::npos);
@@ -178,7 +175,7 @@ TEST_F(LogsTest, AFloodOfDistinctReportsCannotPushTheJournalOut) {
   logs.Trace2("journal line");
   for (int i = 0; i < 3000; ++i) logs.Report(Cat("Erreur ", i), false);
   logs.Flush();
-  const auto journal = File("Trace2.txt");
+  const auto journal = dir.Lines("Trace2.txt");
   EXPECT_EQ(journal.size(), 1 + Logs::kJournaledReportLimit);
   EXPECT_EQ(logs.lines().back(), "Erreur 2999") << "the trace still gets every report";
 }
@@ -204,7 +201,7 @@ TEST_F(LogsTest, MissingDirectoryIsReportedOnceNothingIsLostAndWritesAreRetried)
   std::filesystem::create_directory(missing);
   logs.Trace("last");
   logs.Flush();
-  const auto trace = SplitLines(dir.Read("later/Trace.txt"));
+  const auto trace = dir.Lines("later/Trace.txt");
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.front(), "first");
   EXPECT_EQ(trace.back(), "last");
@@ -212,7 +209,7 @@ TEST_F(LogsTest, MissingDirectoryIsReportedOnceNothingIsLostAndWritesAreRetried)
                          [&](const std::string& l) { return l.find(missing + "Trace.txt") != std::string::npos; }),
             trace.end())
       << "the failure is in the trace";
-  const auto journal = SplitLines(dir.Read("later/Trace2.txt"));
+  const auto journal = dir.Lines("later/Trace2.txt");
   ASSERT_EQ(journal.size(), 3u);  // the event and the two failures, each once
   EXPECT_NE(journal[0].find("event"), std::string::npos);
 
@@ -230,10 +227,10 @@ TEST_F(LogsTest, OneFileFailingLeavesTheOthersWritten) {
   logs.Flush();
   EXPECT_EQ(platform.message_boxes.size(), 1u);
   EXPECT_NE(platform.message_boxes[0].find("Mess.txt"), std::string::npos);
-  EXPECT_EQ(File("Trace.txt").front(), "m");
+  EXPECT_EQ(dir.Lines("Trace.txt").front(), "m");
   platform.unwritable.clear();
   logs.Flush();
-  EXPECT_EQ(File("Mess.txt"), (std::vector<std::string>{"m"})) << "the snapshot waited for the retry";
+  EXPECT_EQ(dir.Lines("Mess.txt"), (std::vector<std::string>{"m"})) << "the snapshot waited for the retry";
 }
 
 TEST(LogsStartup, ReportsWaitForTheJournalAndJoinItsOldLines) {
@@ -250,7 +247,7 @@ TEST(LogsStartup, ReportsWaitForTheJournalAndJoinItsOldLines) {
   logs.Trace2("separator");
   logs.ReleaseReports();
   logs.Flush();
-  const auto journal = SplitLines(dir.Read("Trace2.txt"));
+  const auto journal = dir.Lines("Trace2.txt");
   ASSERT_EQ(journal.size(), 4u);
   EXPECT_EQ(journal[0], "old 1");
   EXPECT_NE(journal[2].find("separator"), std::string::npos);
