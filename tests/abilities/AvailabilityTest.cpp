@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "abilities/AbilitiesFixture.h"
 #include "abilities/Availability.h"
@@ -20,10 +19,6 @@ class AvailabilityTest : public AbilitiesTest {
     StartWith(SpellGroup("Boule de feu", "30", "1", "1500") + SpellGroup("Niveau zero", "0", "0;10", "0") +
               SpellGroup("Niveau 12", "10", "12", "0") + SpellGroup("Tir", "0", "1", "0") +
               SpellGroup("Tir automatique", "0", "1", "0"));
-  }
-  bool HasMessage(std::string_view text) {
-    const auto& lines = e().logs.lines();
-    return std::find(lines.begin(), lines.end(), text) != lines.end();
   }
 };
 
@@ -65,7 +60,7 @@ TEST_F(AvailabilityTest, PossibleToLaunchRunsItsTestsInOrderAndStopsAtTheFirstRe
     EXPECT_EQ(SinceMark(), c.trace) << c.what;
   }
   // The message of SpellExist never appeared: its test never ran for a missing spell.
-  EXPECT_FALSE(HasMessage(Cat("Le sortilège "_w, "Boule de neige", " n'existe pas")));
+  EXPECT_FALSE(t.Traced(Cat("Le sortilège "_w, "Boule de neige", " n'existe pas")));
 }
 
 TEST_F(AvailabilityTest, SpellExistCalledDirectlyWritesItsMessage) {

@@ -106,9 +106,8 @@ TEST_F(LoadManaCooldownsTest, BadNumberIsReportedWithFileLineAndTextAndOtherGrou
     const std::string file = engine.dir.File("ManaCooldowns.txt");
     const std::string first = Cat("Nombre invalide dans ", file, ", ligne ", c.bad_line, " : ", c.bad_text);
     const std::string second = Cat("Nombre invalide dans ", file, ", ligne 14 : 1;bad");
-    const auto& lines = engine.e().logs.lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), first), 1) << c.what;
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), second), 1) << c.what;
+    EXPECT_EQ(engine.TraceCount(first), 1u) << c.what;
+    EXPECT_EQ(engine.TraceCount(second), 1u) << c.what;
     const auto& journal = engine.e().logs.journal();
     EXPECT_TRUE(std::any_of(journal.begin(), journal.end(),
                             [&](const std::string& l) { return l.ends_with(first); }))
@@ -132,8 +131,7 @@ TEST_F(LoadManaCooldownsTest, MissingFileIsReportedAndStartUpGoesOn) {
   });
   ASSERT_NE(box, boxes.end());
   EXPECT_GT(box->size(), Cat("Lecture impossible de ", file, " : ").size());  // the reason follows
-  const auto& lines = t.e().logs.lines();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), *box), 1);
+  EXPECT_EQ(t.TraceCount(*box), 1u);
   EXPECT_EQ(t.e().abilities.ManaCosts[1].Name, "");
   EXPECT_EQ(t.e().abilities.FormChangeTime, t.platform.Now());
   EXPECT_EQ(t.e().world.TargetAcquiredTime, t.platform.Now());

@@ -1,5 +1,6 @@
 #include "common/TestEngine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +58,11 @@ std::string TestEngine::DefaultParams() const {
 void TestEngine::Start() {
   if (!dir.Exists("Params.ini")) dir.Write("Params.ini", DefaultParams());
   RunStartup(*engine, dir.File("Params.ini"));
+}
+
+std::size_t TestEngine::TraceCount(std::string_view line) const {
+  const auto& lines = engine->logs.lines();
+  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
 }
 
 }  // namespace pellam::testing

@@ -1,8 +1,10 @@
 #pragma once
 // An engine of its own for each test: a manual clock, a temporary directory
 // as TraceRep, and message boxes recorded instead of shown.
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/Engine.h"
@@ -43,6 +45,10 @@ struct TestEngine {
 
   // Log files as lines (CR LF split), empty when missing.
   std::vector<std::string> FileLines(const std::string& name) const { return dir.Lines(name); }
+
+  // How many lines of the shared trace and message list are exactly `line`.
+  std::size_t TraceCount(std::string_view line) const;
+  bool Traced(std::string_view line) const { return TraceCount(line) != 0; }
 
   TempDir dir;
   ManualPlatform platform;

@@ -118,9 +118,7 @@ TEST(EndToEnd, DeathReleaseCorpseRunAndResurrection) {
   s.Auras(Session::kMe, {Session::kGhost});
   EXPECT_EQ(s.Ordre(), "06abcdef");  // the first walk of the run only notes the position
   EXPECT_EQ(s.Ordre(), Framed("C00{Z up}|C00{Z down}"));
-  bool walking = false;
-  for (const std::string& line : s.e().logs.lines()) walking = walking || line == "MOUVEMENT";
-  EXPECT_TRUE(walking);
+  EXPECT_TRUE(s.t.Traced("MOUVEMENT"));
 
   status.x = 4080;
   s.Status(status);
@@ -202,14 +200,13 @@ TEST(EndToEnd, WalkTheCircuitThenPull) {
   EXPECT_EQ(s.e().nav.CycleFarm[1], (TPoint{4081, 4212}));
   EXPECT_EQ(s.e().world.TargetAcquiredTime, s.e().Now());
   EXPECT_EQ(s.Ordre(), Framed("C00{Z up}|C00{Z down}|C00{TAB}"));
-  const auto& lines = s.e().logs.lines();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "Depl vers 4081,4212 et Rech. cible"), lines.end());
+  EXPECT_TRUE(s.t.Traced("Depl vers 4081,4212 et Rech. cible"));
 
   s.Target(80);
   status.target_id = Session::kBoar;
   s.Status(status);
   EXPECT_EQ(s.Ordre(), Framed(Cat(kStop, "|C00\"")));
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "Amorce a l'explosion pyrotechnique"), lines.end());
+  EXPECT_TRUE(s.t.Traced("Amorce a l'explosion pyrotechnique"));
 }
 
 }  // namespace

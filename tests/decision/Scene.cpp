@@ -1,6 +1,5 @@
 #include "decision/Scene.h"
 
-#include <algorithm>
 #include <set>
 
 #include "abilities/KeyTable.h"
@@ -105,11 +104,6 @@ std::string Scene::Cycle(double ms) {
   std::string order;
   IA(e(), order);
   return order;
-}
-
-bool Scene::Logged(std::string_view line) {
-  const auto& lines = e().logs.lines();
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 bool Scene::Journaled(std::string_view text) {

@@ -49,7 +49,7 @@ class Scene {
   std::string Cycle(double ms = 1100);
 
   std::string_view rule() { return e().decision.LastRule; }
-  bool Logged(std::string_view line);
+  bool Logged(std::string_view line) const { return t.Traced(line); }
   bool Journaled(std::string_view text);
 
   TestEngine t;

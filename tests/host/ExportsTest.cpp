@@ -20,10 +20,6 @@ class Exports : public ::testing::Test {
     t.platform.message_boxes.clear();
   }
   Engine& e() { return t.e(); }
-  long TraceCount(const std::string& line) const {
-    const auto& lines = t.engine->logs.lines();
-    return std::count(lines.begin(), lines.end(), line);
-  }
   TestEngine t;
 };
 
@@ -63,7 +59,7 @@ TEST_F(Exports, AFailureInsideACallNeverEscapesAndOrdreThenAsksForNothing) {
   }
   e().logs.set_write_through(false);
   const std::string error = "Erreur dans Ordre : write failed unexpectedly: " + t.dir.File("Trace.txt");
-  EXPECT_EQ(TraceCount(error), 2);
+  EXPECT_EQ(t.TraceCount(error), 2u);
   const auto journal = t.FileLines("Trace2.txt");
   EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
                           [&](const std::string& l) { return l.find(error) != std::string::npos; }),

@@ -319,8 +319,7 @@ TEST_F(PathStoreTest, StartUpLoadsNothingAndSaysWhy) {
   EXPECT_EQ(fresh.e().nav.StuckCount, 1);
   EXPECT_EQ(fresh.e().nav.KeyForward, "Z");
   // The 20 circuit points, the recording point and the movement target.
-  const auto& lines = fresh.e().logs.lines();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Tpoint.create"), 22);
+  EXPECT_EQ(fresh.TraceCount("Tpoint.create"), 22u);
   EXPECT_EQ(fresh.e().nav.MoveTarget, (TPoint{}));
   // Path files use TraceRep as a plain prefix.
   EXPECT_EQ(PathFileName(fresh.e(), 7), fresh.dir.path() + "PathFile7.txt");

@@ -69,10 +69,9 @@ TEST_F(ZoneChangeTest, AZoneNamedBeforeThePlayerIsKnownLoadsOnceItIs) {
   EXPECT_EQ(e().nav.UsableCount(1), 3);
   EXPECT_EQ(e().nav.CycleFarm[1], (TPoint{4081, 4212}));
   // A further status record of the same player loads nothing again.
-  const auto& lines = e().logs.lines();
-  const auto loads = std::count(lines.begin(), lines.end(), "CHARGEMENT PATH TREE ZONE Durotar");
+  const std::size_t loads = t.TraceCount("CHARGEMENT PATH TREE ZONE Durotar");
   Status(995, 1000);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "CHARGEMENT PATH TREE ZONE Durotar"), loads);
+  EXPECT_EQ(t.TraceCount("CHARGEMENT PATH TREE ZONE Durotar"), loads);
   // And the loaded tree is walked: the path goes along the recorded points.
   std::string order;
   MoveTo(e(), 1205, 1010, order);
