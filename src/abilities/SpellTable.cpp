@@ -15,7 +15,6 @@
 namespace pellam {
 namespace {
 
-constexpr double kMsPerDay = 86400000.0;
 constexpr int32_t kSearchedPlaces = AbilitiesState::kSpellPlaces - 1;  // 1..999
 
 std::size_t Index(int32_t place) { return static_cast<std::size_t>(place); }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "host/Engine.h"
+#include "platform/Platform.h"
 #include "support/Text.h"
 
 namespace pellam {
@@ -58,7 +59,7 @@ int32_t FreeAPlaceInCreaturesTab(Engine& e) {
     // Whole seconds since the last update, the fraction cut off. The span is
     // taken to the millisecond first, so that 5 s held as days is not read as
     // 4.999... s; saturated so that a clock far off cannot overflow.
-    const double ms = std::round((now - SlotRef(e, slot).LastUpdate) * 86400000.0);
+    const double ms = std::round((now - SlotRef(e, slot).LastUpdate) * kMsPerDay);
     const int32_t age = TruncToInt32(ms / 1000.0);
     if (slot == 1 || age > oldest) {
       chosen = slot;

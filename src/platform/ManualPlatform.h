@@ -28,7 +28,7 @@ class ManualPlatform : public StdPlatform {
   FileResult WriteFile(const std::string& path, const std::string& bytes) override;
 
   void SetNow(double days) { now_ = days; }
-  void AdvanceMs(double ms) { now_ += ms / 86400000.0; }
+  void AdvanceMs(double ms) { now_ += ms / kMsPerDay; }
 
   std::vector<std::string> message_boxes;
 

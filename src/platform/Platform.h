@@ -14,6 +14,9 @@ struct FileResult {
   std::string error;
 };
 
+// The clock counts days; times between two readings are taken in milliseconds.
+constexpr double kMsPerDay = 86400000.0;
+
 class Platform {
  public:
   virtual ~Platform() = default;

@@ -62,7 +62,7 @@ StdPlatform::StdPlatform()
 double StdPlatform::Now() {
   const auto elapsed = std::chrono::steady_clock::now() - start_steady_;
   const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
-  return start_local_days_ + ms / 86400000.0;
+  return start_local_days_ + ms / kMsPerDay;
 }
 
 std::string StdPlatform::JournalStamp() {

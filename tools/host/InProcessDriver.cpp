@@ -35,7 +35,7 @@ class InProcessDriver : public Driver {
     // The clock is set from whole milliseconds since the start each time, so
     // that long sessions do not pile up rounding.
     elapsed_ms_ += ms;
-    now_ = ManualPlatform::kDefaultStart + static_cast<double>(elapsed_ms_) / 86400000.0;
+    now_ = ManualPlatform::kDefaultStart + static_cast<double>(elapsed_ms_) / kMsPerDay;
     platform_->SetNow(now_);
   }
 
