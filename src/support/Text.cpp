@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/Cp1252.h"
+
 namespace pellam {
 
 std::string IntToStr(int64_t value) { return std::to_string(value); }
@@ -54,16 +56,15 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::string Cp1252ToUtf8(std::string_view text) {
-  static constexpr char16_t kHigh[32] = {
-      0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
   std::string out;
   out.reserve(text.size());
   for (char ch : text) {
     const auto b = static_cast<unsigned char>(ch);
     char32_t cp = b;
-    if (b >= 0x80 && b < 0xA0) cp = kHigh[b - 0x80];
+    if (b >= 0x80 && b < 0xA0) {
+      cp = cp1252::kHigh[b - 0x80];
+      if (cp == 0) cp = 0xFFFD;  // undefined in the page
+    }
     if (cp < 0x80) {
       out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {

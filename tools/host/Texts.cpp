@@ -5,19 +5,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/Cp1252.h"
 #include "support/Text.h"
 
 namespace pellam::host {
 namespace {
 
-// Code points of the page's bytes 0x80..0x9F; 0 where the page has no character.
-// The `_w` literal of support/Cp1252.h holds the same table, for conversions at
-// compile time that fail the build; the script's texts are converted at run
-// time, and what cannot be converted is reported with its line.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+// The page's characters at 0x80..0x9F (0: undefined), shared with the `_w`
+// literal, which converts at compile time and fails the build; the script's
+// texts are converted at run time, and what cannot be converted is reported
+// with its line.
+using cp1252::kHigh;
 
 std::optional<unsigned char> ByteOf(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
