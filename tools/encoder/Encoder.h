@@ -268,6 +268,8 @@ class LineFeeder {
   // The id the next line will carry.
   int32_t next_id() const { return next_id_; }
   void set_next_id(int32_t id) { next_id_ = id; }
+  // Moves past the next id, as if a line had carried it (another sender did).
+  void SkipId() { TakeId(); }
 
   // Colours of the next line, consuming its id.
   std::vector<int32_t> NextLine(int32_t type, const std::vector<int32_t>& payload);

@@ -140,7 +140,7 @@ class Player {
           // The next record must not carry the id this raw line drew, or the
           // library would drop it as a repeat.
           const int32_t id = (((colours[0] >> 16) & 0xFF) + 1) / 3;
-          if (feeder_.next_id() == id) feeder_.set_next_id((id + 1) % std::min(session_.radix, 86));
+          if (feeder_.next_id() == id) feeder_.SkipId();
         }
         out_.Line(t_, step.line, step.label, colours);
         for (const int32_t c : colours) driver_.SaisieInfo(c);
