@@ -10,19 +10,6 @@
 namespace pellam::testing {
 namespace {
 
-void RunTable(std::string_view class_name, const std::function<void(Scene&)>& base,
-              const std::vector<RuleCase>& cases) {
-  for (const RuleCase& c : cases) {
-    SCOPED_TRACE(std::string(c.what));
-    Scene s(class_name);
-    s.player().InCombat = true;
-    base(s);
-    c.setup(s);
-    EXPECT_EQ(s.Combat(), c.order);
-    EXPECT_EQ(s.rule(), c.rule);
-  }
-}
-
 // A warlock whose target already carries the three damage-over-time auras.
 void WarlockBase(Scene& s) {
   Scene::Debuff(s.target(), "Malédiction d'agonie"_w);
@@ -32,7 +19,7 @@ void WarlockBase(Scene& s) {
 }
 
 TEST(WarlockCombat, RowsInOrder) {
-  RunTable("Démoniste"_w, WarlockBase, {
+  RunCombatTable("Démoniste"_w, WarlockBase, {
       {"no target: ask the pet", [](Scene& s) { s.target().Name = "PasDeCible"; }, "C00o", "W1"},
       {"healthstone gives nothing, the shadow veil follows", [](Scene& s) { s.Health(150); }, "C00à"_w, "W8"},
       {"out of range", [](Scene& s) { s.player().OutOfRange = true; }, "C00ù|C05t"_w, "W3"},
@@ -129,7 +116,7 @@ void PriestBase(Scene& s) {
 }
 
 TEST(PriestCombat, RowsInOrder) {
-  RunTable("Prêtre"_w, PriestBase, {
+  RunCombatTable("Prêtre"_w, PriestBase, {
       {"nearly dead: scream", [](Scene& s) { s.Health(199); }, "C00-", "Q1"},
       {"inner fire missing", [](Scene& s) { s.player().Buffs = {}; }, "C00g", "Q2"},
       {"half health: heal by the missing health", [](Scene& s) { s.Health(500); }, "C00o", "Q3"},
@@ -208,7 +195,7 @@ void HunterBase(Scene& s) {
 }
 
 TEST(HunterCombat, RowsInOrder) {
-  RunTable("Chasseur", HunterBase, {
+  RunCombatTable("Chasseur", HunterBase, {
       {"no pet: call it", [](Scene& s) { s.pet().Name = "PasDePet"; }, "C00e|C10a", "K1"},
       {"no pet record: call it", [](Scene& s) { s.NoPet(); }, "C00e|C10a", "K1"},
       {"no target: assist the pet", [](Scene& s) { s.target().Name = "PasDeCible"; }, "C00h", "K2"},
@@ -259,7 +246,7 @@ TEST(HunterCombat, FlagsAndPetWrites) {
 void MageBase(Scene& s) { s.player().Shooting = true; }
 
 TEST(MageCombat, RowsInOrder) {
-  RunTable("Mage", MageBase, {
+  RunCombatTable("Mage", MageBase, {
       {"hurt with mana: mana shield", [](Scene& s) { s.Health(390); s.Power(210); }, "C00_", "G1"},
       {"enemy casting: counterspell", [](Scene& s) { s.target().Casting = true; }, "C00è"_w, "G2"},
       {"enemy channelling: counterspell", [](Scene& s) { s.target().Channeling = true; }, "C00è"_w, "G2"},

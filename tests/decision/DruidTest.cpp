@@ -7,17 +7,12 @@
 namespace pellam::testing {
 namespace {
 
+// A druid in combat under "Emprise de la nature", in the shape `shape` sets up.
 void RunDruid(const std::function<void(Scene&)>& shape, const std::vector<RuleCase>& cases) {
-  for (const RuleCase& c : cases) {
-    SCOPED_TRACE(std::string(c.what));
-    Scene s("Druide");
-    s.player().InCombat = true;
+  RunCombatTable("Druide", [&](Scene& s) {
     Scene::Aura(s.player(), "Emprise de la nature");
     shape(s);
-    c.setup(s);
-    EXPECT_EQ(s.Combat(), c.order);
-    EXPECT_EQ(s.rule(), c.rule);
-  }
+  }, cases);
 }
 
 TEST(DruidCombat, GraspFirstInEveryShape) {

@@ -1,5 +1,7 @@
 #include "decision/Scene.h"
 
+#include <gtest/gtest.h>
+
 #include <set>
 
 #include "abilities/KeyTable.h"
@@ -111,6 +113,31 @@ bool Scene::Journaled(std::string_view text) {
     if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) return true;
   }
   return false;
+}
+
+namespace {
+void RunRuleTable(std::string_view class_name, bool in_combat, const std::function<void(Scene&)>& base,
+                  const std::vector<RuleCase>& cases) {
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(std::string(c.what));
+    Scene s(class_name);
+    if (in_combat) s.player().InCombat = true;
+    base(s);
+    c.setup(s);
+    EXPECT_EQ(in_combat ? s.Combat() : s.OutOfCombat(), c.order);
+    EXPECT_EQ(s.rule(), c.rule);
+  }
+}
+}  // namespace
+
+void RunCombatTable(std::string_view class_name, const std::function<void(Scene&)>& base,
+                    const std::vector<RuleCase>& cases) {
+  RunRuleTable(class_name, true, base, cases);
+}
+
+void RunOutOfCombatTable(std::string_view class_name, const std::function<void(Scene&)>& base,
+                         const std::vector<RuleCase>& cases) {
+  RunRuleTable(class_name, false, base, cases);
 }
 
 }  // namespace pellam::testing

@@ -2,6 +2,7 @@
 // A started engine with a player, a target and a pet written straight into
 // the model, every action of the key table castable (cost 10 from level 1,
 // cooldown 1000 ms), and a manual clock.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,12 +56,6 @@ class Scene {
   TestEngine t;
 };
 
-}  // namespace pellam::testing
-
-#include <functional>
-
-namespace pellam::testing {
-
 inline constexpr std::string_view kStop = "C00{Q up}|C00{D up}|C00{Z up}";
 
 // One row of a rule table test: a situation, the order it must give and the
@@ -71,5 +66,13 @@ struct RuleCase {
   std::string_view order;
   std::string_view rule;
 };
+
+// Checks each case on a fresh scene of `class_name`: `base`, then the case's
+// setup, then one decision of the branch; its order and rule label must be the
+// case's. The combat table puts the player in combat before `base`.
+void RunCombatTable(std::string_view class_name, const std::function<void(Scene&)>& base,
+                    const std::vector<RuleCase>& cases);
+void RunOutOfCombatTable(std::string_view class_name, const std::function<void(Scene&)>& base,
+                         const std::vector<RuleCase>& cases);
 
 }  // namespace pellam::testing
