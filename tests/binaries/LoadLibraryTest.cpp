@@ -14,11 +14,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,7 +39,6 @@ struct Library {
 
 Library g_lib;
 fs::path g_scratch;
-fs::path g_samples;
 std::string g_startup_errors;   // standard error during the load
 std::string g_startup_tooltip;  // the first Tooltip after the load
 
@@ -193,7 +190,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path library = fs::absolute(argv[1]);
-  g_samples = fs::absolute(argv[2]);
+  const fs::path samples = fs::absolute(argv[2]);
 
   std::string pattern = (fs::temp_directory_path() / "pellam-load.XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
@@ -201,7 +198,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   g_scratch = pattern;
-  for (const auto& entry : fs::directory_iterator(g_samples)) {
+  for (const auto& entry : fs::directory_iterator(samples)) {
     if (entry.is_regular_file()) fs::copy_file(entry.path(), g_scratch / entry.path().filename());
   }
   if (chdir(g_scratch.c_str()) != 0) {

@@ -59,7 +59,6 @@ TEST(Loot, EmptyPointGivesNoLootAndTheBehaviourGoesOn) {
     s.e().decision.LootState = 4;
     s.e().world.LootClickX = point.first;
     s.e().world.LootClickY = point.second;
-    std::string order;
     EXPECT_EQ(s.OutOfCombat(), Cat(kStop, "|C00y"));
     EXPECT_EQ(s.e().decision.LootState, 0);
   }
