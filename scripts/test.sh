@@ -4,8 +4,7 @@
 #                         it needs on a fresh Debian 12 machine first)
 #
 # 1. the sanitizer build (address and undefined behaviour), all its tests;
-# 2. the libFuzzer build with clang and a bounded fuzzing run, when the
-#    fuzz target exists;
+# 2. the libFuzzer build with clang and a bounded fuzzing run;
 # 3. the main build, warnings as errors, with the benchmarks (built, not
 #    run) and the Windows cross-build of Pellam.dll with its Wine test;
 #    then every test, ctest's summary last.
@@ -40,34 +39,10 @@ ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0} \
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
   ctest --test-dir "$out/sanitize" -j "$jobs" --output-on-failure --no-tests=error
 
-if [[ -f $root/tests/fuzz/run.sh ]]; then
-  # The fuzz folder's own script builds its target with clang and runs it
-  # for PELLAM_FUZZ_SECONDS from the seed corpus; it fails on any finding.
-  step "fuzzing (clang, libFuzzer, ${fuzz_seconds}s)"
-  PELLAM_FUZZ_SECONDS=$fuzz_seconds bash "$root/tests/fuzz/run.sh" "$out/fuzz"
-elif [[ -f $root/tests/fuzz/CMakeLists.txt ]]; then
-  step "fuzzing build (clang, libFuzzer)"
-  configure "$out/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DPELLAM_FUZZ=ON -DBUILD_TESTING=OFF
-  ninja -C "$out/fuzz" -j "$jobs"
-  mapfile -t targets < <(find "$out/fuzz" -type f -perm -u+x -name '*fuzz*' -not -path '*/CMakeFiles/*' | sort)
-  if [[ ${#targets[@]} == 0 ]]; then
-    echo "no fuzz target (an executable named *fuzz*) was built under $out/fuzz" >&2
-    exit 1
-  fi
-  per_target=$(( fuzz_seconds / ${#targets[@]} ))
-  (( per_target > 0 )) || per_target=1
-  for target in "${targets[@]}"; do
-    step "fuzzing $(basename "$target") for ${per_target}s"
-    # New inputs go to a scratch corpus; shipped seeds are only read.
-    corpus=$(mktemp -d "${TMPDIR:-/tmp}/pellam-corpus.XXXXXX")
-    seeds=()
-    [[ -d $root/tests/fuzz/corpus ]] && seeds=("$root/tests/fuzz/corpus")
-    (cd "$(dirname "$target")" && "$target" -max_total_time="$per_target" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 "$corpus" "${seeds[@]}") || { rm -rf "$corpus"; exit 1; }
-    rm -rf "$corpus"
-  done
-fi
+# The fuzz folder's own script builds its target with clang and runs it for
+# PELLAM_FUZZ_SECONDS from the seed corpus; it fails on any finding.
+step "fuzzing (clang, libFuzzer, ${fuzz_seconds}s)"
+PELLAM_FUZZ_SECONDS=$fuzz_seconds bash "$root/tests/fuzz/run.sh" "$out/fuzz"
 
 step "main build (warnings as errors, benchmarks, Windows cross-build and Wine test)"
 # The benchmarks are built (not run) so that they keep compiling.
