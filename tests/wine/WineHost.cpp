@@ -31,6 +31,12 @@ void Check(bool ok, const char* what, const std::string& detail = std::string())
   std::fflush(stdout);
 }
 
+// Prints the tally; the exit code is 0 only when every check passed.
+int Finish() {
+  std::printf("%d passed, %d failed\n", g_passed, g_failed);
+  return g_failed == 0 ? 0 : 1;
+}
+
 // Message boxes the library raised, recorded instead of shown.
 std::vector<std::string> g_boxes;
 
@@ -133,20 +139,20 @@ int32_t CallOneArg(FARPROC fn, int32_t value) {
   return moved;
 }
 
-const char* CallText(FARPROC fn, const char* name) {
+// Calls an export that takes no argument and checks it left the stack balanced.
+uint32_t CallChecked(FARPROC fn, const char* name) {
   int32_t moved = 0;
-  const auto text = reinterpret_cast<const char*>(static_cast<uintptr_t>(CallNoArg(fn, &moved)));
+  const uint32_t result = CallNoArg(fn, &moved);
   Check(moved == 0, (std::string(name) + " leaves the stack balanced").c_str(),
         "stack pointer moved by " + std::to_string(moved));
-  return text;
+  return result;
 }
 
-void CallVoid(FARPROC fn, const char* name) {
-  int32_t moved = 0;
-  CallNoArg(fn, &moved);
-  Check(moved == 0, (std::string(name) + " leaves the stack balanced").c_str(),
-        "stack pointer moved by " + std::to_string(moved));
+const char* CallText(FARPROC fn, const char* name) {
+  return reinterpret_cast<const char*>(static_cast<uintptr_t>(CallChecked(fn, name)));
 }
+
+void CallVoid(FARPROC fn, const char* name) { CallChecked(fn, name); }
 
 // An order as the host receives it: two digits giving the length of what
 // follows (capped at 99), the order, then "abcdef".
@@ -166,17 +172,11 @@ int main(int argc, char** argv) {
   const char* dll_path = argc > 1 ? argv[1] : "Pellam.dll";
   const bool intercepted = InterceptMessageBoxes();
   Check(intercepted, "message boxes are intercepted");
-  if (!intercepted) {
-    std::printf("%d passed, %d failed\n", g_passed, g_failed);
-    return 1;
-  }
+  if (!intercepted) return Finish();
   // Start-up runs inside this call and reads .\Params.ini.
   HMODULE dll = LoadLibraryA(dll_path);
   Check(dll != nullptr, "Pellam.dll loads", "LoadLibrary error " + std::to_string(GetLastError()));
-  if (dll == nullptr) {
-    std::printf("%d passed, %d failed\n", g_passed, g_failed);
-    return 1;
-  }
+  if (dll == nullptr) return Finish();
 
   Check(g_boxes.empty(), "no message box at start-up", Boxes());
   g_boxes.clear();
@@ -210,10 +210,7 @@ int main(int argc, char** argv) {
   Check(GetProcAddress(dll, MAKEINTRESOURCEA(6)) == nullptr, "nothing exported at ordinal 6");
   Check(GetProcAddress(dll, "SaisieInfo@4") == nullptr && GetProcAddress(dll, "_SaisieInfo@4") == nullptr,
         "no decorated export names");
-  if (!all_found) {
-    std::printf("%d passed, %d failed\n", g_passed, g_failed);
-    return 1;
-  }
+  if (!all_found) return Finish();
   const FARPROC tooltip = exports[0].fn;
   const FARPROC save_path_tree = exports[1].fn;
   const FARPROC register_path_point = exports[2].fn;
@@ -279,6 +276,5 @@ int main(int argc, char** argv) {
   const char* last = CallText(ordre, "Ordre");
   Check(FramingOk(last), "Ordre still answers after path recording", "got " + Shown(last));
 
-  std::printf("%d passed, %d failed\n", g_passed, g_failed);
-  return g_failed == 0 ? 0 : 1;
+  return Finish();
 }
