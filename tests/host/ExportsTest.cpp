@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StartedEngineTest.h"
 #include "common/TestEngine.h"
 #include "host/Exports.h"
 #include "support/Text.h"
@@ -13,15 +14,7 @@ namespace {
 
 using testing::TestEngine;
 
-class Exports : public ::testing::Test {
- protected:
-  void SetUp() override {
-    t.Start();
-    t.platform.message_boxes.clear();
-  }
-  Engine& e() { return t.e(); }
-  TestEngine t;
-};
+using Exports = testing::StartedEngineTest;
 
 TEST_F(Exports, OrdreFramesTheDecisionAndWritesTheTraceBeforeReturning) {
   const std::string order = boundary::Ordre(e());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StartedEngineTest.h"
 #include "common/TestEngine.h"
 #include "encoder/Encoder.h"
 #include "host/Exports.h"
@@ -45,16 +46,8 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-class LineProtocol : public ::testing::Test {
- protected:
-  // Start-up may report missing sample files; only what the lines raise counts here.
-  void SetUp() override {
-    t.Start();
-    t.platform.message_boxes.clear();
-  }
-  Engine& e() { return t.e(); }
-  TestEngine t;
-};
+// Only the boxes the lines raise count here.
+using LineProtocol = testing::StartedEngineTest;
 
 TEST_F(LineProtocol, ColoursSplitIntoTheDigitsNearestToAThirdOfEachChannel) {
   struct Case {

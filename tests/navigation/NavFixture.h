@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StartedEngineTest.h"
 #include "common/TestEngine.h"
 #include "navigation/NavigationState.h"
 #include "platform/Platform.h"
@@ -20,14 +21,7 @@ inline void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.X << ",
 
 namespace pellam::testing {
 
-struct NavTest : ::testing::Test {
-  // Start-up's own boxes (no spell file here) are not the tests' business.
-  void SetUp() override {
-    t.Start();
-    t.platform.message_boxes.clear();
-  }
-  Engine& e() { return t.e(); }
-
+struct NavTest : StartedEngineTest {
   // Makes slot 1 the player, in `zone` at (x, y).
   TCreature& Player(const std::string& zone, int32_t x, int32_t y) {
     e().world.PlayerSlot = 1;
@@ -62,8 +56,6 @@ struct NavTest : ::testing::Test {
     const auto lines = LinesSince(from);
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
-
-  TestEngine t;
 };
 
 // A path file: the given slots, then zero slots up to 500, CR LF.
