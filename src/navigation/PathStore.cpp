@@ -73,16 +73,12 @@ std::string FileText(const NavigationState::ZoneEdges& slots) {
   return JoinCrLf(lines);
 }
 
-// Writes beside the file first and renames over it, so a failed save leaves
-// the previous recording whole.
+// A failed save leaves the previous recording whole.
 void WritePathFile(Engine& e, const std::string& path, const std::string& text) {
-  const std::string temp = path + ".tmp";
-  FileResult result = e.platform.WriteFile(temp, text);
-  if (result.ok) result = e.platform.ReplaceFile(temp, path);
-  if (!result.ok) {
-    e.platform.RemoveFile(temp);
+  const FileResult<> result = WriteFileAtomically(e.platform, path, text);
+  if (!result) {
     e.logs.Report(
-        Cat("Erreur : sauvegarde du path tree impossible dans "_w, path, " : ", result.error),
+        Cat("Erreur : sauvegarde du path tree impossible dans "_w, path, " : ", result.error()),
         true);
   }
 }
@@ -155,10 +151,9 @@ void LoadPathTree(Engine& e) {
   if (!e.platform.FileExists(path)) return;
   e.logs.LogMessage(Cat("CHARGEMENT PATH TREE ZONE ", name));
 
-  std::string error;
-  const auto lines = ReadLines(e.platform, path, &error);
+  const auto lines = ReadLines(e.platform, path);
   if (!lines) {
-    e.logs.Report(Cat("Fichier de path illisible : ", path, " : ", error), true);
+    e.logs.Report(Cat("Fichier de path illisible : ", path, " : ", lines.error()), true);
     return;
   }
   for (int32_t s = 1; s <= NavigationState::kEdgeSlots; ++s) {
