@@ -15,27 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "WineChecks.h"
+
 namespace {
 
-int g_passed = 0;
-int g_failed = 0;
-
-void Check(bool ok, const char* what, const std::string& detail = std::string()) {
-  if (ok) {
-    ++g_passed;
-    std::printf("ok      %s\n", what);
-  } else {
-    ++g_failed;
-    std::printf("FAILED  %s%s%s\n", what, detail.empty() ? "" : ": ", detail.c_str());
-  }
-  std::fflush(stdout);
-}
-
-// Prints the tally; the exit code is 0 only when every check passed.
-int Finish() {
-  std::printf("%d passed, %d failed\n", g_passed, g_failed);
-  return g_failed == 0 ? 0 : 1;
-}
+using pellam::wine::Check;
+using pellam::wine::Finish;
 
 // Message boxes the library raised, recorded instead of shown.
 std::vector<std::string> g_boxes;
