@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace pellam::host {
+namespace pellam::play {
 
 class Driver {
  public:
@@ -43,4 +43,4 @@ std::unique_ptr<Driver> MakeInProcessDriver();
 // the runner changes directory).
 std::unique_ptr<Driver> MakeSharedLibraryDriver(const std::string& path);
 
-}  // namespace pellam::host
+}  // namespace pellam::play

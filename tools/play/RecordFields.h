@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/Texts.h"
+#include "play/Texts.h"
 
-namespace pellam::host {
+namespace pellam::play {
 
 // One name=value pair as written (value UTF-8, quotes removed).
 struct FieldValue {
@@ -55,4 +55,4 @@ class RecordBuilder {
   std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> carried_;  // (keyword, name)
 };
 
-}  // namespace pellam::host
+}  // namespace pellam::play

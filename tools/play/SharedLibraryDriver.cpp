@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "host/Driver.h"
+#include "play/Driver.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -15,7 +15,7 @@
 #include <dlfcn.h>
 #endif
 
-namespace pellam::host {
+namespace pellam::play {
 namespace {
 
 namespace fs = std::filesystem;
@@ -135,4 +135,4 @@ std::unique_ptr<Driver> MakeSharedLibraryDriver(const std::string& path) {
   return std::make_unique<SharedLibraryDriver>(path);
 }
 
-}  // namespace pellam::host
+}  // namespace pellam::play

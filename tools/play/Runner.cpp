@@ -1,4 +1,4 @@
-#include "host/Runner.h"
+#include "play/Runner.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,13 +11,13 @@
 #include <stdexcept>
 
 #include "encoder/Encoder.h"
-#include "host/Texts.h"
+#include "play/Texts.h"
 
 #ifndef _WIN32
 #include <unistd.h>
 #endif
 
-namespace pellam::host {
+namespace pellam::play {
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,7 +49,7 @@ fs::path MakeScratch(const RunOptions& options) {
   const fs::path base = ScratchBase();
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path dir = base /
-                         ("pellam-host-" + std::to_string(random()) + "-" + std::to_string(counter++));
+                         ("pellam-play-" + std::to_string(random()) + "-" + std::to_string(counter++));
     std::error_code ec;
     if (fs::create_directory(dir, ec)) return dir;
   }
@@ -248,4 +248,4 @@ std::string RunSessionToText(const std::string& session_path) {
   return text.str();
 }
 
-}  // namespace pellam::host
+}  // namespace pellam::play

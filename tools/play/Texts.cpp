@@ -1,4 +1,4 @@
-#include "host/Texts.h"
+#include "play/Texts.h"
 
 #include <array>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
-namespace pellam::host {
+namespace pellam::play {
 namespace {
 
 // The page's characters at 0x80..0x9F (0: undefined), shared with the `_w`
@@ -222,4 +222,4 @@ std::string SaveFileFromEntries(const std::vector<std::string>& entries) {
   return out;
 }
 
-}  // namespace pellam::host
+}  // namespace pellam::play

@@ -3,11 +3,11 @@
 
 #include <sstream>
 
-#include "host/Output.h"
-#include "host/OrderDecoder.h"
-#include "host/Texts.h"
+#include "play/Output.h"
+#include "play/OrderDecoder.h"
+#include "play/Texts.h"
 
-namespace pellam::host {
+namespace pellam::play {
 namespace {
 
 TEST(Texts, ScriptTextBecomesWindows1252AndBack) {
@@ -68,4 +68,4 @@ TEST(Output, TimesReadAsHoursMinutesSeconds) {
 }
 
 }  // namespace
-}  // namespace pellam::host
+}  // namespace pellam::play

@@ -2,13 +2,13 @@
 // only the calls it makes.
 #include <memory>
 
-#include "host/Driver.h"
+#include "play/Driver.h"
 #include "host/Engine.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "platform/ManualPlatform.h"
 
-namespace pellam::host {
+namespace pellam::play {
 namespace {
 
 class InProcessDriver : public Driver {
@@ -64,4 +64,4 @@ class InProcessDriver : public Driver {
 
 std::unique_ptr<Driver> MakeInProcessDriver() { return std::make_unique<InProcessDriver>(); }
 
-}  // namespace pellam::host
+}  // namespace pellam::play

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pellam::host {
+namespace pellam::play {
 
 struct Command {
   enum Kind { kEmpty, kTap, kHold, kRelease, kClick, kMouse, kPause, kUnknown };
@@ -40,4 +40,4 @@ std::string Describe(const DecodedOrder& order);
 // The commands as a JSON array.
 std::string CommandsJson(const std::vector<Command>& commands);
 
-}  // namespace pellam::host
+}  // namespace pellam::play

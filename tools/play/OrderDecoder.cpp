@@ -1,10 +1,10 @@
-#include "host/OrderDecoder.h"
+#include "play/OrderDecoder.h"
 
 #include <cctype>
 
-#include "host/Texts.h"
+#include "play/Texts.h"
 
-namespace pellam::host {
+namespace pellam::play {
 namespace {
 
 bool AllDigits(std::string_view text) {
@@ -182,4 +182,4 @@ std::string CommandsJson(const std::vector<Command>& commands) {
   return out + "]";
 }
 
-}  // namespace pellam::host
+}  // namespace pellam::play

@@ -16,13 +16,13 @@
 #include <optional>
 
 #include "encoder/Encoder.h"
-#include "host/RecordFields.h"
-#include "host/Session.h"
-#include "host/Texts.h"
+#include "play/RecordFields.h"
+#include "play/Session.h"
+#include "play/Texts.h"
 #include "support/IniManager.h"
 #include "support/Messenger.h"
 
-namespace pellam::host {
+namespace pellam::play {
 namespace {
 
 namespace fs = std::filesystem;
@@ -335,12 +335,12 @@ class Parser {
     builder_ = std::make_unique<RecordBuilder>(path_, session_.radix);
   }
 
-  void Add(pellam::host::Step step) { session_.steps.push_back(std::move(step)); }
+  void Add(pellam::play::Step step) { session_.steps.push_back(std::move(step)); }
 
   void ParseStep(const LineParser& p, int line, const std::string& keyword, const std::string& rest) {
     if (!ready_) Prepare(line);
     const std::vector<Token> tokens = keyword == "say" ? std::vector<Token>{} : p.Tokens(rest);
-    pellam::host::Step s;
+    pellam::play::Step s;
     s.line = line;
     s.label = keyword;
     auto no_arguments = [&] {
@@ -354,7 +354,7 @@ class Parser {
         fields.push_back({t.key, t.value});
       }
       for (const BuiltLine& b : builder_->Build(line, keyword, fields, texts_)) {
-        pellam::host::Step l = s;
+        pellam::play::Step l = s;
         l.kind = Step::kLine;
         l.type = b.type;
         l.payload = b.payload;
@@ -470,4 +470,4 @@ Session ParseSessionFile(const std::string& path) {
   return ParseSession(path, *text);
 }
 
-}  // namespace pellam::host
+}  // namespace pellam::play

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pellam::host {
+namespace pellam::play {
 
 // UTF-8 to Windows-1252; nullopt when the text is not valid UTF-8 or holds a
 // character the code page lacks.
@@ -58,4 +58,4 @@ class TextTable {
 // An add-on save file that the library reads back as exactly these entries.
 std::string SaveFileFromEntries(const std::vector<std::string>& entries);
 
-}  // namespace pellam::host
+}  // namespace pellam::play

@@ -1,10 +1,10 @@
-#include "host/Output.h"
+#include "play/Output.h"
 
 #include <cstdio>
 
-#include "host/Texts.h"
+#include "play/Texts.h"
 
-namespace pellam::host {
+namespace pellam::play {
 namespace {
 
 constexpr std::string_view kTwelveSpaces = "            ";
@@ -173,4 +173,4 @@ std::unique_ptr<Output> MakeJsonOutput(std::ostream& out, bool verbose) {
   return std::make_unique<JsonOutput>(out, verbose);
 }
 
-}  // namespace pellam::host
+}  // namespace pellam::play

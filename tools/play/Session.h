@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace pellam::host {
+namespace pellam::play {
 
 // A fault in a script: which file, which line (1-based) and which field.
 class ScriptError : public std::runtime_error {
@@ -88,4 +88,4 @@ Session ParseSessionFile(const std::string& path);
 // file names.
 Session ParseSession(const std::string& path, const std::string& text);
 
-}  // namespace pellam::host
+}  // namespace pellam::play

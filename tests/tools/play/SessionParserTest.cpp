@@ -4,11 +4,11 @@
 
 #include "common/TestEngine.h"
 #include "encoder/Encoder.h"
-#include "host/Session.h"
-#include "host/Texts.h"
+#include "play/Session.h"
+#include "play/Texts.h"
 #include "support/Cp1252.h"
 
-namespace pellam::host {
+namespace pellam::play {
 namespace {
 
 using pellam::testing::TempDir;
@@ -209,4 +209,4 @@ TEST(SessionParser, RecordsReachTheLibraryFieldByField) {
 }
 
 }  // namespace
-}  // namespace pellam::host
+}  // namespace pellam::play

@@ -1,6 +1,6 @@
 // The bundled sessions, played on the virtual clock, give their expected
 // output. Regenerate after a reviewed change of behaviour with
-//   pellam-host --update-expected examples/*.session
+//   pellam play --update-expected examples/*.session
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "common/TestEngine.h"
-#include "host/Driver.h"
-#include "host/Output.h"
-#include "host/Runner.h"
-#include "host/Session.h"
-#include "host/Texts.h"
+#include "play/Driver.h"
+#include "play/Output.h"
+#include "play/Runner.h"
+#include "play/Session.h"
+#include "play/Texts.h"
 
-namespace pellam::host {
+namespace pellam::play {
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,10 +52,10 @@ TEST_P(BundledSession, GivesItsExpectedOutput) {
   const fs::path dir = fs::path(PELLAM_SOURCE_DIR) / "examples";
   const fs::path session = dir / (GetParam() + ".session");
   const fs::path expected = dir / (GetParam() + ".expected");
-  ASSERT_TRUE(fs::exists(expected)) << expected << " is missing: run pellam-host --update-expected " << session;
+  ASSERT_TRUE(fs::exists(expected)) << expected << " is missing: run pellam play --update-expected " << session;
   const std::string actual = RunSessionToText(session.string());
   EXPECT_EQ(FirstDifference(ReadFile(expected), actual), "")
-      << "after a reviewed change, regenerate with: pellam-host --update-expected " << session;
+      << "after a reviewed change, regenerate with: pellam play --update-expected " << session;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, BundledSession, ::testing::ValuesIn(BundledSessions()),
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, BundledSession, ::testing::ValuesIn(BundledSe
 // The session the real-binary test plays, on the virtual clock: both modes
 // must print the same.
 TEST(LibrarySmokeSession, GivesTheSameOutputOnTheVirtualClock) {
-  const fs::path dir = fs::path(PELLAM_SOURCE_DIR) / "tests" / "tools";
+  const fs::path dir = fs::path(PELLAM_SOURCE_DIR) / "tests" / "tools" / "play";
   EXPECT_EQ(FirstDifference(ReadFile(dir / "library-smoke.expected"),
                             RunSessionToText((dir / "library-smoke.session").string())),
             "");
@@ -174,4 +174,4 @@ TEST(SharedLibraryDriver, SaysWhyALibraryCannotBeRun) {
 }
 
 }  // namespace
-}  // namespace pellam::host
+}  // namespace pellam::play

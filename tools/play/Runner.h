@@ -4,11 +4,11 @@
 // name their files relative to it), starts the library and plays the steps.
 #include <string>
 
-#include "host/Driver.h"
-#include "host/Output.h"
-#include "host/Session.h"
+#include "play/Driver.h"
+#include "play/Output.h"
+#include "play/Session.h"
 
-namespace pellam::host {
+namespace pellam::play {
 
 struct RunOptions {
   std::string scratch_dir;    // empty: a fresh directory under the system's temporary directory
@@ -23,4 +23,4 @@ std::string RunSession(const Session& session, Driver& driver, Output& output, c
 // files hold it.
 std::string RunSessionToText(const std::string& session_path);
 
-}  // namespace pellam::host
+}  // namespace pellam::play

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/OrderDecoder.h"
+#include "play/OrderDecoder.h"
 
-namespace pellam::host {
+namespace pellam::play {
 
 class Output {
  public:
@@ -40,4 +40,4 @@ std::unique_ptr<Output> MakeJsonOutput(std::ostream& out, bool verbose);
 // "h:mm:ss.mmm".
 std::string FormatTime(int64_t t_ms);
 
-}  // namespace pellam::host
+}  // namespace pellam::play

@@ -1,4 +1,4 @@
-#include "host/RecordFields.h"
+#include "play/RecordFields.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "encoder/Encoder.h"
-#include "host/Session.h"
+#include "play/Session.h"
 
-namespace pellam::host {
+namespace pellam::play {
 namespace {
 
 namespace enc = pellam::encoder;
@@ -536,4 +536,4 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
   return out;
 }
 
-}  // namespace pellam::host
+}  // namespace pellam::play
