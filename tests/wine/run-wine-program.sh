@@ -58,6 +58,6 @@ expect "an unknown option is a usage error (exit 2)" test "$status" == 2
 
 win_dll=$(winepath -w "$scratch/Pellam.dll")
 win_session=$(winepath -w "$session")
-PELLAM_HOST_TMPDIR=$(winepath -w "$scratch") run play --library "$win_dll" --check "$win_session"
+PELLAM_PLAY_TMPDIR=$(winepath -w "$scratch") run play --library "$win_dll" --check "$win_session"
 expect "the session through Pellam.dll gives its expected output" test "$status" == 0
 exit "$failed"

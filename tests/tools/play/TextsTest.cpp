@@ -42,8 +42,13 @@ TEST(Texts, ByteEscapesNameBytesOfThePage) {
 }
 
 TEST(Texts, JsonStringsEscapeWhatJsonForbids) {
-  EXPECT_EQ(JsonString("a\"b\\c\nd\x01"), "\"a\\\"b\\\\c\\nd\\u0001\"");
-  EXPECT_EQ(JsonString("\xC3\xA9"), "\"\xC3\xA9\"");  // UTF-8 passes through
+  std::ostringstream text;
+  auto out = MakeJsonOutput(text, false);
+  out->Say(0, 0, "a\"b\\c\nd\x01");
+  out->Say(0, 0, "\xC3\xA9");  // UTF-8 passes through
+  EXPECT_EQ(text.str(),
+            "{\"event\":\"say\",\"t_ms\":0,\"text\":\"a\\\"b\\\\c\\nd\\u0001\"}\n"
+            "{\"event\":\"say\",\"t_ms\":0,\"text\":\"\xC3\xA9\"}\n");
 }
 
 TEST(Output, JsonIsOneObjectPerLine) {
@@ -57,7 +62,7 @@ TEST(Output, JsonIsOneObjectPerLine) {
             "{\"event\":\"ordre\",\"t_ms\":1200,\"line\":7,\"framed\":\"14C00{TAB}abcdef\",\"order\":\"C00{TAB}\","
             "\"framing_ok\":true,\"commands\":[{\"cmd\":\"tap\",\"key\":\"TAB\",\"delay\":0}],\"text\":\"tap TAB\"}\n"
             "{\"event\":\"tooltip\",\"t_ms\":1200,\"line\":7,\"text\":\"14 Recherche Loot            \","
-            "\"message\":\"14 Recherche Loot\"}\n"
+            "\"message\":\"Recherche Loot\"}\n"
             "{\"event\":\"message_box\",\"t_ms\":2400,\"text\":\"Erreur : zone non charg\xC3\xA9" "e\"}\n");
 }
 
