@@ -44,8 +44,12 @@ InterruptGuard::InterruptGuard() {
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, &g_old_int);
-  sigaction(SIGTERM, &action, &g_old_term);
+  // A signal the parent set to be ignored (a shell's background job and
+  // SIGINT) stays ignored.
+  sigaction(SIGINT, nullptr, &g_old_int);
+  sigaction(SIGTERM, nullptr, &g_old_term);
+  if (g_old_int.sa_handler != SIG_IGN) sigaction(SIGINT, &action, nullptr);
+  if (g_old_term.sa_handler != SIG_IGN) sigaction(SIGTERM, &action, nullptr);
 #endif
 }
 

@@ -56,12 +56,13 @@ void Middle(const std::vector<std::string>& a, const std::vector<std::string>& b
       out.push_back({Op::kSame, a0 + i, b0 + j});
       ++i;
       ++j;
-    } else if (j < m && (i == n || at(i, j + 1) >= at(i + 1, j))) {
-      out.push_back({Op::kAdd, a0 + i, b0 + j});
-      ++j;
-    } else {
+    } else if (i < n && (j == m || at(i + 1, j) >= at(i, j + 1))) {
+      // Removals before additions, as diff shows a changed line.
       out.push_back({Op::kRemove, a0 + i, b0 + j});
       ++i;
+    } else {
+      out.push_back({Op::kAdd, a0 + i, b0 + j});
+      ++j;
     }
   }
 }

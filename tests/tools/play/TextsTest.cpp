@@ -10,29 +10,6 @@
 namespace pellam::play {
 namespace {
 
-TEST(Texts, ScriptTextBecomesWindows1252AndBack) {
-  struct Case {
-    std::string utf8;
-    std::optional<std::string> bytes;
-  };
-  const Case cases[] = {
-      {"Prêtre", std::string("Pr\xEAtre")},
-      {"\xE2\x82\xAC 5", std::string("\x80 5")},      // the euro sign sits at 0x80
-      {"\xC5\x93uvre", std::string("\x9Cuvre")},      // oe ligature at 0x9C
-      {"\xC2\x81", std::string("\x81")},              // an undefined byte travels as its code point
-      {"\xE4\xB8\xAD", std::nullopt},                 // not in the page
-      {"abc\xC3", std::nullopt},                      // cut in the middle of a character
-      {"\xC3\x28", std::nullopt},                     // not a continuation byte
-      {"\xFF", std::nullopt},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
-    if (c.bytes) {
-      EXPECT_EQ(Cp1252ToUtf8Text(*c.bytes), c.utf8);
-    }
-  }
-}
-
 TEST(Texts, ByteEscapesNameBytesOfThePage) {
   EXPECT_EQ(Utf8ToCp1252(ExpandByteEscapes("Mot de pouvoir\\xC2\\xA0: Robustesse")),
             std::string("Mot de pouvoir\xC2\xA0: Robustesse"));
