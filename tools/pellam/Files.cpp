@@ -1,9 +1,8 @@
 #include "pellam/Files.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <system_error>
+
+#include "platform/StdPlatform.h"
 
 namespace pellam::cli {
 namespace fs = std::filesystem;
@@ -14,6 +13,8 @@ std::string ResolvedPath(const fs::path& path) {
   return (ec ? path : absolute).lexically_normal().string();
 }
 
+// Files go through the library's own platform, so that the tools read and
+// write bytes exactly as it does.
 std::optional<std::string> ReadFileBytes(const fs::path& path, std::string* reason) {
   std::error_code ec;
   // A directory opens for reading on some systems and reads as nothing.
@@ -21,41 +22,13 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, std::string* reas
     if (reason) *reason = "it is a directory";
     return std::nullopt;
   }
-  errno = 0;
-  std::FILE* f = std::fopen(path.string().c_str(), "rb");
-  if (!f) {
-    if (reason) *reason = errno ? std::strerror(errno) : "cannot be opened";
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  const bool failed = std::ferror(f) != 0;
-  const int read_errno = errno;
-  std::fclose(f);
-  if (failed) {
-    if (reason) *reason = read_errno ? std::strerror(read_errno) : "read error";
-    return std::nullopt;
-  }
-  return bytes;
+  return StdPlatform().ReadFile(path.string(), reason);
 }
 
 bool WriteFileBytes(const fs::path& path, const std::string& bytes, std::string* reason) {
-  errno = 0;
-  std::FILE* f = std::fopen(path.string().c_str(), "wb");
-  if (!f) {
-    if (reason) *reason = errno ? std::strerror(errno) : "cannot be opened";
-    return false;
-  }
-  const std::size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
-  const int write_errno = errno;
-  const bool closed = std::fclose(f) == 0;
-  if (written != bytes.size() || !closed) {
-    if (reason) *reason = write_errno ? std::strerror(write_errno) : "write error";
-    return false;
-  }
-  return true;
+  const FileResult result = StdPlatform().WriteFile(path.string(), bytes);
+  if (!result.ok && reason) *reason = result.error;
+  return result.ok;
 }
 
 std::string CannotRead(const fs::path& path, const std::string& reason) {
