@@ -12,7 +12,7 @@ session=${3:?session script}
 limit=${PELLAM_WINE_TIMEOUT:-180}
 
 dll=$build_dir/Pellam.dll
-program=$build_dir/pellam.exe
+program=$build_dir/bin/pellam.exe
 for f in "$dll" "$program" "$session"; do
   [[ -f $f ]] || { echo "missing $f" >&2; exit 1; }
 done

@@ -18,6 +18,11 @@ std::string WithoutTrailingSpaces(const std::string& text) {
   return text;
 }
 
+// "1 order", "2 orders".
+std::string Counted(int64_t n, const std::string& thing) {
+  return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 std::string EdgeText(const PathEdge& e) {
   return std::to_string(e.slot) + ": " + std::to_string(e.x1) + ", " + std::to_string(e.y1) + " -> " +
          std::to_string(e.x2) + ", " + std::to_string(e.y2);
@@ -84,7 +89,7 @@ class TextOutput : public Output {
   }
 
   void Summary(int64_t t, const SessionSummary& s) override {
-    Head(t, "summary") << s.calls << " Ordre calls, " << s.orders << " orders";
+    Head(t, "summary") << Counted(s.calls, "Ordre call") << ", " << Counted(s.orders, "order");
     const char* separator = " (commands: ";
     for (const auto& [kind, count] : s.commands) {
       out_ << separator << count << " " << (kind == Command::kEmpty ? "empty" : KindName(kind));

@@ -177,7 +177,7 @@ int Play(const PlayOptions& o) {
 void AddPlayCommand(CLI::App& program, int& exit_code) {
   auto* play = program.add_subcommand("play", "play session scripts against the library and show its orders");
   auto o = std::make_shared<PlayOptions>();
-  play->add_option("session", o->sessions, "session scripts to play")->required()->type_name("SESSION");
+  play->add_option("SESSION", o->sessions, "session scripts to play")->required()->type_name("SESSION");
   play->add_option("--library", o->library,
                    "load this built libpellam.so (Pellam.dll) and drive it through its five exports on "
                    "the real clock")

@@ -179,7 +179,9 @@ class SharedLibraryDriver : public Driver {
   explicit SharedLibraryDriver(const std::string& path) : path_(cli::ResolvedPath(path)) {
     std::error_code ec;
     if (!fs::exists(path_, ec)) {
-      throw std::runtime_error("no library at " + path_ + " (build it first: ninja -C build pellam)");
+      // The library is the target `pellam` of the build directory it would be in.
+      throw std::runtime_error("no library at " + path_ + " (build it first: ninja -C " +
+                               fs::path(path_).parent_path().string() + " pellam)");
     }
     if (fs::is_directory(path_, ec)) throw std::runtime_error(path_ + " is a directory, not a library");
   }

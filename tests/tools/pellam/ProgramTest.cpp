@@ -50,7 +50,7 @@ TEST(Program, EveryParseFaultIsAUsageErrorWithAShortMessage) {
       {{}, "Usage: pellam"},  // no command: the list of commands, on the error stream
       {{"plya"}, "'plya' is not a pellam command. Did you mean 'play'?"},
       {{"help", "dance"}, "'dance' is not a pellam command."},
-      {{"play"}, "pellam play: session is required"},
+      {{"play"}, "pellam play: SESSION is required"},
       {{"play", "--no-such-option", "a.session"}, "--no-such-option"},
       {{"play", "--library"}, "--library"},
       {{"--no-such-option"}, "--no-such-option"},
