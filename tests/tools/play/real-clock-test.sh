@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# A real-clock session stopped by SIGINT and by SIGTERM in the middle of a
-# long wait: what it printed before is already in its output file, it ends
-# within a few seconds as the signal would end it (exit 128 + N), and it
-# leaves no scratch directory behind.
-#   interrupt-test.sh PELLAM LIBRARY EXAMPLES_DIR
+# Real-clock sessions through the built library:
+# - on a terminal, a wait shows how far the session has got;
+# - stopped by SIGINT and by SIGTERM in the middle of a long wait, what it
+#   printed before is already in its output file, it ends within a few
+#   seconds as the signal would end it (exit 128 + N), and it leaves no
+#   scratch directory behind.
+#   real-clock-test.sh PELLAM LIBRARY EXAMPLES_DIR
 set -euo pipefail
 set -m  # background jobs take signals as a foreground program does
 
@@ -33,6 +35,19 @@ ordre
 SESSION
 
 failed=0
+
+# `script` gives the program a terminal; progress goes to the error stream.
+sed '/^wait 10m$/,$d' "$work/long.session" >"$work/short.session"
+PELLAM_PLAY_TMPDIR=$work/scratch script -qec "'$pellam' play --library '$library' '$work/short.session'" \
+  /dev/null >"$work/terminal" || true
+if grep -q $'\r  0:00:0[0-9.]* / 0:00:01.600  short.session' "$work/terminal"; then
+  echo "ok      a wait shows its progress on a terminal"
+else
+  echo "FAILED  no progress on a terminal:"
+  cat -v "$work/terminal"
+  failed=1
+fi
+
 for signal in INT TERM; do
   out=$work/out.$signal
   PELLAM_PLAY_TMPDIR=$work/scratch "$pellam" play --library "$library" "$work/long.session" >"$out" 2>"$work/err.$signal" &
