@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the session host and plays a bundled session with it: the library
+# Builds the pellam program and plays a bundled session with it: the library
 # decides on a virtual clock and every order is printed as returned and
 # decoded into readable commands.
 #   scripts/run-sample.sh                     the warlock fighting in Durotar
-#   scripts/run-sample.sh examples/priest-party.session
+#   scripts/run-sample.sh examples/hunter-pet.session
 #   scripts/run-sample.sh --json examples/druid-shapes.session
-# Arguments, when given, go to pellam-host as they are (options and session
+# Arguments, when given, go to `pellam play` as they are (options and session
 # files). Installs the build tools first when they are missing: as root, or
 # through sudo.
 set -euo pipefail
@@ -15,9 +15,9 @@ build=${PELLAM_SAMPLE_BUILD_DIR:-$root/build-sample}
 
 "$root/scripts/setup.sh" --native
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-ninja -C "$build" pellam-host >/dev/null
+ninja -C "$build" pellam_cli >/dev/null
 
 if [[ $# == 0 ]]; then
   set -- "$root/examples/warlock-durotar.session"
 fi
-exec "$build/tools/host/pellam-host" "$@"
+exec "$build/bin/pellam" play "$@"

@@ -2,27 +2,20 @@
 # Installs what Pellam's build, tests and tools need on Debian 12 (bookworm).
 #   scripts/setup.sh           everything: native build, tests, benchmarks,
 #                              fuzzing, the Windows cross-build and Wine
-#   scripts/setup.sh --native  only the native build of the library
-# Runs apt-get as root, or through sudo when not root. Packages already
-# present are not fetched again.
+#   scripts/setup.sh --native  only the native build of the library and the
+#                              pellam program
+# Checks first what is missing; only to install it does it need root (run as
+# root, or through sudo). When nothing is missing it changes nothing and
+# needs no privileges.
 set -euo pipefail
 
-native=(cmake ninja-build g++)
+native=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev)
 full=("${native[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
       g++-mingw-w64-i686 wine wine32:i386)
 
 wanted=("${full[@]}")
 if [[ ${1:-} == --native ]]; then
   wanted=("${native[@]}")
-fi
-
-if [[ $(id -u) == 0 ]]; then
-  as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-  as_root=(sudo)
-else
-  echo "setup: run as root or install sudo" >&2
-  exit 1
 fi
 
 missing=()
@@ -33,6 +26,16 @@ for package in "${wanted[@]}"; do
 done
 if [[ ${#missing[@]} == 0 ]]; then
   exit 0
+fi
+
+if [[ $(id -u) == 0 ]]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "setup: these packages are missing: ${missing[*]}" >&2
+  echo "setup: installing them needs root: run this as root, or install sudo" >&2
+  exit 1
 fi
 
 echo "setup: installing ${missing[*]}"

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs the Windows build of the pellam program under Wine: its version, its
+# help, a usage fault, and a session played through Pellam.dll's exports on
+# the real clock, compared with the session's expected file.
+#   run-wine-program.sh WINDOWS_BUILD_DIR VERSION SESSION
+# Wine runs in a prefix of its own (wine-prefix.sh), under a time limit.
+set -euo pipefail
+
+build_dir=${1:?windows build directory}
+version=${2:?expected version}
+session=${3:?session script}
+limit=${PELLAM_WINE_TIMEOUT:-180}
+
+dll=$build_dir/Pellam.dll
+program=$build_dir/bin/pellam.exe
+for f in "$dll" "$program" "$session"; do
+  [[ -f $f ]] || { echo "missing $f" >&2; exit 1; }
+done
+
+session=$(cd "$(dirname "$session")" && pwd)/$(basename "$session")
+
+. "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
+make_wine_scratch pellam-wine-program "$limit" || exit 1
+
+# The program and the DLL side by side; every path handed to them in Windows form.
+cp "$dll" "$program" "$scratch/"
+cd "$scratch"
+
+failed=0
+# Runs pellam.exe with the arguments given; its exit status goes to $status,
+# its standard output to $out.
+run() {
+  status=0
+  out=$(timeout --kill-after=10 "$limit" wine pellam.exe "$@" 2>"$scratch/stderr") || status=$?
+  if [[ $status == 124 || $status == 137 ]]; then
+    echo "pellam.exe $* did not finish within ${limit}s" >&2
+  fi
+}
+expect() {  # expect WHAT CONDITION...
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok      $what"
+  else
+    echo "FAILED  $what (exit $status)"
+    sed 's/^/  | /' <<<"$out"
+    sed 's/^/  ! /' "$scratch/stderr"
+    failed=1
+  fi
+}
+
+run --version
+expect "--version prints the version" test "$status" == 0 -a "$(tr -d '\r' <<<"$out")" == "pellam $version"
+run --help
+expect "--help lists the play command" grep -q '^  play ' <<<"$out"
+run play --no-such-option x.session
+expect "an unknown option is a usage error (exit 2)" test "$status" == 2
+
+win_dll=$(winepath -w "$scratch/Pellam.dll")
+win_session=$(winepath -w "$session")
+PELLAM_PLAY_TMPDIR=$(winepath -w "$scratch") run play --library "$win_dll" --check "$win_session"
+expect "the session through Pellam.dll gives its expected output" test "$status" == 0
+exit "$failed"

@@ -1,0 +1,15 @@
+#include "pellam/Commands.h"
+
+#include "play/PlayCommand.h"
+
+namespace pellam::cli {
+
+// Every subcommand joins the program here, by its folder's Add function.
+std::span<const AddCommand> Commands() {
+  static constexpr AddCommand kCommands[] = {
+      play::AddPlayCommand,
+  };
+  return kCommands;
+}
+
+}  // namespace pellam::cli

@@ -1,0 +1,121 @@
+#include "pellam/Program.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "pellam/Command.h"
+#include "pellam/Commands.h"
+#include "pellam/Nearest.h"
+
+namespace pellam::cli {
+namespace {
+
+constexpr const char* kDescription =
+    "Pellam's tools. The library decides for one character of the game; these\n"
+    "commands play it without the game and look at its files.";
+
+// The deepest subcommand the arguments reached, as "pellam play".
+std::string CommandPath(const CLI::App& program) {
+  std::string path = program.get_name();
+  const CLI::App* at = &program;
+  while (true) {
+    const auto chosen = at->get_subcommands();
+    if (chosen.empty()) return path;
+    at = chosen.front();
+    path += " " + at->get_name();
+  }
+}
+
+std::vector<std::string_view> CommandNames(const CLI::App& program) {
+  std::vector<std::string_view> names;
+  for (const CLI::App* sub : program.get_subcommands([](const CLI::App*) { return true; })) {
+    names.push_back(sub->get_name());
+  }
+  return names;
+}
+
+// A word where a command was expected that names none.
+int UnknownCommand(const CLI::App& program, const std::string& word) {
+  std::cerr << "pellam: '" << word << "' is not a pellam command.";
+  const auto names = CommandNames(program);
+  if (const std::string near = NearestName(word, names); !near.empty()) {
+    std::cerr << " Did you mean '" << near << "'?";
+  }
+  std::cerr << " See 'pellam --help'.\n";
+  return kExitUsage;
+}
+
+// `pellam help [COMMAND]`: the same text as `pellam COMMAND --help`.
+void AddHelpCommand(CLI::App& program, int& exit_code) {
+  auto* help = program.add_subcommand("help", "show the help of the program or of one command");
+  auto command = std::make_shared<std::string>();
+  help->add_option("command", *command, "the command to explain");
+  help->callback([&program, &exit_code, command] {
+    if (command->empty()) {
+      std::cout << program.help();
+      exit_code = kExitOk;
+      return;
+    }
+    for (const CLI::App* sub : program.get_subcommands([](const CLI::App*) { return true; })) {
+      if (sub->get_name() == *command) {
+        std::cout << sub->help(program.get_name());
+        exit_code = kExitOk;
+        return;
+      }
+    }
+    exit_code = UnknownCommand(program, *command);
+  });
+}
+
+}  // namespace
+
+const char* Version() { return PELLAM_VERSION; }
+
+int RunProgram(int argc, const char* const* argv) {
+  CLI::App program(kDescription, "pellam");
+  // Every command's help in the same words; subcommands take these when added.
+  program.set_help_flag("-h,--help", "print this help and exit");
+  program.get_formatter()->label("SUBCOMMAND", "COMMAND");
+  program.set_version_flag("--version", std::string("pellam ") + Version(), "print the version and exit");
+  program.require_subcommand(0, 1);
+  program.footer(std::string("Run 'pellam help COMMAND' or 'pellam COMMAND --help' for one command.\n\n") +
+                 kChecksNote);
+  int exit_code = kExitOk;
+  for (const AddCommand add : Commands()) add(program, exit_code);
+  AddHelpCommand(program, exit_code);
+  for (CLI::App* command : program.get_subcommands([](const CLI::App*) { return true; })) {
+    command->group("Commands");
+  }
+
+  try {
+    program.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    // --help and --version: their text, exit 0.
+    return program.exit(e);
+  } catch (const CLI::ExtrasError& e) {
+    const std::vector<std::string> extras = program.remaining();
+    if (program.get_subcommands().empty() && !extras.empty() && !extras.front().starts_with("-")) {
+      return UnknownCommand(program, extras.front());
+    }
+    const std::string where = CommandPath(program);
+    std::cerr << where << ": " << e.what() << ". See '" << where << " --help'.\n";
+    return kExitUsage;
+  } catch (const CLI::ParseError& e) {
+    // The parser's own codes are 100 and up; every fault it finds is a usage error.
+    const std::string where = CommandPath(program);
+    std::cerr << where << ": " << e.what() << ". See '" << where << " --help'.\n";
+    return kExitUsage;
+  } catch (const std::exception& e) {
+    std::cerr << "pellam: " << e.what() << "\n";
+    return kExitFailed;
+  }
+  if (program.get_subcommands().empty()) {
+    std::cerr << program.help();
+    return kExitUsage;
+  }
+  return exit_code;
+}
+
+}  // namespace pellam::cli

@@ -1,0 +1,98 @@
+#pragma once
+// A session script, parsed: the files laid into the scratch directory, and the
+// timed steps that drive the library.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "play/SentState.h"
+
+namespace pellam::play {
+
+// A fault in a script: which file, which line (1-based) and which field,
+// step or directive (`field()` names it whatever it is; `what` says which it
+// is in the message, and an empty `what` leaves the name to the message).
+class ScriptError : public std::runtime_error {
+ public:
+  ScriptError(std::string file, int line, std::string field, const std::string& message,
+              const std::string& what = "field")
+      : std::runtime_error(Format(file, line, field, message, what)),
+        file_(std::move(file)), line_(line), field_(std::move(field)) {}
+
+  const std::string& file() const { return file_; }
+  int line() const { return line_; }
+  const std::string& field() const { return field_; }
+
+ private:
+  static std::string Format(const std::string& file, int line, const std::string& field,
+                            const std::string& message, const std::string& what) {
+    std::string out = file + ":" + std::to_string(line) + ": ";
+    if (!field.empty() && !what.empty()) out += what + " '" + field + "': ";
+    return out + message;
+  }
+  std::string file_;
+  int line_;
+  std::string field_;
+};
+
+// A file of the scratch directory, with the bytes the library reads.
+struct SessionFile {
+  std::string name;
+  std::string bytes;
+  int line = 0;  // where the script gave it
+};
+
+struct Step {
+  enum Kind {
+    kLine,      // an information line: colours then -1
+    kOrdre,     // one Ordre call
+    kRun,       // Ordre every `every_ms` for `ms`
+    kTooltip,   // one Tooltip call
+    kWait,      // let `ms` pass
+    kRegister,  // RegisterPathPoint
+    kSave,      // SavePathTree
+    kRestart,   // load the library afresh
+    kSay,       // a note in the output
+    kShow,      // print a file of the scratch directory
+    kEdges,     // print the edges of a path file
+  };
+  Kind kind = kSay;
+  int line = 0;
+  std::string label;  // the record or keyword, for the verbose output
+
+  // kLine: a record (type and payload, framed at run time with the next line
+  // id unless `line_id` forces one) or raw colours.
+  int32_t type = 0;
+  std::vector<int32_t> payload;
+  std::optional<int32_t> line_id;
+  std::shared_ptr<const SentState> state;  // what the session has sent once this record is
+  bool raw = false;
+  std::vector<int32_t> colours;
+
+  int64_t ms = 0;
+  int64_t every_ms = 0;
+  bool quiet = false;  // kRun: one summary instead of every order
+  std::string text;   // kSay: the note (UTF-8); kShow: the file name
+  int32_t count = 0;  // kShow: how many lines (0 = all)
+};
+
+struct Session {
+  std::string path;      // the script file as named
+  std::string title;     // UTF-8
+  int32_t radix = 86;    // BaseColorNumber of the session's Params.ini
+  bool auto_tooltip = true;  // fetch the tooltip after every order
+  std::vector<SessionFile> files;
+  std::vector<Step> steps;
+  std::vector<std::string> warnings;  // "file:line: field 'x': ..." notes that are no faults
+};
+
+// Reads and parses a script. Throws ScriptError.
+Session ParseSessionFile(const std::string& path);
+// Parses script text; `path` names it in errors and is the base of relative
+// file names.
+Session ParseSession(const std::string& path, const std::string& text);
+
+}  // namespace pellam::play
