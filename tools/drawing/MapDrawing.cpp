@@ -147,8 +147,9 @@ std::string DrawSvg(const Map& map) {
 
   // The legend, from what the map holds.
   std::vector<LegendRow> legend;
-  auto line_swatch = [](const std::string& colour, const std::string& extra = "") {
-    return "<line x1=\"0\" y1=\"0\" x2=\"24\" y2=\"0\" stroke=\"" + colour + "\" stroke-width=\"2.5\"" + extra + "/>";
+  auto line_swatch = [](const std::string& colour, const std::string& extra = "", const char* width = "2.5") {
+    return "<line x1=\"0\" y1=\"0\" x2=\"24\" y2=\"0\" stroke=\"" + colour + "\" stroke-width=\"" + width +
+           "\"" + extra + "/>";
   };
   for (std::size_t i = 0; i < map.pieces.size(); ++i) {
     legend.push_back({line_swatch(PieceColour(static_cast<int32_t>(i))), map.pieces[i]});
@@ -178,7 +179,7 @@ std::string DrawSvg(const Map& map) {
     return std::any_of(map.routes.begin(), map.routes.end(), [&](const MapRoute& r) { return r.kind == kind; });
   };
   if (has_route(MapRoute::Kind::kCircuitLeg)) {
-    legend.push_back({line_swatch(kCircuitColour, " stroke-width=\"5\" stroke-opacity=\"0.45\""),
+    legend.push_back({line_swatch(kCircuitColour, " stroke-opacity=\"0.45\"", "7"),
                       "the path finder's route for each leg of the circuit"});
   }
   if (has_route(MapRoute::Kind::kStraight)) {
@@ -191,7 +192,7 @@ std::string DrawSvg(const Map& map) {
   if (!map.walk.empty()) {
     legend.push_back({line_swatch(kWalkColour), "walk"});
     if (std::any_of(map.walk.begin(), map.walk.end(), [](const WalkStep& w) { return w.combat; })) {
-      legend.push_back({line_swatch(kWarningColour, " stroke-width=\"4\""), "walk in combat"});
+      legend.push_back({line_swatch(kWarningColour, "", "4"), "walk in combat"});
     }
     if (std::any_of(map.walk.begin(), map.walk.end(), [](const WalkStep& w) { return w.dead; })) {
       legend.push_back({"<path d=\"M6 -6 L18 6 M18 -6 L6 6\" stroke=\"#000\" stroke-width=\"2.5\"/>", "death"});
@@ -201,7 +202,16 @@ std::string DrawSvg(const Map& map) {
   const double below_map = f.top + f.height() + kLineHeight + 8;  // bottom corners' coordinates
   const double scale_y = below_map + 18;
   const double legend_top = scale_y + 26;
-  const double width = std::max(f.width() + 2 * kMargin, 560.0);
+  // Text is about 0.56 em wide a character, at 12 px (UTF-8 continuation bytes aside).
+  auto text_width = [](const std::string& text, double size) {
+    const auto chars = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return static_cast<double>(chars) * size * 0.56;
+  };
+  double width = std::max(f.width() + 2 * kMargin, 560.0);
+  width = std::max(width, 2 * kMargin + text_width(map.title, 16));
+  for (const std::string& note : map.notes) width = std::max(width, 2 * kMargin + text_width(note, 12));
+  for (const LegendRow& row : legend) width = std::max(width, 2 * kMargin + 34 + text_width(row.text, 12));
+  width = std::ceil(width);
   const double height = legend_top + kLineHeight * 1.3 * static_cast<double>(legend.size()) + kMargin;
 
   Svg svg;
@@ -287,7 +297,7 @@ std::string DrawSvg(const Map& map) {
   for (const MapRoute& r : map.routes) {
     if (r.kind != MapRoute::Kind::kAsked || r.points.empty()) continue;
     svg.Line("<polyline class=\"route\" points=\"" + Polyline(f, r.points) + "\" stroke=\"" + kAskedColour +
-             "\" stroke-width=\"2.5\" stroke-linejoin=\"round\"/>");
+             "\" stroke-width=\"2.5\" stroke-opacity=\"0.75\" stroke-linejoin=\"round\"/>");
     const MapPoint& a = r.points.front();
     const MapPoint& b = r.points.back();
     svg.Line("<circle cx=\"" + Num(f.X(a.x)) + "\" cy=\"" + Num(f.Y(a.y)) + "\" r=\"4\" fill=\"" + kAskedColour + "\"/>");

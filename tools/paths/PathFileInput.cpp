@@ -76,7 +76,9 @@ PathFileInput ParsePathFile(const std::string& file, const std::vector<std::stri
       stop = "the unreadable slot " + std::to_string(s);
       const int32_t kept = nav.UsableCount(1);
       const std::string keeps =
-          "the bot keeps the " + std::to_string(kept) + " edges before it and ignores the rest";
+          kept == 0 ? std::string("the bot loads no edge of the file")
+                    : "the bot keeps the " + std::to_string(kept) + (kept == 1 ? " edge" : " edges") +
+                          " before it and ignores the rest";
       if (read.line_missing) {
         add(Severity::kError, read.failed_line, "partial-load",
             "the file ends before line " + std::to_string(read.failed_line) +
