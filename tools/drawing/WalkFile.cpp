@@ -57,7 +57,8 @@ WalkRead ReadWalk(std::string_view text) {
     const json o = json::parse(line, nullptr, false);
     if (o.is_discarded() || !o.is_object()) {
       read.samples.clear();
-      read.error = "line " + std::to_string(read.lines) + ": not a JSON object";
+      read.error = "not a JSON object";
+      read.error_line = read.lines;
       return read;
     }
     // The fields of the player, where the line keeps them apart.

@@ -26,7 +26,8 @@ struct WalkSample {
 
 struct WalkRead {
   std::vector<WalkSample> samples;
-  std::string error;   // "line N: ..." when a line is not a JSON object; samples are then empty
+  std::string error;       // when a line is not a JSON object; samples are then empty
+  int32_t error_line = 0;  // that line, 1-based
   int32_t lines = 0;   // lines read, blank ones included
 };
 

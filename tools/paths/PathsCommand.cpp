@@ -190,7 +190,7 @@ int Show(ShowArgs& a) {
     const auto bytes = play::ReadFileBytes(a.walk);
     if (!bytes) return Fault("show", "cannot read " + a.walk);
     const drawing::WalkRead walk = drawing::ReadWalk(*bytes);
-    if (!walk.error.empty()) return Fault("show", a.walk + ":" + walk.error.substr(5));
+    if (!walk.error.empty()) return Fault("show", a.walk + ":" + std::to_string(walk.error_line) + ": " + walk.error);
     const int32_t zone = options.zone ? *options.zone : input->zone_of_name;
     options.walk = drawing::StepsInZone(walk.samples, Workbench(zone).ZoneLabel());
     if (options.walk.empty()) {

@@ -127,7 +127,7 @@ TEST(WalkFile, PositionsAreReadFromEachShapeTheToolsWrite) {
     EXPECT_FALSE(r.error.empty()) << bad;
     EXPECT_TRUE(r.samples.empty()) << bad;
   }
-  EXPECT_EQ(drawing::ReadWalk("{}\n42\n").error, "line 2: not a JSON object");
+  EXPECT_EQ(drawing::ReadWalk("{}\n42\n").error_line, 2);
 }
 
 TEST(WalkFile, ThePlayCommandsJsonOutputIsAWalkFile) {
