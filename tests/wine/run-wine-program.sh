@@ -15,7 +15,7 @@ path_file=${4:?path file}
 limit=${PELLAM_WINE_TIMEOUT:-180}
 
 dll=$build_dir/Pellam.dll
-program=$build_dir/pellam.exe
+program=$build_dir/bin/pellam.exe
 for f in "$dll" "$program" "$session" "$path_file"; do
   [[ -f $f ]] || { echo "missing $f" >&2; exit 1; }
 done
@@ -62,7 +62,7 @@ expect "an unknown option is a usage error (exit 2)" test "$status" == 2
 
 win_dll=$(winepath -w "$scratch/Pellam.dll")
 win_session=$(winepath -w "$session")
-PELLAM_HOST_TMPDIR=$(winepath -w "$scratch") run play --library "$win_dll" --check "$win_session"
+PELLAM_PLAY_TMPDIR=$(winepath -w "$scratch") run play --library "$win_dll" --check "$win_session"
 expect "the session through Pellam.dll gives its expected output" test "$status" == 0
 
 run paths check PathFile1.txt

@@ -32,10 +32,10 @@ std::string FormatText(const Finding& f) {
   return text;
 }
 
-nlohmann::json ToJson(const std::vector<Finding>& findings) {
-  nlohmann::json list = nlohmann::json::array();
+nlohmann::ordered_json ToJson(const std::vector<Finding>& findings) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const Finding& f : findings) {
-    nlohmann::json item = {{"severity", SeverityName(f.severity)}, {"file", f.file}};
+    nlohmann::ordered_json item = {{"severity", SeverityName(f.severity)}, {"file", f.file}};
     if (f.line > 0) item["line"] = f.line;
     item["code"] = f.code;
     item["message"] = f.message;
@@ -51,7 +51,7 @@ nlohmann::json ToJson(const std::vector<Finding>& findings) {
 void Print(std::ostream& out, const std::vector<Finding>& findings, bool json) {
   if (json) {
     // Texts that are not valid UTF-8 are shown, not refused.
-    out << ToJson(findings).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    out << ToJson(findings).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     return;
   }
   for (const Finding& f : findings) out << FormatText(f) << "\n";

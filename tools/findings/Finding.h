@@ -35,7 +35,7 @@ std::string FormatText(const Finding& finding);
 
 // {"findings": [{severity, file, line?, code, message, fix}, ...],
 //  "errors": n, "warnings": n, "infos": n}
-nlohmann::json ToJson(const std::vector<Finding>& findings);
+nlohmann::ordered_json ToJson(const std::vector<Finding>& findings);
 
 // One line each, or the JSON object (one line), to `out`.
 void Print(std::ostream& out, const std::vector<Finding>& findings, bool json);

@@ -5,7 +5,7 @@
 
 #include "model/Zones.h"
 #include "pellam/Nearest.h"
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
 #include "support/Text.h"
 
 namespace pellam::paths {
@@ -16,9 +16,9 @@ std::optional<int32_t> ParseZone(const std::string& text, std::string* error) {
     *error = "zone " + text + " is not in the zone table (ids 1 to " + std::to_string(kNamedZones) + ")";
     return std::nullopt;
   }
-  const std::optional<std::string> name = play::Utf8ToCp1252(text);
+  const std::optional<std::string> name = cli::Utf8ToCp1252(text);
   std::vector<std::string> names;
-  for (int32_t id = 1; id <= kNamedZones; ++id) names.push_back(play::Cp1252ToUtf8Text(ZoneName(id)));
+  for (int32_t id = 1; id <= kNamedZones; ++id) names.push_back(cli::Cp1252ToUtf8Text(ZoneName(id)));
   if (name) {
     for (int32_t id = 1; id <= kNamedZones; ++id) {
       if (ZoneName(id) == *name) return id;

@@ -9,7 +9,6 @@
 //   pellam paths join PathFile1.txt -o PathFile1.txt
 #include "paths/PathsCommand.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -31,7 +30,7 @@
 #include "paths/Workbench.h"
 #include "pellam/Command.h"
 #include "platform/StdPlatform.h"
-#include "play/Texts.h"
+#include "pellam/Files.h"
 
 namespace pellam::paths {
 namespace {
@@ -50,7 +49,7 @@ std::optional<PathFileInput> Read(const std::string& command, const std::string&
   StdPlatform platform;
   std::string error;
   auto input = ReadPathFileInput(platform, file, salvage, &error);
-  if (!input) Fault(command, "cannot read " + file + ": " + error);
+  if (!input) Fault(command, CannotRead(file, error));
   return input;
 }
 
@@ -83,7 +82,7 @@ int WriteTree(const std::string& command, const std::vector<TArete>& edges, cons
   bench.SetEdges(edges);
   const FileResult written = bench.WriteFile(out);
   if (!written.ok) {
-    std::cerr << "pellam paths " << command << ": cannot write " << out << ": " << written.error << "\n";
+    std::cerr << "pellam paths " << command << ": " << CannotWrite(out, written.error) << "\n";
     return kExitFailed;
   }
   return kExitOk;
@@ -187,8 +186,9 @@ int Show(ShowArgs& a) {
   if (!input) return kExitUsage;
   TellFileFindings(*input);
   if (!a.walk.empty()) {
-    const auto bytes = play::ReadFileBytes(a.walk);
-    if (!bytes) return Fault("show", "cannot read " + a.walk);
+    std::string reason;
+    const auto bytes = cli::ReadFileBytes(a.walk, &reason);
+    if (!bytes) return Fault("show", CannotRead(a.walk, reason));
     const drawing::WalkRead walk = drawing::ReadWalk(*bytes);
     if (!walk.error.empty()) return Fault("show", a.walk + ":" + std::to_string(walk.error_line) + ": " + walk.error);
     const int32_t zone = options.zone ? *options.zone : input->zone_of_name;
@@ -199,11 +199,9 @@ int Show(ShowArgs& a) {
     }
   }
   const std::string svg = drawing::DrawSvg(MapOfPathFile(*input, options));
-  std::ofstream out(a.out, std::ios::binary);
-  out << svg;
-  out.close();
-  if (!out) {
-    std::cerr << "pellam paths show: cannot write " << a.out << "\n";
+  std::string reason;
+  if (!cli::WriteFileBytes(a.out, svg, &reason)) {
+    std::cerr << "pellam paths show: " << CannotWrite(a.out, reason) << "\n";
     return kExitFailed;
   }
   return kExitOk;

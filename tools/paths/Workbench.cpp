@@ -5,7 +5,7 @@
 #include "navigation/Geometry.h"
 #include "navigation/PathFinder.h"
 #include "navigation/PathStore.h"
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
 
 namespace pellam::paths {
 namespace {
@@ -30,7 +30,7 @@ Workbench::Workbench(int32_t zone) : engine_(platform_), zone_(ZoneName(zone).em
 }
 
 std::string Workbench::ZoneLabel() const {
-  return zone_ != 0 ? play::Cp1252ToUtf8Text(ZoneName(zone_)) : std::string();
+  return zone_ != 0 ? cli::Cp1252ToUtf8Text(ZoneName(zone_)) : std::string();
 }
 
 void Workbench::SetEdges(const std::vector<TArete>& edges) {

@@ -31,13 +31,13 @@ TEST(Finding, JsonHoldsTheListAndTheCounts) {
       {Severity::kInfo, "a.txt", 0, "pieces", "m2", ""},
       {Severity::kInfo, "b.txt", 0, "pieces", "é", ""},
   };
-  const nlohmann::json j = ToJson(list);
+  const nlohmann::ordered_json j = ToJson(list);
   EXPECT_EQ(j["errors"], 1);
   EXPECT_EQ(j["warnings"], 0);
   EXPECT_EQ(j["infos"], 2);
   ASSERT_EQ(j["findings"].size(), 3u);
   EXPECT_EQ(j["findings"][0],
-            (nlohmann::json{{"severity", "error"}, {"file", "a.txt"}, {"line", 5}, {"code", "hidden-edges"},
+            (nlohmann::ordered_json{{"severity", "error"}, {"file", "a.txt"}, {"line", 5}, {"code", "hidden-edges"},
                             {"message", "m1"}, {"fix", "f1"}}));
   EXPECT_FALSE(j["findings"][1].contains("line"));  // a line only when there is one
 

@@ -17,9 +17,12 @@
 
 namespace pellam::paths::testing {
 
-using cli::testing::Has;
-using cli::testing::Outcome;
-using cli::testing::RunWith;
+using Outcome = pellam::testing::ProgramRun;
+
+inline Outcome RunWith(std::vector<std::string> args) { return pellam::testing::RunPellam(std::move(args)); }
+
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 using pellam::testing::PathFileText;
 using pellam::testing::TempDir;
 

@@ -2,12 +2,12 @@
 // date, and walks read from the play command's JSON and from timelines.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 
 #include "PathsFixture.h"
 #include "drawing/WalkFile.h"
 #include "paths/Picture.h"
-#include "play/Texts.h"
+#include "pellam/Files.h"
 
 namespace pellam::paths::testing {
 namespace {
@@ -20,14 +20,14 @@ std::size_t Count(const std::string& svg, const std::string& part) {
 
 TEST(PathsShow, TheReadmePictureIsWhatTheToolDraws) {
   TempDir dir;
-  const std::string out = dir.File("PathFile1.svg");
+  const std::string out = dir.File("picture.svg");
   const Outcome run = RunWith({"paths", "show", Bundled("PathFile1.txt"), "-o", out});
   ASSERT_EQ(run.code, 0) << run.err;
-  const auto committed = play::ReadFileBytes(Bundled("PathFile1.svg"));
+  const auto committed = cli::ReadFileBytes(Bundled("durotar-path-tree.svg"));
   ASSERT_TRUE(committed.has_value());
-  EXPECT_TRUE(*committed == dir.Read("PathFile1.svg"))
-      << "examples/PathFile1.svg is out of date: run\n"
-         "  pellam paths show examples/PathFile1.txt -o examples/PathFile1.svg";
+  EXPECT_TRUE(*committed == dir.Read("picture.svg"))
+      << "examples/durotar-path-tree.svg is out of date: run\n"
+         "  pellam paths show examples/PathFile1.txt -o examples/durotar-path-tree.svg";
 }
 
 TEST(PathsShow, EveryLayerIsDrawn) {
@@ -131,23 +131,24 @@ TEST(WalkFile, PositionsAreReadFromEachShapeTheToolsWrite) {
 }
 
 TEST(WalkFile, ThePlayCommandsJsonOutputIsAWalkFile) {
+  // The corpse run: the mage dies, walks back as a ghost and comes to life.
   TempDir dir;
-  const std::string json = dir.File("run.jsonl");
-  {
-    std::ofstream out(json, std::ios::binary);
-    auto* old = std::cout.rdbuf(out.rdbuf());
-    const int code = [&] {
-      std::vector<std::string> args = {"pellam", "play", "--json", Bundled("death-corpse-run.session")};
-      std::vector<const char*> argv;
-      for (const auto& a : args) argv.push_back(a.c_str());
-      return cli::RunProgram(static_cast<int>(argv.size()), argv.data());
-    }();
-    std::cout.rdbuf(old);
-    ASSERT_EQ(code, 0);
-  }
-  const Outcome run = RunWith({"paths", "show", Bundled("PathFile1.txt"), "-o", dir.File("m.svg"), "--walk", json});
+  const Outcome play = RunWith({"play", "--json", Bundled("death-corpse-run.session")});
+  ASSERT_EQ(play.code, 0) << play.err;
+  dir.Write("run.jsonl", play.out);
+  const drawing::WalkRead walk = drawing::ReadWalk(play.out);
+  ASSERT_TRUE(walk.error.empty()) << walk.error;
+  ASSERT_FALSE(walk.samples.empty());
+  EXPECT_EQ(walk.samples.front().zone, "Durotar");
+  EXPECT_TRUE(walk.samples.front().step.combat);
+  EXPECT_TRUE(std::any_of(walk.samples.begin(), walk.samples.end(), [](const auto& s) { return s.step.dead; }));
+
+  const Outcome run =
+      RunWith({"paths", "show", Bundled("PathFile1.txt"), "-o", dir.File("m.svg"), "--walk", dir.File("run.jsonl")});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_TRUE(dir.Exists("m.svg"));
+  const std::string svg = dir.Read("m.svg");
+  EXPECT_GE(Count(svg, "class=\"walk-step\""), 1u);
+  EXPECT_EQ(Count(svg, "class=\"death\""), 1u);
 }
 
 }  // namespace

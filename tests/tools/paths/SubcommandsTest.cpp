@@ -4,16 +4,16 @@
 
 #include "PathsFixture.h"
 #include "platform/Platform.h"
-#include "play/Texts.h"
+#include "pellam/Files.h"
 
 namespace pellam::paths::testing {
 namespace {
 
 struct Files : PathsTest {
   void SetUp() override {
-    bundled = Write("bundled/PathFile1.txt", *play::ReadFileBytes(Bundled("PathFile1.txt")));
+    bundled = Write("bundled/PathFile1.txt", *cli::ReadFileBytes(Bundled("PathFile1.txt")));
     two_runs = Write("two-runs/PathFile1.txt", TwoRunTree());
-    std::vector<std::string> lines = SplitLines(*play::ReadFileBytes(Bundled("PathFile1.txt")));
+    std::vector<std::string> lines = SplitLines(*cli::ReadFileBytes(Bundled("PathFile1.txt")));
     lines[21] = "";  // slot 6's Y1: the bot keeps slots 1 to 5
     damaged = Write("damaged/PathFile1.txt", JoinCrLf(lines));
   }
