@@ -1,5 +1,6 @@
 #include "pellam/Commands.h"
 
+#include "paths/PathsCommand.h"
 #include "play/PlayCommand.h"
 
 namespace pellam::cli {
@@ -8,6 +9,7 @@ namespace pellam::cli {
 std::span<const AddCommand> Commands() {
   static constexpr AddCommand kCommands[] = {
       play::AddPlayCommand,
+      paths::AddPathsCommand,
   };
   return kCommands;
 }
