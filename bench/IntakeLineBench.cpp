@@ -12,7 +12,7 @@
 #include "BenchReport.h"
 #include "common/TestEngine.h"
 #include "encoder/Encoder.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 

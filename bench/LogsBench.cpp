@@ -10,7 +10,7 @@
 
 #include "BenchReport.h"
 #include "common/TestEngine.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "support/Text.h"
 
 namespace {

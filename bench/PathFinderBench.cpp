@@ -15,7 +15,7 @@
 
 #include "BenchReport.h"
 #include "common/TestEngine.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "navigation/PathFinder.h"
 #include "navigation/reference/LiteralPathFinder.h"
 #include "navigation/reference/RandomTrees.h"

@@ -1,7 +1,7 @@
 #include "abilities/Availability.h"
 
 #include "abilities/SpellTable.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 

@@ -3,7 +3,7 @@
 #include "abilities/Availability.h"
 #include "abilities/KeyTable.h"
 #include "abilities/SpellTable.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "support/Text.h"
 
 namespace pellam {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "abilities/OrderLanguage.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "navigation/MovementOrders.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"

@@ -1,6 +1,6 @@
 #include "abilities/OrderLanguage.h"
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "support/Text.h"
 
 namespace pellam {

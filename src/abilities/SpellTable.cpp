@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Platform.h"
 #include "support/Cp1252.h"
 #include "support/FieldSplitter.h"

@@ -10,7 +10,7 @@
 #include "decision/LootDeath.h"
 #include "decision/OutOfCombat.h"
 #include "decision/Situation.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "navigation/FarmCircuit.h"
 #include "navigation/MovementOrders.h"
 #include "support/Cp1252.h"

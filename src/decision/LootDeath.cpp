@@ -2,7 +2,7 @@
 
 #include "abilities/Queries.h"
 #include "decision/Situation.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "navigation/Geometry.h"
 #include "navigation/MovementController.h"
 #include "navigation/MovementOrders.h"

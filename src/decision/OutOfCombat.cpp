@@ -9,7 +9,7 @@
 #include "decision/Cycle.h"
 #include "decision/LootDeath.h"
 #include "decision/Situation.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "navigation/FarmCircuit.h"
 #include "navigation/MovementOrders.h"
 #include "support/Cp1252.h"

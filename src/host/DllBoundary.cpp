@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <new>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "platform/StdPlatform.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "decision/Cycle.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "intake/LineProtocol.h"
 #include "navigation/PathStore.h"
 #include "support/Text.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "abilities/SpellTable.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "intake/LineProtocol.h"
 #include "model/CreatureTable.h"
 #include "model/GameStrings.h"

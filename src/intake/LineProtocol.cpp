@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "intake/RecordInterpreter.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "intake/LineProtocol.h"
 #include "model/CreatureTable.h"
 #include "navigation/FarmCircuit.h"

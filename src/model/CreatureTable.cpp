@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Platform.h"
 #include "support/Text.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 

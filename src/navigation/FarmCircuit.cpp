@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "navigation/Geometry.h"
 #include "navigation/MovementController.h"
 #include "navigation/MovementOrders.h"

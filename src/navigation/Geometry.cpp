@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "support/Text.h"
 
 namespace pellam {

@@ -2,7 +2,7 @@
 // from the path finder, steering by the bearing of the last observed step.
 #include "navigation/MovementController.h"
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "model/Zones.h"
 #include "navigation/Geometry.h"
 #include "navigation/MovementOrders.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "navigation/Geometry.h"
 #include "support/Text.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "model/Zones.h"
 #include "navigation/Geometry.h"
 #include "navigation/PlayerView.h"

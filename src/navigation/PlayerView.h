@@ -3,7 +3,7 @@
 // (PlayerSlot 0) the player has no zone name and the position (0, 0).
 #include <string>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 
 namespace pellam::nav {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "platform/ManualPlatform.h"
 
 namespace pellam::testing {

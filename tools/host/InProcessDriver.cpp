@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "host/Driver.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "platform/ManualPlatform.h"

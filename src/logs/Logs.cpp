@@ -1,4 +1,4 @@
-#include "host/Logs.h"
+#include "logs/Logs.h"
 
 #include "support/Cp1252.h"
 #include "support/Text.h"

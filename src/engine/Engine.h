@@ -4,9 +4,9 @@
 #include <string>
 
 #include "abilities/AbilitiesState.h"
-#include "decision/DecisionState.h"
-#include "host/Logs.h"
-#include "host/Settings.h"
+#include "engine/DecisionState.h"
+#include "logs/Logs.h"
+#include "logs/Settings.h"
 #include "intake/IntakeState.h"
 #include "model/World.h"
 #include "navigation/NavigationState.h"
