@@ -8,15 +8,15 @@
 
 namespace pellam {
 
-struct Engine;
+struct NavView;
 
-TPointDistance NearestPointOf(Engine& e, int32_t x, int32_t y, int32_t min_dist);
-bool IsInList(Engine& e, int32_t x, int32_t y, const std::vector<TArete>& tree);
-bool ListeCouvreTousLesPointsDuPathTree(Engine& e, const std::vector<TArete>& tree);
+TPointDistance NearestPointOf(NavView v, int32_t x, int32_t y, int32_t min_dist);
+bool IsInList(NavView v, int32_t x, int32_t y, const std::vector<TArete>& tree);
+bool ListeCouvreTousLesPointsDuPathTree(NavView v, const std::vector<TArete>& tree);
 // Start position, the snapped start, the route's points, the snapped goal, the goal.
-std::vector<TPoint> BuildPath(Engine& e, int32_t start_x, int32_t start_y, int32_t goal_x,
+std::vector<TPoint> BuildPath(NavView v, int32_t start_x, int32_t start_y, int32_t goal_x,
                               int32_t goal_y, int32_t zone);
-void DetruireCurrentPath(Engine& e);
+void DetruireCurrentPath(NavView v);
 
 // The text of the message box shown when a search cannot reach its goal.
 extern const char* const kPathFinderLoopReport;

@@ -5,21 +5,22 @@
 
 namespace pellam {
 
-struct Engine;
+struct ModelView;
+struct NavView;
 
-void RegisterPathPoint(Engine& e);
-void SavePathTree(Engine& e);
-void LoadPathTree(Engine& e);
-int32_t TaillePathTree(Engine& e);
+void RegisterPathPoint(NavView v);
+void SavePathTree(NavView v);
+void LoadPathTree(NavView v);
+int32_t TaillePathTree(NavView v);
 
 // TaillePathTree's work (its trace lines included), also giving the zone id it used.
 struct PathTreeSize {
   int32_t zone = 0;
   int32_t count = 0;
 };
-PathTreeSize MeasurePathTree(Engine& e);
+PathTreeSize MeasurePathTree(NavView v);
 
 // TraceRep + "PathFile" + zone id + ".txt".
-std::string PathFileName(const Engine& e, int32_t zone);
+std::string PathFileName(ModelView v, int32_t zone);
 
 }  // namespace pellam
