@@ -10,9 +10,7 @@
 #include "logs/Logs.h"
 #include "model/CreatureTable.h"
 #include "model/World.h"
-#include "navigation/FarmCircuit.h"
-#include "navigation/NavigationState.h"
-#include "navigation/PathStore.h"
+#include "navigation/ZoneChange.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -118,17 +116,6 @@ void TraceCombatLine(IntakeView v, const TCreature& c) {
   v.logs.Trace(Cat("cbt: ", c.InCombat ? "-1" : "0", "HP: ", c.HP, "Mana: ", c.Mana, "spell: ", c.CurrentSpell.Name));
 }
 
-// A new zone: the recording and the farm walk must not carry over from the
-// old map, then the zone's path tree and circuit are loaded.
-void ZoneChanged(IntakeView v) {
-  v.logs.LogMessage("Detect changement de zone");
-  v.nav.LastPathPoint = TPoint{};
-  v.nav.FarmDestX = 0;
-  v.nav.FarmDestY = 0;
-  LoadPathTree(v);
-  LoadCycleFarm(v);
-}
-
 // Type 1.
 void PlayerProfile(IntakeView v) {
   v.logs.Trace("Info type 1");
@@ -199,10 +186,7 @@ void PlayerStatus(IntakeView v) {
   v.logs.Trace(Cat("Pos : ", c.X, " , ", c.Y));
   // A profile record may have named the zone before the player's slot was
   // known; the zone's path tree and circuit load once the slot is.
-  if (v.world.PlayerSlot != previous_player && !c.Zone.empty()) {
-    LoadPathTree(v);
-    LoadCycleFarm(v);
-  }
+  if (v.world.PlayerSlot != previous_player && !c.Zone.empty()) LoadZone(v);
 }
 
 // Types 4, 7 and 9.
