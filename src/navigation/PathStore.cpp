@@ -104,7 +104,7 @@ PathTreeSize MeasurePathTree(NavView v) {
   PathTreeSize size;
   size.zone = FindZoneID(v, nav::PlayerZoneName(v.world));
   v.logs.Trace(Cat("zone : ", size.zone));
-  size.count = v.nav.UsableCount(size.zone);
+  size.count = v.nav.PathTree.UsableCount(size.zone);
   v.logs.Trace(Cat("taille : ", size.count));
   return size;
 }
@@ -114,8 +114,7 @@ int32_t TaillePathTree(NavView v) { return MeasurePathTree(v).count; }
 void RegisterPathPoint(NavView v) {
   v.logs.Trace("RegisterPathPoint");
   const int32_t zone = FindZoneID(v, nav::PlayerZoneName(v.world));
-  NavigationState::ZoneEdges* slots = v.nav.Edges(zone);
-  if (slots == nullptr) {
+  if (v.nav.PathTree.Edges(zone) == nullptr) {
     v.logs.LogMessage("Erreur : Nom de zone pas encore défini"_w);
     return;
   }
@@ -126,7 +125,7 @@ void RegisterPathPoint(NavView v) {
   const int32_t n = TaillePathTree(v);
   if (n >= NavigationState::kEdgeSlots) return;
   const int32_t length = TruncToInt32(DistancePoints(v, last.X, last.Y, p.X, p.Y));
-  (*slots)[static_cast<std::size_t>(n + 1)] = TArete{last.X, last.Y, p.X, p.Y, length};
+  v.nav.PathTree.Set(zone, n + 1, TArete{last.X, last.Y, p.X, p.Y, length});
   v.logs.LogMessage(Cat("Add arete : ", last.X, ", ", last.Y, " -> ", p.X, ", ", p.Y));
   last = p;
 }
@@ -136,13 +135,12 @@ void SavePathTree(NavView v) {
   const int32_t zone = FindZoneID(v, nav::PlayerZoneName(v.world));
   RegisterPathPoint(v);
   RegisterPathPoint(v);
-  NavigationState::ZoneEdges* slots = v.nav.Edges(zone);
-  if (slots == nullptr) {
+  if (v.nav.PathTree.Edges(zone) == nullptr) {
     v.logs.ShowError("Erreur : zone non chargée, sauvegarde impossible"_w);
     return;
   }
-  RemoveDuplicates(v, *slots);
-  const std::string text = FileText(*slots);
+  v.nav.PathTree.Modify(zone, [&](NavigationState::ZoneEdges& slots) { RemoveDuplicates(v, slots); });
+  const std::string text = FileText(*v.nav.PathTree.Edges(zone));
   v.logs.LogMessage(Cat("SAUVEGARDE PATH TREE ZONE ", zone));
   WritePathFile(v, PathFileName(v, zone), text);
 }
@@ -155,8 +153,7 @@ void LoadPathTree(NavView v) {
     return;
   }
   const int32_t zone = FindZoneID(v, name);
-  NavigationState::ZoneEdges* slots = v.nav.Edges(zone);
-  if (slots == nullptr) return;
+  if (v.nav.PathTree.Edges(zone) == nullptr) return;
   const std::string path = PathFileName(v, zone);
   if (!v.platform.FileExists(path)) return;
   v.logs.LogMessage(Cat("CHARGEMENT PATH TREE ZONE ", name));
@@ -177,7 +174,7 @@ void LoadPathTree(NavView v) {
       if (!number) {
         // The file's usable run ends before this slot: what was read stays,
         // and a zero edge here keeps older edges behind it out of the run.
-        (*slots)[static_cast<std::size_t>(s)] = TArete{};
+        v.nav.PathTree.Set(zone, s, TArete{});
         v.logs.Report(
             present ? Cat("Fichier de path ", path, " : ligne ", line, " n'est pas un nombre : \"",
                           (*lines)[static_cast<std::size_t>(line - 1)], "\"")
@@ -187,7 +184,7 @@ void LoadPathTree(NavView v) {
       }
       value[f] = *number;
     }
-    (*slots)[static_cast<std::size_t>(s)] = MakeEdge(value[0], value[1], value[2], value[3]);
+    v.nav.PathTree.Set(zone, s, MakeEdge(value[0], value[1], value[2], value[3]));
     if (value[0] == 0 || value[1] == 0) break;
   }
 }

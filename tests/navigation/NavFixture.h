@@ -37,13 +37,16 @@ struct NavTest : StartedEngineTest {
     e().world.CreaturesTab[1].Y = y;
   }
 
-  // The slots of a zone, as (X1, Y1, X2, Y2) for held slots.
-  std::optional<TArete>& Slot(int32_t zone, int32_t slot) {
-    return (*e().nav.Edges(zone))[static_cast<std::size_t>(slot)];
+  // A slot of a zone as it stands; writes go through the path store, as the
+  // library's own do.
+  const std::optional<TArete>& Slot(int32_t zone, int32_t slot) {
+    return (*e().nav.PathTree.Edges(zone))[static_cast<std::size_t>(slot)];
+  }
+  void SetSlot(int32_t zone, int32_t slot, std::optional<TArete> edge) {
+    e().nav.PathTree.Set(zone, slot, edge);
   }
   void SetEdges(int32_t zone, const std::vector<TArete>& edges) {
-    for (std::size_t i = 0; i < edges.size(); ++i)
-      Slot(zone, static_cast<int32_t>(i + 1)) = edges[i];
+    for (std::size_t i = 0; i < edges.size(); ++i) SetSlot(zone, static_cast<int32_t>(i + 1), edges[i]);
   }
 
   // Lines logged since `from` (an index into the shared trace/message list).
