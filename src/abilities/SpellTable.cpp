@@ -11,6 +11,7 @@
 #include "logs/Logs.h"
 #include "logs/Settings.h"
 #include "model/World.h"
+#include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "support/Cp1252.h"
 #include "support/FieldSplitter.h"
@@ -176,11 +177,8 @@ void MiseAJourCooldown(AbilitiesView v) {
   for (std::size_t i = 1; i <= AbilitiesState::kActivePlaces; ++i) {
     TCooldown& entry = active[i];
     if (!entry.Name.empty()) {
-      // Clock values carry rounding noise of a few microseconds; the elapsed
-      // time is taken to the nearest millisecond so that a cooldown blocks for
-      // exactly its duration and ends right after it.
-      const double elapsed_ms = std::round((now - entry.StartTime) * kMsPerDay);
-      if (elapsed_ms > static_cast<double>(entry.Duration)) continue;
+      // A cooldown blocks for exactly its duration and ends right after it.
+      if (ElapsedMs(now, entry.StartTime) > static_cast<double>(entry.Duration)) continue;
     }
     if (kept != i) active[kept] = std::move(entry);
     ++kept;

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "navigation/FarmCircuit.h"
 #include "navigation/MovementOrders.h"
+#include "platform/Clock.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -81,7 +82,7 @@ void IA(Engine& e, std::string& order) {
   }
 
   const double now = e.Now();
-  if (std::trunc(std::fabs(ElapsedMs(now, e.decision.LastDecisionTime))) < kThrottleMs) {
+  if (std::fabs(ElapsedMs(now, e.decision.LastDecisionTime)) < kThrottleMs) {
     order.clear();
     return;
   }

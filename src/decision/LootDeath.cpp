@@ -6,6 +6,7 @@
 #include "navigation/Geometry.h"
 #include "navigation/MovementController.h"
 #include "navigation/MovementOrders.h"
+#include "platform/Clock.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 

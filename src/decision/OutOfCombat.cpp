@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "navigation/FarmCircuit.h"
 #include "navigation/MovementOrders.h"
+#include "platform/Clock.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 

@@ -12,8 +12,6 @@
 namespace pellam::boundary {
 namespace {
 
-constexpr const char* kEmptyOrder = "06abcdef";
-
 // Runs an export's work; a failure is written to the trace and the journal.
 // Returns false when the work failed.
 template <class Work>

@@ -6,7 +6,7 @@
 #include "logs/Logs.h"
 #include "model/ModelView.h"
 #include "model/World.h"
-#include "platform/Platform.h"
+#include "platform/Clock.h"
 #include "support/Text.h"
 
 namespace pellam {
@@ -58,11 +58,9 @@ int32_t FreeAPlaceInCreaturesTab(ModelView v) {
   int32_t chosen = 1;
   int32_t oldest = 0;
   for (int32_t slot = 1; slot <= World::kSlots; ++slot) {
-    // Whole seconds since the last update, the fraction cut off. The span is
-    // taken to the millisecond first, so that 5 s held as days is not read as
-    // 4.999... s; saturated so that a clock far off cannot overflow.
-    const double ms = std::round((now - SlotRef(v, slot).LastUpdate) * kMsPerDay);
-    const int32_t age = TruncToInt32(ms / 1000.0);
+    // Whole seconds since the last update, the fraction cut off; saturated so
+    // that a clock far off cannot overflow.
+    const int32_t age = TruncToInt32(ElapsedMs(now, SlotRef(v, slot).LastUpdate) / 1000.0);
     if (slot == 1 || age > oldest) {
       chosen = slot;
       oldest = age;
