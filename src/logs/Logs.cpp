@@ -47,6 +47,7 @@ void Logs::Trace(std::string_view text) {
   MarkDirty(kTraceFile);
   TrimBeforeAdd(lines_, kTraceLimit);
   lines_.emplace_back(text);
+  ++lines_logged_;
   WriteThroughIfAsked();
 }
 
@@ -66,6 +67,7 @@ void Logs::LogMessage(std::string_view text) {
   MarkDirty(kMessFile);
   TrimBeforeAdd(lines_, kMessLimit);
   lines_.emplace_back(text);
+  ++lines_logged_;
   WriteThroughIfAsked();
 }
 

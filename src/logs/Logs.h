@@ -67,6 +67,9 @@ class Logs {
   void set_write_through(bool on) { write_through_ = on; }
 
   const std::deque<std::string>& lines() const { return lines_; }
+  // How many lines the shared list was ever given, those its limits dropped
+  // since included: a count that marks a place in the run's lines for good.
+  std::size_t lines_logged() const { return lines_logged_; }
   const std::deque<std::string>& journal() const { return journal_; }
 
  private:
@@ -89,6 +92,7 @@ class Logs {
   Platform& platform_;
   std::string directory_;
   std::deque<std::string> lines_;    // shared by Trace.txt and Mess.txt
+  std::size_t lines_logged_ = 0;     // lines ever added to lines_
   std::deque<std::string> journal_;  // Trace2.txt
   std::string tooltip_text_;
   PendingFile files_[kFileCount];
