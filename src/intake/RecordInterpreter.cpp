@@ -364,7 +364,7 @@ void Filler(IntakeView v) {
 
 void EnregistrerInfo(IntakeView v, int32_t line_type, int32_t /*info_size: each type reads its own layout*/) {
   v.logs.Trace("EnregistrerInfo");
-  v.intake.CurInfoPos = 4;
+  v.intake.CurInfoPos = 4;  // the payload follows the id, type and size digits
   switch (line_type) {
     case 1: PlayerProfile(v); break;
     case 2: KeyBindings(v); break;

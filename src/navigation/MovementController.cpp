@@ -70,7 +70,9 @@ void MoveStraightTo(NavView v, int32_t x, int32_t y, std::string& order) {
   NavigationState& nav = v.nav;
   if (p.X == nav.PrevPosX && p.Y == nav.PrevPosY) {
     // Not moved since the last call: press forward again; every fifth time
-    // in a row, also turn away and jump.
+    // in a row, also turn away and jump. The release names the key Z itself
+    // rather than KeyForward: start-up fixes the forward key to Z, and this
+    // order is the one hosts have always been sent.
     order = Cat("C00{Z up}|", Mouvement_MoveForward(v));
     nav.StuckCount = WrapAdd(nav.StuckCount, 1);
     v.logs.SetTooltipNumber(nav.StuckCount);
