@@ -2,8 +2,8 @@
 // only the calls it makes.
 #include <memory>
 
-#include "host/Driver.h"
 #include "engine/Engine.h"
+#include "host/Driver.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "platform/ManualPlatform.h"
