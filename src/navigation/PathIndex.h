@@ -26,7 +26,7 @@ class PathIndex {
   struct Incidence {
     int32_t length;     // the edge's length, truncated
     int32_t slot_side;  // slot * 2 + side; side 0: the point is the edge's start, 1: its end
-    int32_t far;        // the id of the edge's other point
+    int32_t other;      // the id of the edge's other point (not `far`: <windows.h> defines that)
   };
 
   // The index of no edges.

@@ -105,7 +105,7 @@ PathSearch PathQuery::SearchPath(const PathIndex& index, const PathIndex& snap, 
     const int64_t base = tree[static_cast<std::size_t>(rank)].cost;
     for (const std::size_t last = index.Last(p); at < last; ++at) {
       const PathIndex::Incidence& inc = index.At(at);
-      if (reached_by[static_cast<std::size_t>(inc.far)] >= 0) continue;
+      if (reached_by[static_cast<std::size_t>(inc.other)] >= 0) continue;
       const int64_t cost = base + inc.length;
       if (cost >= kNoCandidate) return;  // the rest are no cheaper
       heap.push_back(Waiting{(static_cast<uint64_t>(cost) << 32) | static_cast<uint32_t>(rank),
@@ -136,7 +136,7 @@ PathSearch PathQuery::SearchPath(const PathIndex& index, const PathIndex& snap, 
       heap.pop_back();
       const std::size_t p = top.point;
       const PathIndex::Incidence& inc = index.At(top.at);
-      const auto far = static_cast<std::size_t>(inc.far);
+      const auto far = static_cast<std::size_t>(inc.other);
       // Whatever happens to this candidate, the anchor's next one waits.
       if (reached_by[far] >= 0) {
         queue(p, top.at + 1);
