@@ -291,6 +291,34 @@ class EditorTest(unittest.TestCase):
         self.assertEqual(saved, self.work.write_edges("expected.txt", edges))
         return saved
 
+    def assertDrawnAsTheToolDrew(self, html):
+        """At load, the page's own analysis of the tree (pieces, points, dead
+        ends) gives the elements the tool drew."""
+        with open(html, encoding="utf-8") as f:
+            page = f.read()
+        drawn = {
+            "edge": re.findall(r'<path class="edge" data-edge="\d+" d="[^"]*" stroke="([^"]*)" marker-mid="([^"]*)"', page),
+            "point": re.findall(r'<circle class="point" cx="([^"]*)" cy="([^"]*)"', page),
+            "dead-end": re.findall(r'<circle class="dead-end" cx="([^"]*)" cy="([^"]*)"', page),
+        }
+        shown = self.page.js("""
+            const svg = document.querySelector('#map > svg');
+            const all = (selector, names) => Array.from(svg.querySelectorAll(selector), (el) => names.map((n) => el.getAttribute(n)));
+            return {edge: all('g.edges path.edge', ['stroke', 'marker-mid']),
+                    point: all('g.points circle.point', ['cx', 'cy']),
+                    'dead-end': all('g.dead-ends circle.dead-end', ['cx', 'cy'])};""")
+        for kind, elements in drawn.items():
+            self.assertEqual(len(shown[kind]), len(elements), kind)
+            for tool, page_element in zip(elements, shown[kind]):
+                if kind == "edge":
+                    self.assertEqual(list(tool), page_element)
+                else:
+                    for a, b in zip(tool, page_element):
+                        self.assertAlmostEqual(float(a), float(b), delta=0.051)
+        # The panel's pieces are the legend's.
+        legend = [text for text in re.findall(r'<g class="legend-piece"[^>]*>.*?<text[^>]*>([^<]*)</text>', page)]
+        self.assertEqual(self.page.text("pieces").splitlines(), legend)
+
     def assertChecksClean(self, saved, clean=True):
         out = self.work.path("exported/PathFile1.txt")
         os.makedirs(os.path.dirname(out), exist_ok=True)
@@ -476,6 +504,7 @@ class EditorTest(unittest.TestCase):
 
     def test_joining_two_pieces_as_the_workbench_joins_them(self):
         self.page.open(self.two_runs_page)
+        self.assertDrawnAsTheToolDrew(self.two_runs_page)
         self.assertIn("2 pieces", self.page.text("summary"))
         self.page.button("tool-join")
         first = TWO_RUNS[2]
@@ -500,8 +529,10 @@ class EditorTest(unittest.TestCase):
         full = roads[0] + roads[1]
         os.makedirs(self.work.path("full"), exist_ok=True)
         written = self.work.write_edges("full/PathFile1.txt", full)
-        self.page.open(self.work.page(self.work.path("full/PathFile1.txt")))
+        full_page = self.work.page(self.work.path("full/PathFile1.txt"))
+        self.page.open(full_page)
         self.assertEqual(self.page.edge_elements(), SLOTS)
+        self.assertDrawnAsTheToolDrew(full_page)
         self.assertIn("500 edges of the 500", self.page.text("summary"))
         a, b = roads[0][125][:2], roads[1][125][:2]
         # Points 8 units apart: zoomed in until they are far apart on the screen.

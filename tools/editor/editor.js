@@ -706,14 +706,12 @@
       showPointer(at, null);
       return;
     }
-    if (!h || tool !== 'select') {
-      // Panning: the picture follows the pointer.
-      mapBox.classList.add('panning');
-      const ctm = svg.getScreenCTM();
-      view.x = gesture.view.x - dx / ctm.a;
-      view.y = gesture.view.y - dy / ctm.d;
-      applyView();
-    }
+    // Anything else dragged pans: the picture follows the pointer.
+    mapBox.classList.add('panning');
+    const ctm = svg.getScreenCTM();
+    view.x = gesture.view.x - dx / ctm.a;
+    view.y = gesture.view.y - dy / ctm.d;
+    applyView();
   });
 
   function endGesture(event) {
