@@ -89,10 +89,10 @@ class Workspace:
         with open(out, "rb") as f:
             return f.read()
 
-    def page(self, path_file):
-        """The editor page of a path file."""
-        html = path_file + ".html"
-        run = subprocess.run([ARGS.pellam, "paths", "show", path_file, "-o", html],
+    def page(self, path_file, *options, html=None):
+        """The editor page of a path file, with `pellam paths show` options."""
+        html = html or path_file + ".html"
+        run = subprocess.run([ARGS.pellam, "paths", "show", path_file, "-o", html, *options],
                              capture_output=True, text=True)
         if run.returncode != 0:
             raise AssertionError(f"pellam paths show failed ({run.returncode}): {run.stderr}")
@@ -331,6 +331,9 @@ class EditorTest(unittest.TestCase):
     def test_page_shows_the_tree_and_exports_it_unchanged(self):
         self.page.open(self.bundled_page)
         self.assertEqual(self.page.edge_elements(), len(self.bundled))
+        # Layers the file gives nothing for cannot be switched.
+        self.assertFalse(self.page.layer("walk").is_enabled())
+        self.assertFalse(self.page.layer("routes").is_enabled())
         self.assertIn("12 edges of the 500", self.page.text("summary"))
         self.assertIn("one piece", self.page.text("summary"))
         self.assertEqual(self.page.text("stale"), "")
@@ -370,9 +373,14 @@ class EditorTest(unittest.TestCase):
         self.assertEqual(self.page.view_box(), home)
 
     def test_layers_switch_off_and_on_without_touching_the_tree(self):
-        self.page.open(self.bundled_page)
+        walk = self.work.path("walk.jsonl")
+        with open(walk, "w") as f:
+            f.write('{"x":4090,"y":4190}\n{"x":4085,"y":4100,"combat":true}\n{"x":4082,"y":3990}\n')
+        self.page.open(self.work.page(self.work.path("PathFile1.txt"), "--route", "4082,3890:4320,3650",
+                                      "--walk", walk, html=self.work.path("layers.html")))
         for name, groups in [("pieces", ["edges", "points"]), ("dead-ends", ["dead-ends"]),
-                             ("circuit", ["reach", "legs", "waypoints"])]:
+                             ("circuit", ["reach", "legs", "waypoints"]), ("routes", ["routes"]),
+                             ("walk", ["walk"])]:
             box = self.page.layer(name)
             box.click()
             for g in groups:
@@ -380,8 +388,6 @@ class EditorTest(unittest.TestCase):
             box.click()
             for g in groups:
                 self.assertTrue(self.page.shown(g), f"{name} on: {g}")
-        # A layer the file gives nothing for cannot be switched.
-        self.assertFalse(self.page.layer("walk").is_enabled())
         # With the pieces off, a click selects nothing.
         self.page.layer("pieces").click()
         self.page.click_map(*self.bundled[1][:2])
