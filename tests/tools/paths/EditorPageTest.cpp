@@ -13,12 +13,6 @@
 namespace pellam::paths::testing {
 namespace {
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 // The JSON the page gives its script.
 nlohmann::json TreeData(const std::string& page) {
   const std::string open = "<script type=\"application/json\" id=\"tree-data\">";
