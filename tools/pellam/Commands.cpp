@@ -1,6 +1,7 @@
 #include "pellam/Commands.h"
 
 #include "play/PlayCommand.h"
+#include "sim/SimCommand.h"
 
 namespace pellam::cli {
 
@@ -8,6 +9,7 @@ namespace pellam::cli {
 std::span<const AddCommand> Commands() {
   static constexpr AddCommand kCommands[] = {
       play::AddPlayCommand,
+      sim::AddSimCommand,
   };
   return kCommands;
 }
