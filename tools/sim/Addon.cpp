@@ -23,6 +23,7 @@ void Addon::NameFixedTexts(const Scenario& s, GameTexts& texts) {
     texts.Fixed(*t);
   }
   if (s.pet) texts.Fixed(s.pet->name);
+  for (const Binding& b : s.bindings) texts.Fixed(b.spell);
   for (const Spell& spell : s.spells) {
     texts.Fixed(spell.name);
     for (const Effect& e : spell.effects) {

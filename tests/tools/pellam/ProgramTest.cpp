@@ -2,39 +2,19 @@
 // messages for faults, help and version where a user looks for them.
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "pellam/Command.h"
 #include "pellam/Nearest.h"
 #include "pellam/Program.h"
+#include "tools/RunProgram.h"
 
 namespace pellam::cli {
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunWith(std::vector<std::string> args) {
-  args.insert(args.begin(), "pellam");
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  auto* old_out = std::cout.rdbuf(out.rdbuf());
-  auto* old_err = std::cerr.rdbuf(err.rdbuf());
-  Outcome run;
-  run.code = RunProgram(static_cast<int>(argv.size()), argv.data());
-  std::cout.rdbuf(old_out);
-  std::cerr.rdbuf(old_err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
+using testing::Outcome;
+using testing::RunWith;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
