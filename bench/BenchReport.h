@@ -1,11 +1,14 @@
 // What the benchmark programs share: a console reporter that remembers the
-// time per iteration of every run, and the line that tells how many times
-// slower one run is than another. Header only; each program includes it.
+// time per iteration and the counters of every run, the line that tells what
+// share of the truncating rewrite's cost the library's logs take, and the
+// file system they were written on. Header only; each program includes it.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sys/vfs.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,10 +20,11 @@ namespace pellam::bench {
 struct RunTimes {
   double real_ns = 0;
   double cpu_ns = 0;
+  std::map<std::string, double> counters;  // the run's user counters, by name
 };
 
-// Prints the usual table and keeps, by benchmark name, the times of every run
-// that measured something: aggregates (mean, median, ...) and runs stopped
+// Prints the usual table and keeps, by benchmark name, the times and counters
+// of every run that measured something: aggregates (mean, median, ...) and runs stopped
 // with an error are left out.
 class TimesReporter : public benchmark::ConsoleReporter {
  public:
@@ -28,7 +32,12 @@ class TimesReporter : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       if (r.iterations > 0 && !r.error_occurred && r.run_type == Run::RT_Iteration) {
         const double to_ns = 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
-        times_[r.benchmark_name()] = {r.GetAdjustedRealTime() * to_ns, r.GetAdjustedCPUTime() * to_ns};
+        RunTimes times{r.GetAdjustedRealTime() * to_ns, r.GetAdjustedCPUTime() * to_ns, {}};
+        for (const auto& [name, counter] : r.counters) times.counters[name] = counter.value;
+        // Also under the bare function name when options lengthen the run's
+        // name ("BM_X/iterations:1/real_time").
+        times_[r.run_name.function_name] = times;
+        times_[r.benchmark_name()] = std::move(times);
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -56,52 +65,69 @@ class TimesReporter : public benchmark::ConsoleReporter {
   std::map<std::string, RunTimes> times_;
 };
 
-// One run compared with another: the benchmark's name and what it stands for
-// in the printed line.
-struct Compared {
-  std::string name;
-  std::string text;
-};
-
-struct RatioLine {
-  std::string label;              // starts the line
-  Compared subject;               // the run said to be slower
-  Compared base;                  // the run it is measured against
-  std::optional<double> target;   // the least ratio expected, if any
-  bool with_cpu = false;          // also give the ratio of the CPU times
-};
-
-// Prints "<label>: <subject> is R times slower than <base>", then
-// " (CPU C times)" if asked, " (target T)" and "  BELOW TARGET" when R falls
-// short of it. Prints nothing when either run is missing; returns R.
-inline std::optional<double> PrintRatio(const TimesReporter& reporter, const RatioLine& line) {
-  const std::optional<double> ratio = reporter.Ratio(line.subject.name, line.base.name);
-  if (!ratio) return std::nullopt;
-  std::printf("%s: %s is %.1f times slower than %s", line.label.c_str(), line.subject.text.c_str(), *ratio,
-              line.base.text.c_str());
-  if (line.with_cpu) {
-    if (const std::optional<double> cpu = reporter.Ratio(line.subject.name, line.base.name, true)) {
-      std::printf(" (CPU %.1f times)", *cpu);
-    }
+// A time in nanoseconds as microseconds, or as seconds from a second up.
+inline std::string Shown(double ns) {
+  char text[32];
+  if (ns >= 1e9) {
+    std::snprintf(text, sizeof text, "%.2f s", ns / 1e9);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f us", ns / 1e3);
   }
-  if (line.target) {
-    std::printf(" (target %g)%s", *line.target, *ratio >= *line.target ? "" : "  BELOW TARGET");
-  }
-  std::printf("\n");
-  return ratio;
+  return text;
 }
 
-// The comparison every benchmark of the logs makes: the run `name` under the
-// project's log policy against its twin `name`WriteThrough, which rewrites
-// the trace file for every line.
-inline std::optional<double> PrintWriteThroughRatio(const TimesReporter& reporter, const std::string& name,
+// The comparison every benchmark of the logs makes: the run `name`, whose log
+// files are written in place, against its twin `name`Truncating in the same
+// run, whose files are emptied and written anew (the plain rewrite). Prints
+// "<label>: in place takes S x the truncating rewrite's time", both times
+// and the share of CPU time, then " (target at most T)" and "  ABOVE TARGET"
+// when S exceeds it. Prints
+// nothing when either run is missing; returns S.
+inline std::optional<double> PrintShareOfTruncating(const TimesReporter& reporter, const std::string& name,
                                                     std::optional<double> target = std::nullopt,
-                                                    bool with_cpu = false, const std::string& label = "") {
-  return PrintRatio(reporter, {.label = label.empty() ? name : label,
-                               .subject = {name + "WriteThrough", "trace rewritten per line"},
-                               .base = {name, "the log policy"},
-                               .target = target,
-                               .with_cpu = with_cpu});
+                                                    const std::string& label = "") {
+  const std::string reference = name + "Truncating";
+  const std::optional<double> share = reporter.Ratio(name, reference);
+  if (!share) return std::nullopt;
+  std::printf("%s: in place takes %.3f x the truncating rewrite's time (%s against %s",
+              (label.empty() ? name : label).c_str(), *share, Shown(reporter.Find(name)->real_ns).c_str(),
+              Shown(reporter.Find(reference)->real_ns).c_str());
+  if (const std::optional<double> cpu = reporter.Ratio(name, reference, true)) std::printf("; CPU %.3f x", *cpu);
+  std::printf(")");
+  if (target) std::printf(" (target at most %g)%s", *target, *share <= *target ? "" : "  ABOVE TARGET");
+  std::printf("\n");
+  return share;
+}
+
+// Says which file system holds the directory the benchmarks write their logs
+// in (the system's temporary directory, TMPDIR to change it): the costs they
+// compare are those of a disk, not of memory.
+inline void PrintLogFileSystem() {
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+  struct statfs fs {};
+  if (ec || statfs(dir.c_str(), &fs) != 0) {
+    std::printf("log files in %s: file system unknown\n", dir.c_str());
+    return;
+  }
+  struct Known {
+    unsigned long type;
+    const char* name;
+    bool memory;
+  };
+  const Known known[] = {{0xEF53, "ext2/3/4", false},   {0x58465342, "xfs", false},  {0x9123683E, "btrfs", false},
+                         {0x01021994, "tmpfs", true},   {0x858458F6, "ramfs", true}, {0x794C7630, "overlayfs", false},
+                         {0x6969, "nfs", false},        {0x65735546, "fuse", false}, {0x2FC12FC1, "zfs", false},
+                         {0xF2F52010, "f2fs", false}};
+  const auto type = static_cast<unsigned long>(fs.f_type);
+  for (const Known& k : known) {
+    if (k.type == type) {
+      std::printf("log files in %s: %s%s\n", dir.c_str(), k.name,
+                  k.memory ? "  (a memory file system: set TMPDIR to a directory on disk)" : "");
+      return;
+    }
+  }
+  std::printf("log files in %s: file system type 0x%lx\n", dir.c_str(), type);
 }
 
 // Reads Google Benchmark's options and runs the selected benchmarks through

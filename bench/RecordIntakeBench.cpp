@@ -1,8 +1,7 @@
 // Lines per second through the SaisieInfo export for a realistic mix of
 // records (player status, target status, auras, a string chunk), encoded as
-// the add-on draws them: with the library's log policy and, in the same run,
-// with the trace files rewritten after every trace line. Prints both rates
-// and how many times slower the second is.
+// the add-on draws them: with the log files written in place and, in the
+// same run, emptied and written anew. Prints both rates and the share.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -73,14 +72,14 @@ std::vector<std::vector<int32_t>> Mix() {
 
 class Rig {
  public:
-  explicit Rig(bool write_through) : lines_(Mix()) {
+  explicit Rig(bool truncating) : lines_(Mix()) {
+    t_.platform.truncating_writes = truncating;
     std::string strings = "-- game texts\r\nchainesWOW = {\r\n";
     for (int i = 1; i <= 300; ++i) strings += "\"Texte " + std::to_string(i) + "\",\r\n";
     strings += "}\r\n";
     t_.dir.Write("SavedVariables.lua", strings);
     t_.Start();
     for (std::size_t i = 0; i < lines_.size(); ++i) Line();  // the trace near its full length
-    t_.e().logs.set_write_through(write_through);
   }
 
   void Line() {
@@ -95,8 +94,8 @@ class Rig {
   std::size_t next_ = 0;
 };
 
-void Run(benchmark::State& state, bool write_through) {
-  Rig rig(write_through);
+void Run(benchmark::State& state, bool truncating) {
+  Rig rig(truncating);
   const int32_t good_before = rig.Good();
   for (auto _ : state) rig.Line();
   state.SetItemsProcessed(state.iterations());
@@ -105,10 +104,10 @@ void Run(benchmark::State& state, bool write_through) {
 }
 
 void BM_RecordMix(benchmark::State& s) { Run(s, false); }
-void BM_RecordMixWriteThrough(benchmark::State& s) { Run(s, true); }
+void BM_RecordMixTruncating(benchmark::State& s) { Run(s, true); }
 
 BENCHMARK(BM_RecordMix)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecordMixWriteThrough)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordMixTruncating)->Unit(benchmark::kMicrosecond);
 
 // Lines per second of the named run, or nothing when it did not run.
 std::optional<double> LinesPerSecond(const pellam::bench::TimesReporter& reporter, const std::string& name) {
@@ -120,16 +119,17 @@ std::optional<double> LinesPerSecond(const pellam::bench::TimesReporter& reporte
 }  // namespace
 
 int main(int argc, char** argv) {
+  pellam::bench::PrintLogFileSystem();
   pellam::bench::TimesReporter reporter;
   if (!pellam::bench::RunBenchmarks(&argc, argv, reporter)) return 1;
-  if (const auto policy = LinesPerSecond(reporter, "BM_RecordMix")) {
-    std::printf("record mix, log policy:        %10.0f lines/s\n", *policy);
+  if (const auto in_place = LinesPerSecond(reporter, "BM_RecordMix")) {
+    std::printf("record mix, in place:          %10.0f lines/s\n", *in_place);
   }
-  if (const auto through = LinesPerSecond(reporter, "BM_RecordMixWriteThrough")) {
-    std::printf("record mix, trace per line:    %10.0f lines/s\n", *through);
+  if (const auto truncating = LinesPerSecond(reporter, "BM_RecordMixTruncating")) {
+    std::printf("record mix, truncating:        %10.0f lines/s\n", *truncating);
   }
-  // Its time per line against the policy's: the ratio of the two rates above.
-  pellam::bench::PrintWriteThroughRatio(reporter, "BM_RecordMix", std::nullopt, false, "record mix");
+  // The time per line in place against truncating: the ratio of the two rates above.
+  pellam::bench::PrintShareOfTruncating(reporter, "BM_RecordMix", std::nullopt, "record mix");
   benchmark::Shutdown();
   return 0;
 }

@@ -20,4 +20,4 @@ ninja -C "$build" pellam_cli >/dev/null
 if [[ $# == 0 ]]; then
   set -- "$root/examples/warlock-durotar.session"
 fi
-exec "$build/pellam" play "$@"
+exec "$build/bin/pellam" play "$@"

@@ -13,7 +13,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${PELLAM_TEST_BUILD_DIR:-$root/build-test}
-jobs=$(nproc)
+jobs=${PELLAM_JOBS:-$(nproc)}
 fuzz_seconds=${PELLAM_FUZZ_SECONDS:-60}
 
 step() { printf '\n==== %s\n' "$*"; }

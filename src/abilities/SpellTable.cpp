@@ -83,11 +83,10 @@ int32_t FindCooldown(const AbilitiesState& abilities, std::string_view spell) {
 
 void LoadManaCooldowns(Engine& e) {
   const std::string file_name = Cat(e.settings.TraceRep, "ManaCooldowns.txt");
-  std::string error;
-  const auto lines = ReadLines(e.platform, file_name, &error);
+  const auto lines = ReadLines(e.platform, file_name);
   if (!lines) {
     // Start-up goes on with an empty table: every spell is then refused.
-    e.logs.Report(Cat("Lecture impossible de ", file_name, " : ", error), true);
+    e.logs.Report(Cat("Lecture impossible de ", file_name, " : ", lines.error()), true);
     return;
   }
   if (lines->size() % 4 != 0) {

@@ -1,16 +1,46 @@
 #include "host/Logs.h"
 
+#include <cstring>
+
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
 namespace pellam {
 
-void Logs::TrimBeforeAdd(std::deque<std::string>& list, std::size_t limit) {
-  // The first line of a list never leaves it: the oldest line after it goes
-  // (moved out of the way, then dropped from the front, the deque's cheap end).
-  while (list.size() > limit && list.size() >= 2) {
-    list[1].swap(list[0]);
-    list.pop_front();
+namespace {
+
+// The dead space in front of the lines is reclaimed once it is at least this
+// large and at least as large as the lines themselves, so that every byte
+// added is moved at most once on average.
+constexpr std::size_t kReclaimAfter = 4096;
+
+}  // namespace
+
+std::string_view LogLines::operator[](std::size_t i) const {
+  const std::size_t start = i == 0 ? begin_ : At(ends_[i - 1]);
+  const std::size_t end = At(ends_[i]) - 2;  // before the CR LF
+  return std::string_view(buffer_).substr(start, end - start);
+}
+
+void LogLines::push_back(std::string_view line) {
+  if (begin_ >= kReclaimAfter && begin_ >= buffer_.size() - begin_) {
+    buffer_.erase(0, begin_);
+    cut_ += begin_;
+    begin_ = 0;
+  }
+  buffer_.append(line);
+  buffer_.append("\r\n");
+  ends_.push_back(cut_ + buffer_.size());
+}
+
+void LogLines::TrimBeforeAdd(std::size_t limit) {
+  while (ends_.size() > limit && ends_.size() >= 2) {
+    // The first line moves up to end where the second ended.
+    const std::size_t first_length = At(ends_[0]) - begin_;
+    const std::size_t moved_to = At(ends_[1]) - first_length;
+    std::memmove(buffer_.data() + moved_to, buffer_.data() + begin_, first_length);
+    begin_ = moved_to;
+    ends_.pop_front();
   }
 }
 
@@ -22,10 +52,10 @@ std::string Logs::PathOf(FileId file) const {
   }
 }
 
-std::string Logs::ContentOf(FileId file) {
-  PendingFile& pending = files_[file];
+std::string_view Logs::ContentOf(FileId file) const {
+  const PendingFile& pending = files_[file];
   if (pending.snapshot) return *pending.snapshot;
-  return JoinCrLf(file == kJournalFile ? journal_ : lines_);
+  return (file == kJournalFile ? journal_ : lines_).text();
 }
 
 // The shared list is about to change under one writer: the other writer's file
@@ -33,40 +63,33 @@ std::string Logs::ContentOf(FileId file) {
 void Logs::MarkDirty(FileId file) {
   const FileId other = file == kTraceFile ? kMessFile : kTraceFile;
   if (file != kJournalFile && files_[other].dirty && !files_[other].snapshot) {
-    files_[other].snapshot = ContentOf(other);
+    files_[other].snapshot = std::string(ContentOf(other));
   }
   files_[file].dirty = true;
   files_[file].snapshot.reset();
 }
 
-void Logs::WriteThroughIfAsked() {
-  if (write_through_) Flush();
-}
-
 void Logs::Trace(std::string_view text) {
   MarkDirty(kTraceFile);
-  TrimBeforeAdd(lines_, kTraceLimit);
-  lines_.emplace_back(text);
-  WriteThroughIfAsked();
+  lines_.TrimBeforeAdd(kTraceLimit);
+  lines_.push_back(text);
 }
 
 void Logs::Trace2(std::string_view text) {
   MarkDirty(kJournalFile);
-  TrimBeforeAdd(journal_, kJournalLimit);
+  journal_.TrimBeforeAdd(kJournalLimit);
   std::string line = platform_.JournalStamp();
   line += ' ';
   line += text;
-  journal_.push_back(std::move(line));
-  WriteThroughIfAsked();
+  journal_.push_back(line);
 }
 
 void Logs::LogMessage(std::string_view text) {
   tooltip_text_.assign(text);
   if (!text.empty()) tooltip_text_ = IntToStr(static_cast<int64_t>(text.size())) + " " + std::string(text);
   MarkDirty(kMessFile);
-  TrimBeforeAdd(lines_, kMessLimit);
-  lines_.emplace_back(text);
-  WriteThroughIfAsked();
+  lines_.TrimBeforeAdd(kMessLimit);
+  lines_.push_back(text);
 }
 
 void Logs::SetTooltipNumber(int32_t n) { tooltip_text_ = IntToStr(n); }
@@ -79,7 +102,7 @@ std::string Logs::TakeTooltip() {
 
 void Logs::ShowError(std::string_view text) {
   Flush();
-  platform_.MessageBox(std::string(text));
+  platform_.ShowMessageBox(std::string(text));
 }
 
 void Logs::JournalOnce(const std::string& text) {
@@ -99,20 +122,19 @@ void Logs::Report(std::string_view text, bool box) {
 
 void Logs::LoadJournal() {
   const std::string path = PathOf(kJournalFile);
-  std::deque<std::string> loaded;
+  LogLines loaded;
   if (platform_.FileExists(path)) {
-    std::string error;
-    auto bytes = platform_.ReadFile(path, &error);
+    const FileResult<std::string> bytes = platform_.ReadFile(path);
     if (bytes) {
-      for (auto& line : SplitLines(*bytes)) loaded.push_back(std::move(line));
+      for (const auto& line : SplitLines(*bytes)) loaded.push_back(line);
     } else {
-      journal_writable_ = false;  // never replace a journal we could not read
+      files_[kJournalFile].given_up = true;  // never replace a journal we could not read
       queued_reports_.push_back(
-          {Cat("Journal illisible, non réécrit : "_w, path, " (", error, ")"), true});
+          {Cat("Journal illisible, non réécrit : "_w, path, " (", bytes.error(), ")"), true});
     }
   }
   // Anything journaled before the load follows the old lines.
-  for (auto& line : journal_) loaded.push_back(std::move(line));
+  for (const std::string_view line : journal_) loaded.push_back(line);
   journal_ = std::move(loaded);
   journal_loaded_ = true;
 }
@@ -124,28 +146,41 @@ void Logs::ReleaseReports() {
   for (const auto& report : queued) Report(report.text, report.box);
 }
 
+// The window files are rewritten in place on nearly every call; the journal is
+// history, written rarely, and replaced whole so a failure never leaves it
+// half old and half new.
+FileResult<> Logs::Write(FileId file) {
+  if (file == kJournalFile) return WriteFileAtomically(platform_, PathOf(file), ContentOf(file));
+  return platform_.WriteFile(PathOf(file), ContentOf(file));
+}
+
 std::vector<std::string> Logs::WriteChangedFiles() {
   std::vector<std::string> new_failures;
   for (int i = 0; i < kFileCount; ++i) {
     const auto file = static_cast<FileId>(i);
     PendingFile& pending = files_[i];
     if (!pending.dirty) continue;
-    if (file == kJournalFile) {
-      if (!journal_loaded_) continue;  // the old journal first, never less than it held
-      if (!journal_writable_) {
-        pending.dirty = false;
-        continue;
-      }
+    if (file == kJournalFile && !journal_loaded_) continue;  // the old journal first, never less than it held
+    if (pending.given_up) {
+      pending.dirty = false;
+      pending.snapshot.reset();
+      continue;
     }
-    const std::string path = PathOf(file);
-    const FileResult result = platform_.WriteFile(path, ContentOf(file));
-    if (result.ok) {
+    const FileResult<> result = Write(file);
+    if (result) {
       pending.dirty = false;
       pending.snapshot.reset();
       pending.failure_reported = false;
-    } else if (!pending.failure_reported) {
-      pending.failure_reported = true;  // kept dirty: tried again at the next flush
-      new_failures.push_back(Cat("Erreur d'écriture du fichier "_w, path, " : ", result.error));
+      continue;
+    }
+    if (result.not_a_file()) {
+      pending.given_up = true;  // a pipe or a device is never written, nor tried again
+      pending.dirty = false;
+      pending.snapshot.reset();
+    }
+    if (!pending.failure_reported) {
+      pending.failure_reported = true;  // kept dirty: tried again whole at the next flush
+      new_failures.push_back(Cat("Erreur d'écriture du fichier "_w, PathOf(file), " : ", result.error()));
     }
   }
   return new_failures;
@@ -176,7 +211,7 @@ void Logs::Flush() {
     failures = WriteChangedFiles();
   }
   // One box for what failed together (a missing directory fails every file).
-  if (!boxes.empty()) platform_.MessageBox(Join(boxes, " ; "));
+  if (!boxes.empty()) platform_.ShowMessageBox(Join(boxes, " ; "));
 }
 
 }  // namespace pellam

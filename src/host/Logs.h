@@ -7,8 +7,11 @@
 // end of start-up, before a message box, an error caught at the boundary), so
 // the files always hold what the logging rules say whenever anyone can look,
 // without rewriting Trace.txt for every line.
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +21,78 @@
 #include "platform/Platform.h"
 
 namespace pellam {
+
+// A list of lines kept as the text its file holds: each line followed by
+// CR LF, all in one buffer, so that writing the file hands that buffer over
+// as it is. Trimming only ever drops the second line: the first line moves
+// forward over it, instead of everything after it moving back. The space this
+// leaves in front is reclaimed now and then in one move.
+class LogLines {
+ public:
+  // The lines in order, each without its CR LF.
+  class Iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = std::string_view;
+
+    Iterator() = default;
+    Iterator(const LogLines* lines, std::size_t index) : lines_(lines), index_(index) {}
+
+    std::string_view operator*() const { return (*lines_)[index_]; }
+    std::string_view operator[](difference_type n) const { return *(*this + n); }
+    Iterator& operator++() { return *this += 1; }
+    Iterator operator++(int) { Iterator was = *this; *this += 1; return was; }
+    Iterator& operator--() { return *this -= 1; }
+    Iterator operator--(int) { Iterator was = *this; *this -= 1; return was; }
+    Iterator& operator+=(difference_type n) {
+      index_ = static_cast<std::size_t>(static_cast<difference_type>(index_) + n);
+      return *this;
+    }
+    Iterator& operator-=(difference_type n) { return *this += -n; }
+    friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
+    friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
+    friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
+    friend difference_type operator-(const Iterator& a, const Iterator& b) {
+      return static_cast<difference_type>(a.index_) - static_cast<difference_type>(b.index_);
+    }
+    friend bool operator==(const Iterator& a, const Iterator& b) { return a.index_ == b.index_; }
+    friend auto operator<=>(const Iterator& a, const Iterator& b) { return a.index_ <=> b.index_; }
+
+   private:
+    const LogLines* lines_ = nullptr;
+    std::size_t index_ = 0;
+  };
+
+  std::size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
+  std::string_view operator[](std::size_t i) const;
+  std::string_view front() const { return (*this)[0]; }
+  std::string_view back() const { return (*this)[size() - 1]; }
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+  std::reverse_iterator<Iterator> rbegin() const { return std::reverse_iterator<Iterator>(end()); }
+  std::reverse_iterator<Iterator> rend() const { return std::reverse_iterator<Iterator>(begin()); }
+
+  // The file's bytes: every line followed by CR LF.
+  std::string_view text() const { return std::string_view(buffer_).substr(begin_); }
+
+  void push_back(std::string_view line);
+  // Before a line is added: while the list holds more than `limit` lines, its
+  // second line goes. The first line never leaves.
+  void TrimBeforeAdd(std::size_t limit);
+
+ private:
+  // Where a position counted from the first byte ever held sits in buffer_.
+  std::size_t At(std::uint64_t position) const { return static_cast<std::size_t>(position - cut_); }
+
+  std::string buffer_;            // dead bytes before begin_, then the lines
+  std::size_t begin_ = 0;         // where the first line starts in buffer_
+  std::uint64_t cut_ = 0;         // bytes ever cut from the front of buffer_
+  std::deque<std::uint64_t> ends_;  // each line's end after its CR LF, counted from the first byte ever held
+};
 
 class Logs {
  public:
@@ -55,19 +130,17 @@ class Logs {
 
   // Writes each file that changed since the last flush. A file that cannot be
   // written is reported once (trace, journal, message box), stays in memory
-  // and is tried again at the next flush, until a write succeeds.
+  // and is tried again whole at the next flush, until a write succeeds. A
+  // path that names no regular file (a pipe, a device) is reported once and
+  // not written in this run.
   void Flush();
 
   // The tooltip text, handed over and emptied by the Tooltip export.
   const std::string& tooltip_text() const { return tooltip_text_; }
   std::string TakeTooltip();
 
-  // Benchmarks' reference: write the files after every line, as a plain
-  // implementation of the logging rules would.
-  void set_write_through(bool on) { write_through_ = on; }
-
-  const std::deque<std::string>& lines() const { return lines_; }
-  const std::deque<std::string>& journal() const { return journal_; }
+  const LogLines& lines() const { return lines_; }
+  const LogLines& journal() const { return journal_; }
 
  private:
   enum FileId { kTraceFile, kMessFile, kJournalFile, kFileCount };
@@ -75,27 +148,25 @@ class Logs {
     bool dirty = false;
     std::optional<std::string> snapshot;  // content taken before a later writer changed the list
     bool failure_reported = false;
+    bool given_up = false;  // not a regular file, or a journal that could not be read: left alone this run
   };
 
-  static void TrimBeforeAdd(std::deque<std::string>& list, std::size_t limit);
   std::string PathOf(FileId file) const;
-  std::string ContentOf(FileId file);
+  std::string_view ContentOf(FileId file) const;
   void MarkDirty(FileId file);
-  void WriteThroughIfAsked();
+  FileResult<> Write(FileId file);
   // Writes the changed files; returns the texts of failures not reported yet.
   std::vector<std::string> WriteChangedFiles();
   void JournalOnce(const std::string& text);
 
   Platform& platform_;
   std::string directory_;
-  std::deque<std::string> lines_;    // shared by Trace.txt and Mess.txt
-  std::deque<std::string> journal_;  // Trace2.txt
+  LogLines lines_;    // shared by Trace.txt and Mess.txt
+  LogLines journal_;  // Trace2.txt
   std::string tooltip_text_;
   PendingFile files_[kFileCount];
   bool reports_held_ = true;
   bool journal_loaded_ = false;
-  bool journal_writable_ = true;
-  bool write_through_ = false;
   bool flushing_ = false;
   std::set<std::string> journaled_reports_;
   struct QueuedReport {

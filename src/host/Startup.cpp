@@ -41,10 +41,9 @@ void ReadParams(Engine& e, const std::string& params_path) {
   MissingKeys missing;
   // 1. The configuration file.
   RunStep(e, 1, [&] {
-    std::string error;
-    auto lines = ReadLines(e.platform, params_path, &error);
+    auto lines = ReadLines(e.platform, params_path);
     if (!lines) {
-      e.logs.Report(Cat("Impossible de lire ", params_path, " : ", error), true);
+      e.logs.Report(Cat("Impossible de lire ", params_path, " : ", lines.error()), true);
       return;
     }
     e.ParamsIni = TIniManager(*lines);

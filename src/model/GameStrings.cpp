@@ -30,10 +30,9 @@ std::string EntryText(std::string_view line, std::size_t first_quote) {
 void LoadChainesDeCaracteres(Engine& e) {
   e.logs.Trace("LoadChainesDeCaracteres");
   const std::string& path = e.settings.AddonSaveFile;
-  std::string error;
-  const auto lines = ReadLines(e.platform, path, &error);
+  const auto lines = ReadLines(e.platform, path);
   if (!lines) {
-    e.logs.Report(Cat("Impossible de lire le fichier de chaines ", path, " : ", error), true);
+    e.logs.Report(Cat("Impossible de lire le fichier de chaines ", path, " : ", lines.error()), true);
     return;
   }
   // The marker is looked for from the second line on.

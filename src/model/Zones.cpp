@@ -11,7 +11,7 @@ namespace pellam {
 namespace {
 
 // The zones that can carry a path tree, by id; names compared byte for byte.
-constexpr std::array<std::string_view, 14> kZoneNames = {
+constexpr std::array<std::string_view, kNamedZones + 1> kZoneNames = {
     "",  // id 0: not a zone of the table
     "Durotar",
     "Terres ingrates",
@@ -29,6 +29,10 @@ constexpr std::array<std::string_view, 14> kZoneNames = {
 };
 
 }  // namespace
+
+std::string_view ZoneName(int32_t id) {
+  return id >= 1 && id <= kNamedZones ? kZoneNames[static_cast<std::size_t>(id)] : std::string_view{};
+}
 
 int32_t FindZoneID(Engine& e, std::string_view zone_name) {
   e.logs.Trace("FindZoneID");

@@ -10,4 +10,9 @@ struct Engine;
 // "ERREUR : Zone inconnue : " for any other name.
 int32_t FindZoneID(Engine& e, std::string_view zone_name);
 
+// The zones of the table have the ids 1 to kNamedZones.
+inline constexpr int32_t kNamedZones = 13;
+// The name of a zone id of the table (Windows-1252); empty for any other id.
+std::string_view ZoneName(int32_t id);
+
 }  // namespace pellam

@@ -15,7 +15,7 @@
 namespace pellam {
 namespace {
 
-constexpr int32_t kLinesPerSlot = 4;
+constexpr int32_t kLinesPerSlot = kPathFileLinesPerSlot;
 constexpr int32_t kFileLines = NavigationState::kEdgeSlots * kLinesPerSlot;
 
 TArete MakeEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -56,7 +56,9 @@ void RemoveDuplicates(Engine& e, NavigationState::ZoneEdges& slots) {
   }
 }
 
-std::string FileText(const NavigationState::ZoneEdges& slots) {
+}  // namespace
+
+std::string FormatPathFile(const NavigationState::ZoneEdges& slots) {
   std::vector<std::string> lines;
   lines.reserve(kFileLines);
   for (int32_t s = 1; s <= NavigationState::kEdgeSlots; ++s) {
@@ -73,21 +75,27 @@ std::string FileText(const NavigationState::ZoneEdges& slots) {
   return JoinCrLf(lines);
 }
 
-// Writes beside the file first and renames over it, so a failed save leaves
-// the previous recording whole.
-void WritePathFile(Engine& e, const std::string& path, const std::string& text) {
-  const std::string temp = path + ".tmp";
-  FileResult result = e.platform.WriteFile(temp, text);
-  if (result.ok) result = e.platform.ReplaceFile(temp, path);
-  if (!result.ok) {
-    e.platform.RemoveFile(temp);
-    e.logs.Report(
-        Cat("Erreur : sauvegarde du path tree impossible dans "_w, path, " : ", result.error),
-        true);
-  }
+FileResult<> WritePathFile(Platform& platform, const std::string& path, const std::string& text) {
+  return WriteFileAtomically(platform, path, text);
 }
 
-}  // namespace
+PathFileSlot ReadPathFileSlot(const std::vector<std::string>& lines, int32_t slot) {
+  PathFileSlot read;
+  int32_t value[kLinesPerSlot] = {};
+  for (int32_t f = 0; f < kLinesPerSlot; ++f) {
+    const int32_t line = PathFileLineOf(slot) + f;
+    const bool present = line >= 1 && static_cast<std::size_t>(line) <= lines.size();
+    const auto number = present ? StrToInt(lines[static_cast<std::size_t>(line - 1)]) : std::nullopt;
+    if (!number) {
+      read.failed_line = line;
+      read.line_missing = !present;
+      return read;
+    }
+    value[f] = *number;
+  }
+  read.edge = MakeEdge(value[0], value[1], value[2], value[3]);
+  return read;
+}
 
 std::string PathFileName(const Engine& e, int32_t zone) {
   return Cat(e.settings.TraceRep, "PathFile", zone, ".txt");
@@ -136,9 +144,15 @@ void SavePathTree(Engine& e) {
     return;
   }
   RemoveDuplicates(e, *slots);
-  const std::string text = FileText(*slots);
+  const std::string text = FormatPathFile(*slots);
   e.logs.LogMessage(Cat("SAUVEGARDE PATH TREE ZONE ", zone));
-  WritePathFile(e, PathFileName(e, zone), text);
+  const std::string path = PathFileName(e, zone);
+  const FileResult<> written = WritePathFile(e.platform, path, text);
+  if (!written) {
+    e.logs.Report(
+        Cat("Erreur : sauvegarde du path tree impossible dans "_w, path, " : ", written.error()),
+        true);
+  }
 }
 
 void LoadPathTree(Engine& e) {
@@ -155,34 +169,28 @@ void LoadPathTree(Engine& e) {
   if (!e.platform.FileExists(path)) return;
   e.logs.LogMessage(Cat("CHARGEMENT PATH TREE ZONE ", name));
 
-  std::string error;
-  const auto lines = ReadLines(e.platform, path, &error);
+  const auto lines = ReadLines(e.platform, path);
   if (!lines) {
-    e.logs.Report(Cat("Fichier de path illisible : ", path, " : ", error), true);
+    e.logs.Report(Cat("Fichier de path illisible : ", path, " : ", lines.error()), true);
     return;
   }
   for (int32_t s = 1; s <= NavigationState::kEdgeSlots; ++s) {
-    int32_t value[kLinesPerSlot] = {};
-    for (int32_t f = 0; f < kLinesPerSlot; ++f) {
-      const int32_t line = (s - 1) * kLinesPerSlot + f + 1;
-      const bool present = static_cast<std::size_t>(line) <= lines->size();
-      const auto number =
-          present ? StrToInt((*lines)[static_cast<std::size_t>(line - 1)]) : std::nullopt;
-      if (!number) {
-        // The file's usable run ends before this slot: what was read stays,
-        // and a zero edge here keeps older edges behind it out of the run.
-        (*slots)[static_cast<std::size_t>(s)] = TArete{};
-        e.logs.Report(
-            present ? Cat("Fichier de path ", path, " : ligne ", line, " n'est pas un nombre : \"",
-                          (*lines)[static_cast<std::size_t>(line - 1)], "\"")
-                    : Cat("Fichier de path ", path, " incomplet : ligne ", line, " absente"),
-            true);
-        return;
-      }
-      value[f] = *number;
+    const PathFileSlot read = ReadPathFileSlot(*lines, s);
+    if (!read.edge) {
+      // The file's usable run ends before this slot: what was read stays,
+      // and a zero edge here keeps older edges behind it out of the run.
+      (*slots)[static_cast<std::size_t>(s)] = TArete{};
+      const int32_t line = read.failed_line;
+      e.logs.Report(
+          read.line_missing
+              ? Cat("Fichier de path ", path, " incomplet : ligne ", line, " absente")
+              : Cat("Fichier de path ", path, " : ligne ", line, " n'est pas un nombre : \"",
+                    (*lines)[static_cast<std::size_t>(line - 1)], "\""),
+          true);
+      return;
     }
-    (*slots)[static_cast<std::size_t>(s)] = MakeEdge(value[0], value[1], value[2], value[3]);
-    if (value[0] == 0 || value[1] == 0) break;
+    (*slots)[static_cast<std::size_t>(s)] = *read.edge;
+    if (EndsPathFileLoad(*read.edge)) break;
   }
 }
 

@@ -1,8 +1,10 @@
 #include "platform/ManualPlatform.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace pellam {
@@ -30,22 +32,45 @@ std::string ManualPlatform::JournalStamp() {
   return buffer;
 }
 
-std::optional<std::string> ManualPlatform::ReadFile(const std::string& path, std::string* error) {
-  if (unreadable.count(path) != 0) {
-    if (error) *error = "Permission denied";
-    return std::nullopt;
+double ManualPlatform::Now() {
+  if (throwing_clock_reads > 0) {
+    --throwing_clock_reads;
+    throw std::runtime_error("clock failed unexpectedly");
   }
-  return StdPlatform::ReadFile(path, error);
+  return now_;
 }
 
-FileResult ManualPlatform::WriteFile(const std::string& path, const std::string& bytes) {
+FileResult<std::string> ManualPlatform::ReadFile(const std::string& path) {
+  if (unreadable.count(path) != 0) return FileError{"Permission denied"};
+  return StdPlatform::ReadFile(path);
+}
+
+namespace {
+
+// The whole file emptied, then written: fopen's "wb".
+FileResult<> TruncateAndWrite(const std::string& path, std::string_view bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return FileError{std::strerror(errno)};
+  const std::size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
+  const bool closed = std::fclose(f) == 0;
+  if (written != bytes.size() || !closed) return FileError{"write error"};
+  return Done{};
+}
+
+}  // namespace
+
+FileResult<> ManualPlatform::WriteFile(const std::string& path, std::string_view bytes) {
   if (throwing_writes > 0) {
     --throwing_writes;
     throw std::runtime_error("write failed unexpectedly: " + path);
   }
-  if (unwritable.count(path) != 0) return {false, "Permission denied"};
-  FileResult result = StdPlatform::WriteFile(path, bytes);
-  if (result.ok) ++writes[path];
+  if (unwritable.count(path) != 0) return FileError{"Permission denied"};
+  if (disk_full) {
+    (void)StdPlatform::WriteFile(path, bytes.substr(0, bytes.size() / 2));
+    return FileError{"No space left on device"};
+  }
+  FileResult<> result = truncating_writes ? TruncateAndWrite(path, bytes) : StdPlatform::WriteFile(path, bytes);
+  if (result) ++writes[path];
   return result;
 }
 

@@ -4,7 +4,7 @@
 // Used by the unit tests, the fuzz target and the test host's virtual mode.
 //
 // Tests can also make file operations fail on chosen paths, the way a locked
-// file, a missing directory or a broken disk would, and count the writes.
+// file, a missing directory or a full disk would, and count the writes.
 #include <map>
 #include <set>
 #include <string>
@@ -21,11 +21,11 @@ class ManualPlatform : public StdPlatform {
 
   explicit ManualPlatform(double start_days = kDefaultStart) : now_(start_days) {}
 
-  double Now() override { return now_; }
+  double Now() override;
   std::string JournalStamp() override;
-  void MessageBox(const std::string& text) override { message_boxes.push_back(text); }
-  std::optional<std::string> ReadFile(const std::string& path, std::string* error) override;
-  FileResult WriteFile(const std::string& path, const std::string& bytes) override;
+  void ShowMessageBox(const std::string& text) override { message_boxes.push_back(text); }
+  FileResult<std::string> ReadFile(const std::string& path) override;
+  FileResult<> WriteFile(const std::string& path, std::string_view bytes) override;
 
   void SetNow(double days) { now_ = days; }
   void AdvanceMs(double ms) { now_ += ms / kMsPerDay; }
@@ -36,10 +36,18 @@ class ManualPlatform : public StdPlatform {
   std::set<std::string> unreadable;
   // Writes to these paths fail and leave the file as it was.
   std::set<std::string> unwritable;
+  // While set, every write stops half-way and fails, as on a full disk: the
+  // file holds the first half of the new bytes.
+  bool disk_full = false;
   // The next this many writes throw instead of returning (any path).
   int throwing_writes = 0;
+  // The next this many clock readings throw.
+  int throwing_clock_reads = 0;
   // Successful writes per path.
   std::map<std::string, int> writes;
+  // Writes empty the file first and then write it anew, as a plain rewrite
+  // does: the reference the benchmarks measure the in-place write against.
+  bool truncating_writes = false;
 
  private:
   double now_;

@@ -4,14 +4,48 @@
 // StdPlatform; tests and the test host's virtual mode use ManualPlatform.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pellam {
 
-// Outcome of a file operation; `error` says why it failed ("" on success).
-struct FileResult {
-  bool ok = false;
-  std::string error;
+// Why a file operation failed.
+struct FileError {
+  std::string text;         // the system's reason, for reports
+  bool not_a_file = false;  // the path names a pipe, a device or a directory
+};
+
+// The value of a file operation that returns nothing but its success.
+struct Done {};
+
+// What every file operation answers: success with its value (the bytes of a
+// read, Done for the others), or failure with the reason. It reads like an
+// optional: `if (!r)`, `*r`, `r->size()`, and `r.error()` says why not.
+template <class T = Done>
+class [[nodiscard]] FileResult {
+ public:
+  FileResult(T value) : value_(std::move(value)) {}
+  FileResult(FileError failure) : failure_(std::move(failure)) {
+    if (failure_.text.empty()) failure_.text = "failed";  // a failure always says something
+  }
+
+  bool ok() const { return value_.has_value(); }
+  explicit operator bool() const { return ok(); }
+  T& operator*() { return *value_; }
+  const T& operator*() const { return *value_; }
+  T* operator->() { return &*value_; }
+  const T* operator->() const { return &*value_; }
+
+  // Why it failed; empty on success.
+  const std::string& error() const { return failure_.text; }
+  // It failed because the path names no regular file: trying again will not help.
+  bool not_a_file() const { return failure_.not_a_file; }
+  const FileError& failure() const { return failure_; }
+
+ private:
+  std::optional<T> value_;
+  FileError failure_;
 };
 
 // The clock counts days; times between two readings are taken in milliseconds.
@@ -26,17 +60,25 @@ class Platform {
   // The journal's stamp: the regional short date, a space, the long time (wall clock).
   virtual std::string JournalStamp() = 0;
 
-  // Whole file as bytes; nullopt (and `error`) when it cannot be read.
-  virtual std::optional<std::string> ReadFile(const std::string& path, std::string* error) = 0;
-  // Replaces the file's contents with `bytes`.
-  virtual FileResult WriteFile(const std::string& path, const std::string& bytes) = 0;
-  // Moves `from` over `to`, replacing it.
-  virtual FileResult ReplaceFile(const std::string& from, const std::string& to) = 0;
+  // The whole file as bytes.
+  virtual FileResult<std::string> ReadFile(const std::string& path) = 0;
+  // Makes the file hold exactly `bytes`, creating it if needed. The file is
+  // written over in place (opened without emptying it, written from the
+  // start, then cut to the new length), which costs the disk far less than
+  // emptying it first. A path that names a pipe, a device or a directory is
+  // refused (not_a_file) without writing, and without blocking. A write that
+  // fails part-way leaves the part of `bytes` it wrote, never old bytes after
+  // new ones.
+  virtual FileResult<> WriteFile(const std::string& path, std::string_view bytes) = 0;
+  // Renames `from` to `to`, replacing the file `to`; refused (not_a_file)
+  // when `to` names something other than a regular file.
+  virtual FileResult<> MoveFileOver(const std::string& from, const std::string& to) = 0;
+  virtual FileResult<> RemoveFile(const std::string& path) = 0;
+  // Whether the path names a regular file (a directory, pipe or device is none).
   virtual bool FileExists(const std::string& path) = 0;
-  virtual void RemoveFile(const std::string& path) = 0;
 
   // A modal message box with an OK button (Windows-1252 text).
-  virtual void MessageBox(const std::string& text) = 0;
+  virtual void ShowMessageBox(const std::string& text) = 0;
 };
 
 // Splits file bytes into lines at CR, LF or CR LF. A break at the very end of
@@ -59,8 +101,11 @@ inline std::string JoinCrLf(const std::vector<std::string>& lines) {
   return JoinCrLf<std::vector<std::string>>(lines);
 }
 
-// Reads a file as lines; nullopt when it cannot be read.
-std::optional<std::vector<std::string>> ReadLines(Platform& platform, const std::string& path,
-                                                  std::string* error);
+// Reads a file as lines.
+FileResult<std::vector<std::string>> ReadLines(Platform& platform, const std::string& path);
+
+// Writes beside the file (its name and ".tmp") and moves that over it, so
+// the file is never half old and half new: a failed write leaves it whole.
+FileResult<> WriteFileAtomically(Platform& platform, const std::string& path, std::string_view bytes);
 
 }  // namespace pellam

@@ -1,5 +1,6 @@
 #include "platform/StdPlatform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace pellam {
@@ -41,7 +44,24 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
   return days_since_1970 + 25569;  // 1899-12-30 to 1970-01-01
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+FileError ErrnoFailure() { return FileError{std::strerror(errno)}; }
+
+FileError NotAFile() { return FileError{"not a regular file", /*not_a_file=*/true}; }
+
+#ifdef _WIN32
+// The system's text for a Windows error code, and the code.
+FileError WindowsFailure(DWORD code) {
+  char text[512] = {0};
+  const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                                 sizeof text, nullptr);
+  std::string why(text, n);
+  while (!why.empty() && (why.back() == '\r' || why.back() == '\n' || why.back() == ' ' || why.back() == '.')) {
+    why.pop_back();
+  }
+  return FileError{why.empty() ? "Windows error " + IntToStr(static_cast<int64_t>(code))
+                               : why + " (error " + IntToStr(static_cast<int64_t>(code)) + ")"};
+}
+#endif
 
 }  // namespace
 
@@ -85,58 +105,131 @@ std::string StdPlatform::JournalStamp() {
 #endif
 }
 
-std::optional<std::string> StdPlatform::ReadFile(const std::string& path, std::string* error) {
+FileResult<std::string> StdPlatform::ReadFile(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    if (error) *error = ErrnoText();
-    return std::nullopt;
-  }
+  if (!f) return ErrnoFailure();
   std::string bytes;
   char buffer[65536];
   std::size_t n = 0;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) {
-    if (error) *error = "read error";
-    return std::nullopt;
-  }
+  if (failed) return FileError{"read error"};
   return bytes;
 }
 
-FileResult StdPlatform::WriteFile(const std::string& path, const std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return {false, ErrnoText()};
-  const std::size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
-  const bool closed = std::fclose(f) == 0;
-  if (written != bytes.size() || !closed) return {false, "write error"};
-  return {true, ""};
+#ifdef _WIN32
+
+FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  // Others may read, write, rename or delete the file meanwhile: a user can
+  // keep a log open while the library runs.
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return NotAFile();
+    return WindowsFailure(error);
+  }
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    CloseHandle(file);
+    return NotAFile();
+  }
+  // The handle starts at offset 0; each write moves it on.
+  std::size_t done = 0;
+  DWORD error = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+    DWORD written = 0;
+    if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+      error = GetLastError();
+      if (error == 0) error = ERROR_WRITE_FAULT;
+      break;
+    }
+    done += written;
+  }
+  // Cut at what was written: the new bytes, or the part of them a failure let through.
+  if (!SetEndOfFile(file) && error == 0) error = GetLastError();
+  if (!CloseHandle(file) && error == 0) error = GetLastError();
+  if (error != 0) return WindowsFailure(error);
+  return Done{};
 }
 
-FileResult StdPlatform::ReplaceFile(const std::string& from, const std::string& to) {
-#ifdef _WIN32
-  if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    return {false, "cannot replace " + to + " (error " + IntToStr(GetLastError()) + ")"};
+FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::string& to) {
+  const DWORD attributes = GetFileAttributesA(to.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
+    return NotAFile();
   }
-#else
-  if (std::rename(from.c_str(), to.c_str()) != 0) return {false, ErrnoText()};
-#endif
-  return {true, ""};
+  if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return WindowsFailure(GetLastError());
+  return Done{};
+}
+
+FileResult<> StdPlatform::RemoveFile(const std::string& path) {
+  if (!DeleteFileA(path.c_str())) return WindowsFailure(GetLastError());
+  return Done{};
 }
 
 bool StdPlatform::FileExists(const std::string& path) {
-#ifdef _WIN32
   const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-#else
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-#endif
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
-void StdPlatform::RemoveFile(const std::string& path) { std::remove(path.c_str()); }
+#else
 
-void StdPlatform::MessageBox(const std::string& text) {
+FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  // Something other than a regular file is never opened for writing: opening
+  // a pipe could wait for a reader, and a device is not a log. The check on
+  // the opened descriptor below closes the gap between the two looks.
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return NotAFile();
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return ErrnoFailure();
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return NotAFile();
+  }
+  std::size_t done = 0;
+  int error = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  // Cut at what was written: the new bytes, or the part of them a failure let
+  // through. A file that grew or kept its length needs no cut.
+  if ((error != 0 || st.st_size > static_cast<off_t>(done)) && ftruncate(fd, static_cast<off_t>(done)) != 0 &&
+      error == 0) {
+    error = errno;
+  }
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) return FileError{std::strerror(error)};
+  return Done{};
+}
+
+FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::string& to) {
+  struct stat st {};
+  if (stat(to.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return NotAFile();
+  if (std::rename(from.c_str(), to.c_str()) != 0) return ErrnoFailure();
+  return Done{};
+}
+
+FileResult<> StdPlatform::RemoveFile(const std::string& path) {
+  if (unlink(path.c_str()) != 0) return ErrnoFailure();  // a file, never a directory
+  return Done{};
+}
+
+bool StdPlatform::FileExists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+#endif
+
+void StdPlatform::ShowMessageBox(const std::string& text) {
 #ifdef _WIN32
   MessageBoxA(nullptr, text.c_str(), "Pellam", MB_OK | MB_TASKMODAL);
 #else

@@ -1,6 +1,7 @@
 #pragma once
-// The real platform: files through the C library, the local clock, and the
-// operating system's message box and regional date format.
+// The real platform: files read through the C library and written through
+// the system's own calls (POSIX or Win32), the local clock, and the operating
+// system's message box and regional date format.
 #include <chrono>
 
 #include "platform/Platform.h"
@@ -13,12 +14,12 @@ class StdPlatform : public Platform {
 
   double Now() override;
   std::string JournalStamp() override;
-  std::optional<std::string> ReadFile(const std::string& path, std::string* error) override;
-  FileResult WriteFile(const std::string& path, const std::string& bytes) override;
-  FileResult ReplaceFile(const std::string& from, const std::string& to) override;
+  FileResult<std::string> ReadFile(const std::string& path) override;
+  FileResult<> WriteFile(const std::string& path, std::string_view bytes) override;
+  FileResult<> MoveFileOver(const std::string& from, const std::string& to) override;
+  FileResult<> RemoveFile(const std::string& path) override;
   bool FileExists(const std::string& path) override;
-  void RemoveFile(const std::string& path) override;
-  void MessageBox(const std::string& text) override;
+  void ShowMessageBox(const std::string& text) override;
 
  private:
   // "Now" is the local date-time at start-up plus the monotonic time since, so

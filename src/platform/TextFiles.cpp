@@ -22,11 +22,21 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadLines(Platform& platform, const std::string& path,
-                                                  std::string* error) {
-  auto bytes = platform.ReadFile(path, error);
-  if (!bytes) return std::nullopt;
+FileResult<std::vector<std::string>> ReadLines(Platform& platform, const std::string& path) {
+  const FileResult<std::string> bytes = platform.ReadFile(path);
+  if (!bytes) return bytes.failure();
   return SplitLines(*bytes);
+}
+
+FileResult<> WriteFileAtomically(Platform& platform, const std::string& path, std::string_view bytes) {
+  const std::string temp = path + ".tmp";
+  // A temporary left by an earlier run goes first, so the write makes a
+  // fresh file of its own rather than writing through whatever is there.
+  (void)platform.RemoveFile(temp);
+  FileResult<> result = platform.WriteFile(temp, bytes);
+  if (result) result = platform.MoveFileOver(temp, path);
+  if (!result) (void)platform.RemoveFile(temp);
+  return result;
 }
 
 }  // namespace pellam

@@ -49,7 +49,7 @@ class AbilitiesTest : public ::testing::Test {
   std::vector<std::string> SinceMark() {
     const auto& lines = e().logs.lines();
     std::vector<std::string> out;
-    for (auto it = lines.rbegin(); it != lines.rend() && *it != kMark; ++it) out.insert(out.begin(), *it);
+    for (auto it = lines.rbegin(); it != lines.rend() && *it != kMark; ++it) out.insert(out.begin(), std::string(*it));
     return out;
   }
 

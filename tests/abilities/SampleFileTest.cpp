@@ -21,7 +21,7 @@ namespace pellam {
 namespace {
 
 std::string ShippedSample() {
-  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "samples" /
+  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" /
                     "ManaCooldowns.txt";
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in.good()) << path;

@@ -110,7 +110,7 @@ TEST_F(LoadManaCooldownsTest, BadNumberIsReportedWithFileLineAndTextAndOtherGrou
     EXPECT_EQ(engine.TraceCount(second), 1u) << c.what;
     const auto& journal = engine.e().logs.journal();
     EXPECT_TRUE(std::any_of(journal.begin(), journal.end(),
-                            [&](const std::string& l) { return l.ends_with(first); }))
+                            [&](std::string_view l) { return l.ends_with(first); }))
         << c.what;
     // One message box sends the user to the trace; the second fault is traced only.
     const auto& boxes = engine.platform.message_boxes;

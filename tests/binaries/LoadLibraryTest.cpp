@@ -1,10 +1,11 @@
 // libpellam.so as a host uses it: loaded with dlopen from a directory that
-// holds Params.ini and the sample files (the load-time start-up reads
+// holds Params.ini and the example files (the load-time start-up reads
 // ./Params.ini), then driven through its five exports on the real clock.
 //
-//   pellam_binaries_load LIBRARY SAMPLES_DIR
+//   pellam_binaries_load LIBRARY EXAMPLES_DIR
 //
-// The program makes a scratch directory, copies the samples into it, moves
+// The program makes a scratch directory, copies the example files into it (the
+// library's files, not the session scripts beside them), moves
 // into it and only then loads the library, so it runs as a process of its
 // own. Message boxes on Linux are lines on standard error; the tests catch
 // them by sending standard error to a file around the calls they watch.
@@ -186,11 +187,11 @@ Fn Resolve(void* handle, const char* name) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s LIBRARY SAMPLES_DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s LIBRARY EXAMPLES_DIR\n", argv[0]);
     return 2;
   }
   const fs::path library = fs::absolute(argv[1]);
-  const fs::path samples = fs::absolute(argv[2]);
+  const fs::path examples = fs::absolute(argv[2]);
 
   std::string pattern = (fs::temp_directory_path() / "pellam-load.XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
@@ -198,8 +199,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   g_scratch = pattern;
-  for (const auto& entry : fs::directory_iterator(samples)) {
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), g_scratch / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(examples)) {
+    const fs::path ext = entry.path().extension();
+    if (entry.is_regular_file() && ext != ".session" && ext != ".expected") {
+      fs::copy_file(entry.path(), g_scratch / entry.path().filename());
+    }
   }
   if (chdir(g_scratch.c_str()) != 0) {
     std::perror("chdir");

@@ -109,7 +109,7 @@ std::string Scene::Cycle(double ms) {
 }
 
 bool Scene::Journaled(std::string_view text) {
-  for (const std::string& line : e().logs.journal()) {
+  for (const std::string_view line : e().logs.journal()) {
     if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) return true;
   }
   return false;

@@ -50,8 +50,8 @@ struct Workspace {
       for (const char* text : texts) strings += std::string("\"") + text + "\",\r\n";
     }
     strings += "}\r\n";
-    platform.WriteFile(dir + "SavedVariables.lua", strings);
-    platform.WriteFile(params, "[Path]\r\nAddonSaveFile=" + dir + "SavedVariables.lua\r\nTraceRep=" + dir +
+    (void)platform.WriteFile(dir + "SavedVariables.lua", strings);
+    (void)platform.WriteFile(params, "[Path]\r\nAddonSaveFile=" + dir + "SavedVariables.lua\r\nTraceRep=" + dir +
                                    "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
   }
   ~Workspace() {
@@ -60,7 +60,7 @@ struct Workspace {
   }
   // Every input starts from the same files: no journal or trace from before.
   void Clean(pellam::Platform& platform) const {
-    for (const char* name : {"Trace.txt", "Trace2.txt", "Mess.txt"}) platform.RemoveFile(dir + name);
+    for (const char* name : {"Trace.txt", "Trace2.txt", "Mess.txt"}) (void)platform.RemoveFile(dir + name);
   }
 };
 

@@ -44,14 +44,15 @@ TEST_F(Exports, TooltipDeliversAMessageOnceAndEachResultStaysValidUntilItsNextCa
 }
 
 TEST_F(Exports, AFailureInsideACallNeverEscapesAndOrdreThenAsksForNothing) {
-  // A write that throws while Ordre traces: the call fails part-way.
-  e().logs.set_write_through(true);
+  // A clock that fails while Ordre decides: the call fails part-way. A player
+  // in a zone is enough for the decision to read the clock.
+  e().world.PlayerSlot = 1;
+  e().world.CreaturesTab[1].Zone = "Durotar";
   for (int call = 0; call < 2; ++call) {
-    t.platform.throwing_writes = 1;
+    t.platform.throwing_clock_reads = 1;
     EXPECT_STREQ(boundary::Ordre(e()), "06abcdef");
   }
-  e().logs.set_write_through(false);
-  const std::string error = "Erreur dans Ordre : write failed unexpectedly: " + t.dir.File("Trace.txt");
+  const std::string error = "Erreur dans Ordre : clock failed unexpectedly";
   EXPECT_EQ(t.TraceCount(error), 2u);
   const auto journal = t.FileLines("Trace2.txt");
   EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
@@ -60,24 +61,22 @@ TEST_F(Exports, AFailureInsideACallNeverEscapesAndOrdreThenAsksForNothing) {
       << "a given error text is journaled once per run";
   EXPECT_TRUE(t.platform.message_boxes.empty());
 
-  // Tooltip still hands the message over.
+  // Tooltip still hands the message over when the write at its return fails.
   e().logs.LogMessage("abc");
-  e().logs.set_write_through(true);
   t.platform.throwing_writes = 1;
   EXPECT_STREQ(boundary::Tooltip(e()), "3 abc            ");
-  e().logs.set_write_through(false);
 
-  // SaisieInfo: the buffer is empty again after a -1 whose processing failed.
+  // SaisieInfo: the buffer is empty again after a -1 whose processing failed
+  // (the files written before the checksum loss box).
   boundary::SaisieInfo(e(), 0x030303);
   boundary::SaisieInfo(e(), 0x030303);
-  e().logs.set_write_through(true);
+  e().intake.BadChecksumCount = 200;
   t.platform.throwing_writes = 1;
   boundary::SaisieInfo(e(), -1);
-  e().logs.set_write_through(false);
+  EXPECT_EQ(t.TraceCount("Erreur dans SaisieInfo : write failed unexpectedly: " + t.dir.File("Trace.txt")), 1u);
   for (std::size_t i = 1; i <= 25; ++i) EXPECT_EQ(e().intake.LigneInfoCourante[i], -1) << i;
 
   // Path recording exports are guarded too.
-  e().logs.set_write_through(true);
   t.platform.throwing_writes = 1;
   EXPECT_NO_THROW(boundary::RegisterPathPoint(e()));
   t.platform.throwing_writes = 1;

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/TestEngine.h"
 #include "host/Logs.h"
@@ -21,10 +27,10 @@ class BoxWatchingPlatform : public ManualPlatform {
  public:
   std::string watched;
   std::vector<std::string> trace_at_box;
-  void MessageBox(const std::string& text) override {
-    std::string error;
-    trace_at_box.push_back(StdPlatform::ReadFile(watched, &error).value_or("<missing>"));
-    ManualPlatform::MessageBox(text);
+  void ShowMessageBox(const std::string& text) override {
+    const FileResult<std::string> trace = StdPlatform::ReadFile(watched);
+    trace_at_box.push_back(trace ? *trace : "<missing>");
+    ManualPlatform::ShowMessageBox(text);
   }
 };
 
@@ -146,15 +152,11 @@ TEST_F(LogsTest, FilesAreWrittenBeforeAMessageBoxIsShown) {
   EXPECT_EQ(platform.message_boxes, (std::vector<std::string>{"Erreur"}));
 }
 
-TEST_F(LogsTest, WriteThroughWritesEveryLine) {
-  logs.set_write_through(true);
-  for (int i = 0; i < 5; ++i) logs.Trace("x");
-  EXPECT_EQ(platform.writes[dir.File("Trace.txt")], 5);
-  logs.set_write_through(false);
+TEST_F(LogsTest, OneWritePerFlushNoneWhenNothingChanged) {
   for (int i = 0; i < 5; ++i) logs.Trace("y");
   logs.Flush();
   logs.Flush();
-  EXPECT_EQ(platform.writes[dir.File("Trace.txt")], 6) << "one write per flush, none when nothing changed";
+  EXPECT_EQ(platform.writes[dir.File("Trace.txt")], 1) << "one write per flush, none when nothing changed";
 }
 
 TEST_F(LogsTest, ReportTracesEveryTimeJournalsOnceAndShowsItsBox) {
@@ -231,6 +233,146 @@ TEST_F(LogsTest, OneFileFailingLeavesTheOthersWritten) {
   platform.unwritable.clear();
   logs.Flush();
   EXPECT_EQ(dir.Lines("Mess.txt"), (std::vector<std::string>{"m"})) << "the snapshot waited for the retry";
+}
+
+// The files against a plain model of the rules: one list of strings, its
+// second line erased while it is over the limit, each file the joined list
+// right after its own writer's last line. Thousands of lines of every length
+// (empty ones, long ones, a long first line that every trim moves) go through
+// the window's moves and the reclaiming of its buffer.
+TEST_F(LogsTest, FilesMatchAPlainModelOfTheRulesThroughALongRun) {
+  std::deque<std::string> model;
+  std::string trace_file;
+  std::string mess_file;
+  bool trace_since_flush = false;
+  bool mess_since_flush = false;
+  bool any_message = false;
+  // A file's content is taken when the other writer is about to change the list.
+  auto settle = [&](bool& since, std::string& file) {
+    if (since) file = JoinCrLf(model);
+    since = false;
+  };
+  auto add = [&](std::size_t limit, const std::string& line) {
+    while (model.size() > limit && model.size() >= 2) model.erase(model.begin() + 1);
+    model.push_back(line);
+  };
+  uint32_t seed = 20070619;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  auto line_of = [&](int i) {
+    const uint32_t kind = next() % 64;
+    if (kind == 0) return std::string();
+    if (kind == 1) return std::string(2000 + next() % 6000, static_cast<char>('a' + i % 26));
+    return Cat("line ", i, " ", std::string(next() % 60, 'x'));
+  };
+
+  const std::string first(3000, 'F');
+  logs.Trace(first);
+  add(Logs::kTraceLimit, first);
+  trace_since_flush = true;
+  for (int i = 0; i < 8000; ++i) {
+    const uint32_t op = next() % 100;
+    if (op < 85) {
+      const std::string line = line_of(i);
+      settle(mess_since_flush, mess_file);
+      logs.Trace(line);
+      add(Logs::kTraceLimit, line);
+      trace_since_flush = true;
+    } else if (op < 92) {
+      const std::string line = line_of(i);
+      settle(trace_since_flush, trace_file);
+      logs.LogMessage(line);
+      add(Logs::kMessLimit, line);
+      mess_since_flush = any_message = true;
+    } else {
+      settle(trace_since_flush, trace_file);
+      settle(mess_since_flush, mess_file);
+      logs.Flush();
+      ASSERT_EQ(dir.Read("Trace.txt"), trace_file) << "after " << i << " steps";
+      if (any_message) {
+        ASSERT_EQ(dir.Read("Mess.txt"), mess_file) << "after " << i << " steps";
+      }
+      ASSERT_EQ(std::vector<std::string>(logs.lines().begin(), logs.lines().end()),
+                std::vector<std::string>(model.begin(), model.end()));
+    }
+  }
+  EXPECT_EQ(logs.lines().front(), first) << "the run's first line never leaves";
+}
+
+// A pipe where a log belongs: opening it for writing could wait for a reader
+// forever, and what it carries is not a log. It is reported once and left
+// alone for the run; the other files are written as usual.
+TEST(LogsOnAPipe, APipeInPlaceOfALogIsNeitherWaitedForNorWritten) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.File("Trace.txt").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(dir.File("Trace2.txt").c_str(), 0600), 0);
+  // With a reader waiting on the pipe, an open for writing would succeed.
+  const int reader = open(dir.File("Trace.txt").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ManualPlatform platform;
+  Logs logs(platform);
+  logs.SetDirectory(dir.path());
+  logs.LoadJournal();
+  logs.ReleaseReports();
+  for (int call = 0; call < 3; ++call) {
+    logs.Trace("t");
+    logs.Trace2("j");
+    logs.LogMessage("m");
+    logs.Flush();
+  }
+  ASSERT_EQ(platform.message_boxes.size(), 1u) << "reported once, not at every flush";
+  const std::string& box = platform.message_boxes[0];
+  EXPECT_NE(box.find(dir.File("Trace.txt") + " : not a regular file"), std::string::npos) << box;
+  EXPECT_NE(box.find(dir.File("Trace2.txt") + " : not a regular file"), std::string::npos) << box;
+  char byte = 0;
+  EXPECT_EQ(read(reader, &byte, 1), 0) << "the pipe received nothing";
+  close(reader);
+  struct stat st {};
+  ASSERT_EQ(stat(dir.File("Trace2.txt").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the journal's pipe is not replaced by a file either";
+  EXPECT_FALSE(dir.Exists("Trace2.txt.tmp"));
+  EXPECT_EQ(dir.Lines("Mess.txt").back(), "m");
+
+  // Not even once the pipe is gone: a path found to be no file stays alone this run.
+  std::filesystem::remove(dir.File("Trace.txt"));
+  logs.Trace("later");
+  logs.Flush();
+  EXPECT_FALSE(dir.Exists("Trace.txt"));
+}
+
+// A full disk: every write stops half-way. The journal keeps every line it
+// had, on disk and in memory; each file is written whole once there is room.
+TEST(LogsOnAFullDisk, TheJournalSurvivesAFailedWriteAndEveryFileIsWrittenWholeLater) {
+  TempDir dir;
+  dir.Write("Trace2.txt", "old 1\r\nold 2\r\n");
+  ManualPlatform platform;
+  Logs logs(platform);
+  logs.SetDirectory(dir.path());
+  logs.LoadJournal();
+  logs.ReleaseReports();
+  for (int i = 0; i < 300; ++i) logs.Trace(Cat("t", i));
+  logs.Trace2("Combat Sanglier");
+
+  platform.disk_full = true;
+  logs.Flush();
+  EXPECT_EQ(dir.Read("Trace2.txt"), "old 1\r\nold 2\r\n") << "never half old and half new";
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_NE(platform.message_boxes[0].find("No space left on device"), std::string::npos);
+
+  platform.disk_full = false;
+  logs.Trace("after");
+  logs.Flush();
+  EXPECT_EQ(dir.Lines("Trace.txt"), std::vector<std::string>(logs.lines().begin(), logs.lines().end()))
+      << "the part-way write is redone whole";
+  EXPECT_EQ(dir.Lines("Trace.txt").back(), "after");
+  const auto journal = dir.Lines("Trace2.txt");
+  ASSERT_EQ(journal.size(), 5u);  // the old lines, the fight, the two failures
+  EXPECT_EQ(journal[0], "old 1");
+  EXPECT_EQ(journal[1], "old 2");
+  EXPECT_EQ(journal[2], "22/12/2026 10:00:00 Combat Sanglier");
+  EXPECT_EQ(platform.message_boxes.size(), 1u);
 }
 
 TEST(LogsStartup, ReportsWaitForTheJournalAndJoinItsOldLines) {

@@ -1,4 +1,4 @@
-// The line encoder the tests, the test host and the benchmarks feed the
+// The line encoder the tests, `pellam play` and the benchmarks feed the
 // library with: digit layout, checksum, colours and the size of every record.
 #include "encoder/Encoder.h"
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,7 +14,7 @@ namespace {
 
 constexpr double kMsPerDay = 86400000.0;
 
-std::size_t Count(const std::deque<std::string>& lines, const std::string& text) {
+std::size_t Count(const LogLines& lines, const std::string& text) {
   return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), text));
 }
 

@@ -51,5 +51,16 @@ TEST(Zones, EveryZoneOfTheTableAndNothingElse) {
   }
 }
 
+// Every name of the table leads back to its id; ids outside it have no name.
+TEST(Zones, ZoneNameIsTheInverseOfFindZoneID) {
+  TestEngine t;
+  for (int32_t id = 1; id <= kNamedZones; ++id) {
+    ASSERT_FALSE(ZoneName(id).empty()) << id;
+    EXPECT_EQ(FindZoneID(t.e(), ZoneName(id)), id);
+  }
+  EXPECT_EQ(ZoneName(8), "Clairières de Tirisfal"_w);
+  for (int32_t id : {0, -1, kNamedZones + 1, 60}) EXPECT_TRUE(ZoneName(id).empty()) << id;
+}
+
 }  // namespace
 }  // namespace pellam::testing

@@ -246,12 +246,9 @@ TEST_F(PathStoreTest, BrokenFilesAreReportedOnceWithFileAndLineAndKeepWhatLoaded
 // Reading fails although the file exists.
 class UnreadablePlatform : public ManualPlatform {
  public:
-  std::optional<std::string> ReadFile(const std::string& path, std::string* error) override {
-    if (path.find("PathFile") != std::string::npos) {
-      if (error) *error = "disque illisible";
-      return std::nullopt;
-    }
-    return ManualPlatform::ReadFile(path, error);
+  FileResult<std::string> ReadFile(const std::string& path) override {
+    if (path.find("PathFile") != std::string::npos) return FileError{"disque illisible"};
+    return ManualPlatform::ReadFile(path);
   }
 };
 

@@ -41,20 +41,26 @@ TEST(PlatformFiles, ReadWriteExistAndTheReasonOfAFailure) {
   StdPlatform platform;
   const std::string path = dir.File("f.txt");
   EXPECT_FALSE(platform.FileExists(path));
-  std::string error;
-  EXPECT_FALSE(ReadLines(platform, path, &error).has_value());
-  EXPECT_FALSE(error.empty());
-  EXPECT_TRUE(platform.WriteFile(path, "a\r\nb\r\n").ok);
+  const auto missing = ReadLines(platform, path);
+  EXPECT_FALSE(missing);
+  EXPECT_FALSE(missing.error().empty());
+  EXPECT_FALSE(missing.not_a_file());
+  EXPECT_TRUE(platform.WriteFile(path, "a\r\nb\r\n"));
   EXPECT_TRUE(platform.FileExists(path));
-  EXPECT_EQ(ReadLines(platform, path, &error), (Lines{"a", "b"}));
+  const auto read = ReadLines(platform, path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, (Lines{"a", "b"}));
+  EXPECT_TRUE(read.error().empty());
   EXPECT_FALSE(platform.FileExists(dir.path())) << "a directory is not a file";
-  const FileResult failed = platform.WriteFile(dir.File("no/such/dir.txt"), "x");
-  EXPECT_FALSE(failed.ok);
-  EXPECT_FALSE(failed.error.empty());
-  EXPECT_TRUE(platform.ReplaceFile(path, dir.File("g.txt")).ok);
+  const FileResult<> failed = platform.WriteFile(dir.File("no/such/dir.txt"), "x");
+  EXPECT_FALSE(failed);
+  EXPECT_FALSE(failed.error().empty());
+  EXPECT_TRUE(platform.MoveFileOver(path, dir.File("g.txt")));
   EXPECT_FALSE(platform.FileExists(path));
-  platform.RemoveFile(dir.File("g.txt"));
+  EXPECT_TRUE(platform.RemoveFile(dir.File("g.txt")));
   EXPECT_FALSE(platform.FileExists(dir.File("g.txt")));
+  EXPECT_FALSE(platform.RemoveFile(dir.File("g.txt"))) << "nothing left to remove";
+  EXPECT_FALSE(platform.MoveFileOver(path, dir.File("h.txt")));
 }
 
 TEST(PlatformClock, NowNeverGoesBackAndIsNearTheWallClock) {

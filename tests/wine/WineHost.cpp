@@ -15,56 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "WineChecks.h"
+#include "play/WindowsMessageBoxes.h"
+
 namespace {
 
-int g_passed = 0;
-int g_failed = 0;
-
-void Check(bool ok, const char* what, const std::string& detail = std::string()) {
-  if (ok) {
-    ++g_passed;
-    std::printf("ok      %s\n", what);
-  } else {
-    ++g_failed;
-    std::printf("FAILED  %s%s%s\n", what, detail.empty() ? "" : ": ", detail.c_str());
-  }
-  std::fflush(stdout);
-}
-
-// Prints the tally; the exit code is 0 only when every check passed.
-int Finish() {
-  std::printf("%d passed, %d failed\n", g_passed, g_failed);
-  return g_failed == 0 ? 0 : 1;
-}
+using pellam::wine::Check;
+using pellam::wine::Finish;
 
 // Message boxes the library raised, recorded instead of shown.
-std::vector<std::string> g_boxes;
-
-int WINAPI RecordMessageBox(HWND, LPCSTR text, LPCSTR, UINT) {
-  g_boxes.push_back(text != nullptr ? text : "");
-  return IDOK;
-}
-
-// Sends every MessageBoxA of the process to RecordMessageBox: the function's
-// first bytes become a jump there. Done before the DLL loads, so even its
-// start-up cannot raise a real box; a box can then neither wait for a click
-// nor go unnoticed.
-bool InterceptMessageBoxes() {
-  HMODULE user32 = LoadLibraryA("user32.dll");
-  if (user32 == nullptr) return false;
-  auto* target = reinterpret_cast<unsigned char*>(GetProcAddress(user32, "MessageBoxA"));
-  if (target == nullptr) return false;
-  DWORD old_protection = 0;
-  if (!VirtualProtect(target, 5, PAGE_EXECUTE_READWRITE, &old_protection)) return false;
-  const auto from = reinterpret_cast<uintptr_t>(target) + 5;
-  const auto to = reinterpret_cast<uintptr_t>(&RecordMessageBox);
-  const auto offset = static_cast<uint32_t>(to - from);
-  target[0] = 0xE9;  // jmp rel32
-  std::memcpy(target + 1, &offset, sizeof offset);
-  VirtualProtect(target, 5, old_protection, &old_protection);
-  FlushInstructionCache(GetCurrentProcess(), target, 5);
-  return true;
-}
+std::vector<std::string>& g_boxes = pellam::windows::RecordedMessageBoxes();
 
 std::string Boxes() {
   std::string all;
@@ -170,7 +130,7 @@ bool FramingOk(const char* text) {
 
 int main(int argc, char** argv) {
   const char* dll_path = argc > 1 ? argv[1] : "Pellam.dll";
-  const bool intercepted = InterceptMessageBoxes();
+  const bool intercepted = pellam::windows::RecordMessageBoxes();
   Check(intercepted, "message boxes are intercepted");
   if (!intercepted) return Finish();
   // Start-up runs inside this call and reads .\Params.ini.
@@ -180,7 +140,7 @@ int main(int argc, char** argv) {
 
   Check(g_boxes.empty(), "no message box at start-up", Boxes());
   g_boxes.clear();
-  // With complete sample files the start-up reports nothing: the fresh
+  // With complete example files the start-up reports nothing: the fresh
   // journal holds this run's dated separator line and nothing else.
   const std::string journal = ReadBytes("Trace2.txt");
   const std::string separator = " " + std::string(59, '-') + "\r\n";

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Runs the Windows build of the pellam program under Wine: its version, its
-# help, a usage fault, and a session played through Pellam.dll's exports on
-# the real clock, compared with the session's expected file.
-#   run-wine-program.sh WINDOWS_BUILD_DIR VERSION SESSION
+# help, a usage fault, a session played through Pellam.dll's exports on the
+# real clock, compared with the session's expected file, and the path
+# workbench on a path file (check, route, show, and a merge that must give
+# back the very bytes of the file).
+#   run-wine-program.sh WINDOWS_BUILD_DIR VERSION SESSION PATH_FILE
 # Wine runs in a prefix of its own (wine-prefix.sh), under a time limit.
 set -euo pipefail
 
 build_dir=${1:?windows build directory}
 version=${2:?expected version}
 session=${3:?session script}
+path_file=${4:?path file}
 limit=${PELLAM_WINE_TIMEOUT:-180}
 
 dll=$build_dir/Pellam.dll
-program=$build_dir/pellam.exe
-for f in "$dll" "$program" "$session"; do
+program=$build_dir/bin/pellam.exe
+for f in "$dll" "$program" "$session" "$path_file"; do
   [[ -f $f ]] || { echo "missing $f" >&2; exit 1; }
 done
 
@@ -24,6 +27,7 @@ make_wine_scratch pellam-wine-program "$limit" || exit 1
 
 # The program and the DLL side by side; every path handed to them in Windows form.
 cp "$dll" "$program" "$scratch/"
+cp "$path_file" "$scratch/PathFile1.txt"
 cd "$scratch"
 
 failed=0
@@ -58,6 +62,17 @@ expect "an unknown option is a usage error (exit 2)" test "$status" == 2
 
 win_dll=$(winepath -w "$scratch/Pellam.dll")
 win_session=$(winepath -w "$session")
-PELLAM_HOST_TMPDIR=$(winepath -w "$scratch") run play --library "$win_dll" --check "$win_session"
+PELLAM_PLAY_TMPDIR=$(winepath -w "$scratch") run play --library "$win_dll" --check "$win_session"
 expect "the session through Pellam.dll gives its expected output" test "$status" == 0
+
+run paths check PathFile1.txt
+expect "paths check: the path file checks clean" test "$status" == 0
+expect "paths check: it reports the tree's pieces" grep -q 'info: the tree is one piece' <<<"$out"
+run paths route PathFile1.txt 4330,3640 4140,4000
+expect "paths route: from the start position to the goal, then the length" \
+  test "$status" == 0 -a "$(tr -d '\r' <<<"$out" | head -n 1)" == "4330,3640" -a -n "$(grep '^length ' <<<"$out")"
+run paths show PathFile1.txt -o map.svg
+expect "paths show: writes the picture" test "$status" == 0 -a -s "$scratch/map.svg"
+run paths merge PathFile1.txt -o merged.txt
+expect "paths merge: the library's writer gives back the file's bytes" cmp -s "$scratch/PathFile1.txt" "$scratch/merged.txt"
 exit "$failed"

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Runs the Windows test host under Wine against Pellam.dll.
-#   run-wine-test.sh WINDOWS_BUILD_DIR SAMPLES_DIR
+#   run-wine-test.sh WINDOWS_BUILD_DIR EXAMPLES_DIR
 # The host and the DLL are copied into a scratch directory together with the
-# sample Params.ini and the files it names, so the DLL's start-up finds all it
+# example Params.ini and the files it names, so the DLL's start-up finds all it
 # needs and raises no message box. Wine runs in a prefix of its own under the
 # scratch directory, without a display (a message box then cannot wait for a
 # click), and under a time limit so that nothing can hang the run.
 set -euo pipefail
 
 build_dir=${1:?windows build directory}
-samples_dir=${2:?samples directory}
+examples_dir=${2:?examples directory}
 limit=${PELLAM_WINE_TIMEOUT:-120}
 
 for f in "$build_dir/Pellam.dll" "$build_dir/pellam_wine_host.exe"; do
@@ -23,8 +23,8 @@ make_wine_scratch pellam-wine "$limit" || exit 1
 run="$scratch/run"
 mkdir -p "$run"
 cp "$build_dir/Pellam.dll" "$build_dir/pellam_wine_host.exe" "$run/"
-cp "$samples_dir"/Params.ini "$samples_dir"/SavedVariables.lua "$samples_dir"/ManaCooldowns.txt "$run/"
-cp "$samples_dir"/PathFile*.txt "$run/" 2>/dev/null || true
+cp "$examples_dir"/Params.ini "$examples_dir"/SavedVariables.lua "$examples_dir"/ManaCooldowns.txt "$run/"
+cp "$examples_dir"/PathFile*.txt "$run/" 2>/dev/null || true
 
 cd "$run"
 status=0

@@ -1,6 +1,6 @@
 #pragma once
-// The add-on's side of the information lines, for tests, benchmarks and the
-// test host: builds a record's payload digits from named fields, frames them
+// The add-on's side of the information lines, for tests, benchmarks and
+// `pellam play`: builds a record's payload digits from named fields, frames them
 // into a line (id, type, size, payload, two checksum digits) and turns the
 // line into the pixel colours the host reads off the screen.
 //

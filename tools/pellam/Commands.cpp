@@ -1,5 +1,6 @@
 #include "pellam/Commands.h"
 
+#include "paths/PathsCommand.h"
 #include "play/PlayCommand.h"
 #include "sim/SimCommand.h"
 
@@ -9,6 +10,7 @@ namespace pellam::cli {
 std::span<const AddCommand> Commands() {
   static constexpr AddCommand kCommands[] = {
       play::AddPlayCommand,
+      paths::AddPathsCommand,
       sim::AddSimCommand,
   };
   return kCommands;

@@ -75,6 +75,9 @@ const char* Version() { return PELLAM_VERSION; }
 
 int RunProgram(int argc, const char* const* argv) {
   CLI::App program(kDescription, "pellam");
+  // Every command's help in the same words; subcommands take these when added.
+  program.set_help_flag("-h,--help", "print this help and exit");
+  program.get_formatter()->label("SUBCOMMAND", "COMMAND");
   program.set_version_flag("--version", std::string("pellam ") + Version(), "print the version and exit");
   program.require_subcommand(0, 1);
   program.footer(std::string("Run 'pellam help COMMAND' or 'pellam COMMAND --help' for one command.\n\n") +
@@ -82,6 +85,9 @@ int RunProgram(int argc, const char* const* argv) {
   int exit_code = kExitOk;
   for (const AddCommand add : Commands()) add(program, exit_code);
   AddHelpCommand(program, exit_code);
+  for (CLI::App* command : program.get_subcommands([](const CLI::App*) { return true; })) {
+    command->group("Commands");
+  }
 
   try {
     program.parse(argc, argv);

@@ -29,9 +29,13 @@ class Driver {
 
   // Lets `ms` milliseconds pass: moves the virtual clock, or sleeps.
   virtual void Wait(int64_t ms) = 0;
+  // Whether waits take real time (the runner then waits in short slices, to
+  // show progress and to stop soon when interrupted).
+  virtual bool RealTime() const = 0;
 
-  // Message boxes the library raised since the last call, when the driver can
-  // see them (the in-process engine records them; a loaded library shows its own).
+  // Message boxes the library raised since the last call (Windows-1252): the
+  // in-process engine records them, and a loaded library's boxes are caught
+  // as they are raised, never shown.
   virtual std::vector<std::string> TakeMessageBoxes() = 0;
 };
 

@@ -39,6 +39,8 @@ class InProcessDriver : public Driver {
     platform_->SetNow(now_);
   }
 
+  bool RealTime() const override { return false; }
+
   std::vector<std::string> TakeMessageBoxes() override {
     Collect();
     std::vector<std::string> out;

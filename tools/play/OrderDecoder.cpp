@@ -149,37 +149,50 @@ std::string Describe(const DecodedOrder& order) {
   return out;
 }
 
-std::string CommandsJson(const std::vector<Command>& commands) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    const Command& c = commands[i];
-    if (i > 0) out += ",";
+const char* KindName(Command::Kind kind) {
+  switch (kind) {
+    case Command::kEmpty: return "empty";
+    case Command::kTap: return "tap";
+    case Command::kHold: return "hold";
+    case Command::kRelease: return "release";
+    case Command::kClick: return "click";
+    case Command::kMouse: return "mouse";
+    case Command::kPause: return "pause";
+    case Command::kUnknown: break;
+  }
+  return "unknown";
+}
+
+cli::Json CommandsAsJson(const std::vector<Command>& commands) {
+  cli::Json out = cli::Json::array();
+  for (const Command& c : commands) {
+    cli::Json command = {{"cmd", KindName(c.kind)}};
     switch (c.kind) {
-      case Command::kEmpty: out += "{\"cmd\":\"empty\"}"; break;
+      case Command::kEmpty: break;
       case Command::kTap:
       case Command::kHold:
       case Command::kRelease:
-        out += std::string("{\"cmd\":\"") +
-               (c.kind == Command::kTap ? "tap" : c.kind == Command::kHold ? "hold" : "release") +
-               "\",\"key\":" + JsonString(Cp1252ToUtf8Text(c.key)) + ",\"delay\":" + std::to_string(c.delay) +
-               "}";
+        command["key"] = Cp1252ToUtf8Text(c.key);
+        command["delay"] = c.delay;
         break;
       case Command::kClick:
-        out += std::string("{\"cmd\":\"click\",\"button\":\"") + (c.button == 'L' ? "left" : "right") +
-               "\",\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) +
-               ",\"delay\":" + std::to_string(c.delay) + "}";
+        command["button"] = c.button == 'L' ? "left" : "right";
+        command["x"] = c.x;
+        command["y"] = c.y;
+        command["delay"] = c.delay;
         break;
       case Command::kMouse:
-        out += std::string("{\"cmd\":\"mouse\",\"action\":\"") + c.button + "\",\"delay\":" +
-               std::to_string(c.delay) + "}";
+        command["action"] = std::string(1, c.button);
+        command["delay"] = c.delay;
         break;
-      case Command::kPause: out += "{\"cmd\":\"pause\",\"length\":" + std::to_string(c.length) + "}"; break;
-      case Command::kUnknown:
-        out += "{\"cmd\":\"unknown\",\"text\":" + JsonString(Cp1252ToUtf8Text(c.text)) + "}";
-        break;
+      case Command::kPause: command["length"] = c.length; break;
+      case Command::kUnknown: command["text"] = Cp1252ToUtf8Text(c.text); break;
     }
+    out.push_back(std::move(command));
   }
-  return out + "]";
+  return out;
 }
+
+std::string CommandsJson(const std::vector<Command>& commands) { return cli::DumpLine(CommandsAsJson(commands)); }
 
 }  // namespace pellam::play

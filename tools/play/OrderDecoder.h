@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pellam/Json.h"
+
 namespace pellam::play {
 
 struct Command {
@@ -37,7 +39,10 @@ DecodedOrder DecodeFramed(std::string_view framed);
 std::string Describe(const Command& command);
 // The whole order for people: commands joined by ", "; "(nothing)" when empty.
 std::string Describe(const DecodedOrder& order);
-// The commands as a JSON array.
+// The commands as a JSON array, and that array written out.
+cli::Json CommandsAsJson(const std::vector<Command>& commands);
 std::string CommandsJson(const std::vector<Command>& commands);
+// A command's kind as JSON and the session summary name it: "tap", "click", ...
+const char* KindName(Command::Kind kind);
 
 }  // namespace pellam::play

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "pellam/Files.h"
+#include "pellam/Interrupt.h"
+#include "pellam/LineDiff.h"
+#include "pellam/Terminal.h"
 #include "play/Driver.h"
 #include "play/Output.h"
 #include "play/Runner.h"
@@ -39,6 +43,7 @@ struct PlayOptions {
   bool check = false;
   bool update = false;
   bool keep = false;
+  bool strict = false;
 };
 
 std::string ExpectedPath(const std::string& session) {
@@ -47,23 +52,85 @@ std::string ExpectedPath(const std::string& session) {
   return p.string();
 }
 
-// Tells where two outputs part, line by line.
-void ReportDifference(const std::string& expected_path, const std::string& expected, const std::string& actual) {
-  std::istringstream e(expected), a(actual);
-  std::string el, al;
-  int line = 0;
-  while (true) {
-    const bool he = static_cast<bool>(std::getline(e, el));
-    const bool ha = static_cast<bool>(std::getline(a, al));
-    ++line;
-    if (!he && !ha) break;
-    if (!he || !ha || el != al) {
-      std::cerr << expected_path << ":" << line << ": differs\n"
-                << "  expected: " << (he ? el : "(end of file)") << "\n"
-                << "  actual:   " << (ha ? al : "(end of output)") << "\n";
-      return;
-    }
+// On a terminal, where a real-clock run has got to: one line on the error
+// stream, rewritten in place and cleared when the wait ends.
+class Progress {
+ public:
+  explicit Progress(std::string name) : name_(std::move(name)) {}
+
+  void operator()(int64_t t_ms, int64_t total_ms, bool done) {
+    std::string line;
+    if (!done) line = "  " + FormatTime(t_ms) + " / " + FormatTime(total_ms) + "  " + name_;
+    std::cerr << "\r" << line << std::string(shown_ > line.size() ? shown_ - line.size() : 0, ' ') << "\r"
+              << (done ? "" : line) << std::flush;
+    shown_ = done ? 0 : line.size();
   }
+
+ private:
+  std::string name_;
+  std::size_t shown_ = 0;
+};
+
+// The text output compared with the expected file: 0 as expected, 1 not.
+int CheckExpected(const std::string& session, const std::string& actual) {
+  const std::string expected_path = ExpectedPath(session);
+  std::string reason;
+  const std::optional<std::string> expected = ReadFileBytes(expected_path, &reason);
+  if (!expected) {
+    std::cerr << "pellam play: " << session << ": " << cli::CannotRead(expected_path, reason)
+              << "; to make it from this run: pellam play --update-expected " << session << "\n";
+    return kExitFailed;
+  }
+  if (*expected != actual) {
+    std::cerr << cli::UnifiedDiff(*expected, actual, expected_path, "output of " + session)
+              << "pellam play: " << session << ": differs from " << expected_path
+              << " (after a reviewed change: pellam play --update-expected " << session << ")\n";
+    return kExitFailed;
+  }
+  std::cerr << "pellam play: " << session << ": as expected\n";
+  return kExitOk;
+}
+
+// Plays one session; its exit code.
+int PlayOne(const PlayOptions& o, const std::string& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    std::cerr << "pellam play: " << cli::ResolvedPath(path) << " is a directory, not a session file\n";
+    return kExitUsage;
+  }
+  const Session session = ParseSessionFile(path);
+  for (const auto& warning : session.warnings) std::cerr << warning << "\n";
+  std::ostringstream captured;
+  const bool capture = o.check || o.update;
+  std::ostream& stream = capture ? static_cast<std::ostream&>(captured) : std::cout;
+  auto output = o.json ? MakeJsonOutput(stream, o.verbose) : MakeTextOutput(stream, o.verbose);
+  auto driver = o.library.empty() ? MakeInProcessDriver() : MakeSharedLibraryDriver(o.library);
+  RunOptions options;
+  options.scratch_dir = o.scratch;
+  options.keep_scratch = o.keep || !o.scratch.empty();
+  if (!o.library.empty() && cli::IsTerminal(stderr)) options.progress = Progress(fs::path(path).filename().string());
+  const RunResult result = RunSession(session, *driver, *output, options);
+  if (o.keep) std::cerr << "pellam play: " << path << ": files left in " << result.scratch_dir << "\n";
+  std::cout.flush();
+
+  int status = kExitOk;
+  if (o.update) {
+    std::string reason;
+    if (!cli::WriteFileBytes(ExpectedPath(path), captured.str(), &reason)) {
+      std::cerr << "pellam play: " << cli::CannotWrite(ExpectedPath(path), reason) << "\n";
+      status = kExitFailed;
+    } else {
+      std::cerr << "pellam play: wrote " << ExpectedPath(path) << "\n";
+    }
+  } else if (o.check) {
+    status = CheckExpected(path, captured.str());
+  }
+  if (o.strict && result.boxes > 0) {
+    std::cerr << "pellam play: " << path << ": the library raised " << result.boxes << " message box"
+              << (result.boxes > 1 ? "es" : "") << " (--strict)\n";
+    status = std::max(status, int{kExitFailed});
+  }
+  return status;
 }
 
 int Play(const PlayOptions& o) {
@@ -80,45 +147,22 @@ int Play(const PlayOptions& o) {
     return kExitUsage;
   }
 
+  // Ctrl-C or a termination request ends the session between two steps; its
+  // scratch directory is removed (unless kept) before the program ends.
+  const cli::InterruptGuard interrupts;
   int status = kExitOk;
   for (const std::string& path : o.sessions) {
     try {
-      const Session session = ParseSessionFile(path);
-      for (const auto& warning : session.warnings) std::cerr << warning << "\n";
-      std::ostringstream captured;
-      const bool capture = o.check || o.update;
-      std::ostream& stream = capture ? static_cast<std::ostream&>(captured) : std::cout;
-      auto output = o.json ? MakeJsonOutput(stream, o.verbose) : MakeTextOutput(stream, o.verbose);
-      auto driver = o.library.empty() ? MakeInProcessDriver() : MakeSharedLibraryDriver(o.library);
-      RunOptions options;
-      options.scratch_dir = o.scratch;
-      options.keep_scratch = o.keep || !o.scratch.empty();
-      const std::string dir = RunSession(session, *driver, *output, options);
-      if (o.keep) std::cerr << "pellam play: " << path << ": files left in " << dir << "\n";
+      status = std::max(status, PlayOne(o, path));
+    } catch (const cli::Interrupted& e) {
       std::cout.flush();
-      if (o.update) {
-        std::ofstream out(ExpectedPath(path), std::ios::binary);
-        out << captured.str();
-        if (!out) {
-          std::cerr << "pellam play: cannot write " << ExpectedPath(path) << "\n";
-          status = std::max(status, int{kExitLibrary});
-        } else {
-          std::cerr << "pellam play: wrote " << ExpectedPath(path) << "\n";
-        }
-      } else if (o.check) {
-        const std::optional<std::string> expected = ReadFileBytes(ExpectedPath(path));
-        if (!expected) {
-          std::cerr << "pellam play: cannot read " << ExpectedPath(path) << "\n";
-          status = std::max(status, int{kExitFailed});
-        } else if (*expected != captured.str()) {
-          ReportDifference(ExpectedPath(path), *expected, captured.str());
-          status = std::max(status, int{kExitFailed});
-        } else {
-          std::cerr << "pellam play: " << path << ": as expected\n";
-        }
-      }
+      std::cerr << "\npellam play: " << path << ": interrupted\n";
+      cli::EndAsInterrupted(e.signal());
     } catch (const ScriptError& e) {
       std::cerr << e.what() << "\n";
+      status = std::max(status, int{kExitUsage});
+    } catch (const InputError& e) {
+      std::cerr << "pellam play: " << path << ": " << e.what() << "\n";
       status = std::max(status, int{kExitUsage});
     } catch (const std::exception& e) {
       std::cerr << "pellam play: " << path << ": " << e.what() << "\n";
@@ -133,7 +177,7 @@ int Play(const PlayOptions& o) {
 void AddPlayCommand(CLI::App& program, int& exit_code) {
   auto* play = program.add_subcommand("play", "play session scripts against the library and show its orders");
   auto o = std::make_shared<PlayOptions>();
-  play->add_option("session", o->sessions, "session scripts to play")->required()->type_name("SESSION");
+  play->add_option("SESSION", o->sessions, "session scripts to play")->required()->type_name("SESSION");
   play->add_option("--library", o->library,
                    "load this built libpellam.so (Pellam.dll) and drive it through its five exports on "
                    "the real clock")
@@ -143,14 +187,17 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
   play->add_flag("--check", o->check, "compare the text output with SESSION's .expected file");
   play->add_flag("--update-expected", o->update, "write the text output to SESSION's .expected file");
   play->add_flag("--keep", o->keep, "keep the scratch directory (its path goes to stderr)");
+  play->add_flag("--strict", o->strict, "a message box of the library fails the session (exit 1)");
   play->add_option("--scratch", o->scratch, "use DIR (new or empty) as the scratch directory, and keep it")
       ->type_name("DIR");
   play->footer(std::string("Each session runs in a fresh scratch directory. Every order is printed as\n"
                            "returned and decoded, with the tooltips and message boxes. By default the\n"
                            "engine runs in this program on a virtual clock.\n\n"
-                           "Exit status: 0 done, 1 an output differs from its expected file,\n"
-                           "2 a script or usage error, 3 the library could not be run.\n"
-                           "How to write a session: README.md, \"The session player\".\n\n") +
+                           "Paths on the command line start at the current directory; a session's own\n"
+                           "'file NAME PATH' starts at the session file's directory.\n\n"
+                           "Exit status: 0 done, 1 an output differs from its expected file (or a box\n"
+                           "with --strict), 2 a script or usage error, 3 the library could not be run.\n"
+                           "How to write a session: README.md, \"Sessions: pellam play\".\n\n") +
                kChecksNote);
   play->callback([o, &exit_code] { exit_code = Play(*o); });
 }

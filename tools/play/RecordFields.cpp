@@ -68,7 +68,8 @@ class Resolver {
     for (const auto& [word, n] : kWords) {
       if (value == word) return n;
     }
-    return Number(field, value, 1);
+    if (value == "0" || value == "1") return value[0] - '0';
+    Fail(field, "\"" + value + "\" is not a flag: yes or no (or on/off, true/false, 1/0)");
   }
 
   int64_t Power(const std::string& field, const std::string& value) const {
@@ -350,12 +351,106 @@ void ApplyChunk(TextTable& texts, const enc::StringChunk& c) {
   texts.Set(c.index, entry);
 }
 
+// The value a record carries for a field of its table, written under the
+// field's name or its alias (the last in name order wins, as in Fill); empty
+// when the record never gave it.
+template <class R>
+std::string Carried(const std::vector<Def<R>>& defs, const Fields& fields, std::string_view field) {
+  std::string value;
+  for (const auto& [name, v] : fields) {
+    if (const Def<R>* def = FindDef(defs, name); def && def->name == field) value = v;
+  }
+  return value;
+}
+
+template <class R>
+int64_t CarriedNumber(const std::vector<Def<R>>& defs, const Fields& fields, std::string_view field,
+                      const Resolver& r) {
+  const std::string value = Carried(defs, fields, field);
+  if (value.empty()) return 0;
+  const Def<R>* def = FindDef(defs, std::string(field));
+  return r.Value(std::string(field), value, def->kind, def->width);
+}
+
+// A text field as people read it: the text written, or the table's text for "#n".
+std::string ShownText(const std::string& value, const TextTable& texts) {
+  if (value.empty() || value[0] != '#') return value;
+  int32_t index = 0;
+  for (std::size_t i = 1; i < value.size() && index < TextTable::kSize; ++i) {
+    if (value[i] < '0' || value[i] > '9') return value;
+    index = index * 10 + (value[i] - '0');
+  }
+  return Cp1252ToUtf8Text(texts.At(index));
+}
+
 }  // namespace
 
+SentState RecordBuilder::CurrentState(int line, const TextTable& texts) const {
+  const Resolver r(file_, line, radix_, texts);
+  // A creature's id; none for a name the table no longer holds (after a restart).
+  auto id_of = [&](const std::string& name) -> std::optional<int64_t> {
+    try {
+      return r.Text("name", name);
+    } catch (const ScriptError&) {
+      return std::nullopt;
+    }
+  };
+  // The record of `keyword` whose creature is `id`, however its name was written.
+  auto record_of = [&](const std::string& keyword, std::optional<int64_t> id) -> const Fields* {
+    if (!id) return nullptr;
+    for (const auto& [key, fields] : carried_) {
+      if (key.first == keyword && id_of(key.second) == id) return &fields;
+    }
+    return nullptr;
+  };
+
+  SentState state;
+  const auto player_name = last_name_.find("player");
+  if (player_name == last_name_.end()) return state;
+  const std::optional<int64_t> player_id = id_of(player_name->second);
+  const Fields* player_record = record_of("player", player_id);
+  if (!player_record) return state;
+  const Fields& player = *player_record;
+  PlayerState p;
+  p.name = ShownText(player_name->second, texts);
+  p.x = CarriedNumber(PlayerDefs(), player, "x", r);
+  p.y = CarriedNumber(PlayerDefs(), player, "y", r);
+  p.hp = CarriedNumber(PlayerDefs(), player, "hp", r);
+  p.power = CarriedNumber(PlayerDefs(), player, "mana", r);
+  p.combat = CarriedNumber(PlayerDefs(), player, "combat", r) != 0;
+  static constexpr const char* kPowerKinds[] = {"mana", "rage", "focus", "energy"};
+  p.power_kind = kPowerKinds[0];
+  if (const Fields* profile = record_of("profile", player_id)) {
+    p.zone = ShownText(Carried(ProfileDefs(), *profile, "zone"), texts);
+    p.maxhp = CarriedNumber(ProfileDefs(), *profile, "maxhp", r);
+    p.maxpower = CarriedNumber(ProfileDefs(), *profile, "maxmana", r);
+    p.dead = CarriedNumber(ProfileDefs(), *profile, "dead", r) != 0;
+    const int64_t kind = CarriedNumber(ProfileDefs(), *profile, "power", r);
+    p.power_kind = kind < 4 ? kPowerKinds[kind] : std::to_string(kind);
+  }
+  state.player = p;
+
+  const std::string target_name = Carried(PlayerDefs(), player, "target");
+  if (!target_name.empty()) {
+    TargetState target;
+    target.name = ShownText(target_name, texts);
+    if (const Fields* record = record_of("target", id_of(target_name))) {
+      target.hp = CarriedNumber(TargetDefs(), *record, "hp", r);
+      target.maxhp = CarriedNumber(TargetDefs(), *record, "maxhp", r);
+    }
+    state.target = target;
+  }
+  return state;
+}
+
+std::span<const std::string_view> RecordBuilder::Keywords() {
+  static constexpr std::string_view kKeywords[] = {"profile", "player",    "target",   "pet",   "party",
+                                                   "auras",   "inventory", "bindings", "chunk", "filler"};
+  return kKeywords;
+}
+
 bool RecordBuilder::IsRecordKeyword(std::string_view keyword) {
-  static const std::set<std::string_view> keywords = {"profile", "player", "target",   "pet",   "party",
-                                                      "auras",   "inventory", "bindings", "chunk", "filler"};
-  return keywords.count(keyword) > 0;
+  return std::find(Keywords().begin(), Keywords().end(), keyword) != Keywords().end();
 }
 
 std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword,
@@ -532,6 +627,9 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
   if (carries) {
     if (has_creature) last_name_[keyword] = name;
     carried_[{keyword, name}] = fields;
+  }
+  if (has_creature && !out.empty()) {
+    out.back().state = std::make_shared<const SentState>(CurrentState(line, texts));
   }
   return out;
 }

@@ -5,13 +5,16 @@
 // script only writes what changed.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "play/SentState.h"
 #include "play/Texts.h"
 
 namespace pellam::play {
@@ -27,12 +30,15 @@ struct BuiltLine {
   int32_t type = 0;
   std::vector<int32_t> payload;
   std::optional<int32_t> line_id;
+  std::shared_ptr<const SentState> state;  // what the session has sent once this line is
 };
 
 class RecordBuilder {
  public:
   RecordBuilder(std::string file, int32_t radix) : file_(std::move(file)), radix_(radix) {}
 
+  // The record keywords, in the order the help lists them.
+  static std::span<const std::string_view> Keywords();
   static bool IsRecordKeyword(std::string_view keyword);
 
   // Notes about the script that are no faults, such as a target named before
@@ -47,6 +53,9 @@ class RecordBuilder {
                                TextTable& texts);
 
  private:
+  // The player and its target as the records carried so far.
+  SentState CurrentState(int line, const TextTable& texts) const;
+
   std::string file_;
   int32_t radix_;
   std::vector<std::string> warnings_;

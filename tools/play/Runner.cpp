@@ -1,7 +1,9 @@
 #include "play/Runner.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,10 @@
 #include <stdexcept>
 
 #include "encoder/Encoder.h"
+#include "pellam/Interrupt.h"
+#include "platform/Platform.h"
 #include "play/Texts.h"
+#include "support/Text.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -27,7 +32,7 @@ namespace fs = std::filesystem;
 // a memory-backed directory is taken when the system has one: an hour of
 // session then plays in well under a second.
 fs::path ScratchBase() {
-  if (const char* chosen = std::getenv("PELLAM_HOST_TMPDIR"); chosen && *chosen) return chosen;
+  if (const char* chosen = std::getenv("PELLAM_PLAY_TMPDIR"); chosen && *chosen) return chosen;
 #ifndef _WIN32
   std::error_code ec;
   if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
@@ -37,11 +42,18 @@ fs::path ScratchBase() {
 
 fs::path MakeScratch(const RunOptions& options) {
   if (!options.scratch_dir.empty()) {
-    const fs::path dir = fs::absolute(options.scratch_dir);
-    if (fs::exists(dir) && !fs::is_empty(dir)) {
-      throw std::runtime_error("the scratch directory " + dir.string() + " is not empty");
+    const fs::path dir = cli::ResolvedPath(options.scratch_dir);
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
+      throw InputError("the scratch directory " + dir.string() + " is a file");
     }
-    fs::create_directories(dir);
+    // A directory holding anything is never used: its files could be lost.
+    if (fs::exists(dir, ec) && !fs::is_empty(dir, ec)) {
+      throw InputError("the scratch directory " + dir.string() + " is not empty");
+    }
+    if (fs::create_directories(dir, ec); ec) {
+      throw InputError("cannot make the scratch directory " + dir.string() + " (" + ec.message() + ")");
+    }
     return dir;
   }
   static std::atomic<unsigned> counter{0};
@@ -53,13 +65,13 @@ fs::path MakeScratch(const RunOptions& options) {
     std::error_code ec;
     if (fs::create_directory(dir, ec)) return dir;
   }
-  throw std::runtime_error("cannot make a scratch directory under " + base.string());
+  throw std::runtime_error("cannot make a scratch directory under " + cli::ResolvedPath(base) +
+                           " (set PELLAM_PLAY_TMPDIR to another place)");
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  std::string reason;
+  if (!cli::WriteFileBytes(path, bytes, &reason)) throw std::runtime_error(cli::CannotWrite(path, reason));
 }
 
 // Makes a directory current for the run and goes back whatever happens.
@@ -77,41 +89,100 @@ class CurrentDirectory {
   fs::path previous_;
 };
 
+// The box as one line: the library on Linux shows it so, and every mode and
+// system must print the same.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return text;
+}
+
+// Path file values are whole numbers; anything else means the file is no path file.
+std::optional<int32_t> PathValue(const std::string& text) { return StrToInt(text); }
+
 class Player {
  public:
-  Player(const Session& s, Driver& d, Output& o, const fs::path& dir)
-      : session_(s), driver_(d), out_(o), dir_(dir), feeder_(s.radix) {}
+  Player(const Session& s, Driver& d, Output& o, const fs::path& dir, const RunOptions& options)
+      : session_(s), driver_(d), out_(o), dir_(dir), options_(options), feeder_(s.radix),
+        length_(SessionLength(s)) {
+    summary_.tooltips_seen = s.auto_tooltip;
+  }
 
-  void Play() {
+  int64_t Play() {
     out_.Title(session_.title);
     driver_.Start();
     Boxes();
-    for (const Step& step : session_.steps) Do(step);
+    for (const Step& step : session_.steps) {
+      cli::ThrowIfInterrupted();
+      Do(step);
+    }
     Boxes();
+    CombatUntilNow();
+    summary_.commands.clear();
+    for (std::size_t k = 0; k < command_counts_.size(); ++k) {
+      if (command_counts_[k] > 0) summary_.commands.emplace_back(static_cast<Command::Kind>(k), command_counts_[k]);
+    }
+    out_.Summary(t_, summary_);
+    return summary_.boxes;
   }
 
  private:
   void Boxes() {
-    for (const auto& box : driver_.TakeMessageBoxes()) out_.MessageBox(t_, box);
+    for (const auto& box : driver_.TakeMessageBoxes()) {
+      out_.MessageBox(t_, OneLine(box));
+      ++summary_.boxes;
+    }
+  }
+
+  // A tooltip fetched: "Cast <spell>" is the library saying what it casts.
+  std::string FetchTooltip() {
+    const std::string text = driver_.Tooltip();
+    const std::string message = TooltipMessage(text);
+    constexpr std::string_view kCast = "Cast ";
+    if (message.starts_with(kCast)) {
+      const std::string spell = message.substr(kCast.size());
+      auto it = std::find_if(summary_.spells.begin(), summary_.spells.end(),
+                             [&](const auto& entry) { return entry.first == spell; });
+      if (it == summary_.spells.end()) summary_.spells.emplace_back(spell, 1);
+      else ++it->second;
+    }
+    return text;
+  }
+
+  void Count(const DecodedOrder& order) {
+    ++summary_.calls;
+    if (!order.commands.empty()) ++summary_.orders;
+    for (const Command& c : order.commands) ++command_counts_[static_cast<std::size_t>(c.kind)];
   }
 
   // One Ordre call; with `summary`, a non-empty order is counted there
-  // instead of shown.
-  void Ordre(int line, bool quiet_when_empty, std::vector<std::pair<DecodedOrder, int64_t>>* summary = nullptr) {
+  // instead of shown, with the tooltip that followed it.
+  void Ordre(int line, bool quiet_when_empty, std::vector<QuietOrder>* summary = nullptr) {
     const DecodedOrder order = DecodeFramed(driver_.Ordre());
+    Count(order);
     Boxes();
     if (quiet_when_empty && order.commands.empty() && order.framing_ok) return;
     if (summary) {
       auto it = std::find_if(summary->begin(), summary->end(),
-                             [&](const auto& entry) { return entry.first.framed == order.framed; });
-      if (it == summary->end()) summary->emplace_back(order, 1);
-      else ++it->second;
-      if (session_.auto_tooltip) driver_.Tooltip();  // the host shows it; the summary does not
+                             [&](const QuietOrder& entry) { return entry.order.framed == order.framed; });
+      if (it == summary->end()) it = summary->insert(summary->end(), QuietOrder{order, 0, {}});
+      ++it->count;
+      if (session_.auto_tooltip) {
+        const std::string text = FetchTooltip();
+        Boxes();
+        if (!TooltipMessage(text).empty()) {
+          auto tip = std::find_if(it->tooltips.begin(), it->tooltips.end(),
+                                  [&](const auto& entry) { return entry.first == text; });
+          if (tip == it->tooltips.end()) it->tooltips.emplace_back(text, 1);
+          else ++tip->second;
+        }
+      }
       return;
     }
-    out_.Order(t_, line, order);
+    out_.Order(t_, line, order, state_.get());
     if (session_.auto_tooltip) {
-      out_.Tooltip(t_, line, driver_.Tooltip(), false);
+      out_.Tooltip(t_, line, FetchTooltip(), false);
       Boxes();
     }
   }
@@ -121,12 +192,72 @@ class Player {
   std::optional<std::vector<std::string>> ScratchFileLines(const std::string& name) const {
     const fs::path file = dir_ / name;
     if (!fs::exists(file)) return std::nullopt;
-    return SplitTextLines(ReadFileBytes(file).value_or(std::string()));
+    return SplitLines(ReadFileBytes(file).value_or(std::string()));
   }
 
   void Wait(int64_t ms) {
-    driver_.Wait(ms);
+    if (!driver_.RealTime()) {
+      driver_.Wait(ms);
+      t_ += ms;
+      return;
+    }
+    // Real time: short slices towards one deadline (no drift), looking for a
+    // stop request and showing progress between them.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    while (true) {
+      cli::ThrowIfInterrupted();
+      const int64_t left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+      if (options_.progress) options_.progress(t_ + ms - std::max<int64_t>(left, 0), length_, false);
+      if (left <= 0) break;
+      driver_.Wait(std::min<int64_t>(left, 100));
+    }
+    if (options_.progress) options_.progress(t_ + ms, length_, true);
     t_ += ms;
+  }
+
+  // The player's combat flag as the session sends it: fights and time in combat.
+  void Sent(std::shared_ptr<const SentState> state) {
+    const bool combat = state && state->player && state->player->combat;
+    if (combat && !in_combat_) {
+      ++summary_.fights;
+      combat_since_ = t_;
+    } else if (!combat && in_combat_) {
+      summary_.combat_ms += t_ - combat_since_;
+    }
+    in_combat_ = combat;
+    state_ = std::move(state);
+  }
+  void CombatUntilNow() {
+    if (in_combat_) summary_.combat_ms += t_ - combat_since_;
+    in_combat_ = false;
+  }
+
+  EdgeList Edges(const std::string& name) const {
+    // Four lines a slot (X1, Y1, X2, Y2); the slots in use run up to the
+    // first whose start has a 0, as the library reads them.
+    EdgeList list;
+    const auto lines = ScratchFileLines(name);
+    list.missing = !lines;
+    for (std::size_t slot = 0; lines && slot * 4 + 3 < lines->size(); ++slot) {
+      const std::string* v = &(*lines)[slot * 4];
+      if (v[0] == "0" || v[1] == "0") break;
+      PathEdge e;
+      e.slot = static_cast<int32_t>(slot + 1);
+      int32_t* ends[] = {&e.x1, &e.y1, &e.x2, &e.y2};
+      for (std::size_t k = 0; k < 4; ++k) {
+        const auto value = PathValue(v[k]);
+        if (!value) {
+          list.warning = "not a path file: line " + std::to_string(slot * 4 + k + 1) + " is \"" +
+                         Cp1252ToUtf8Text(v[k]) + "\", not a whole number";
+          list.edges.clear();
+          return list;
+        }
+        *ends[k] = *value;
+      }
+      list.edges.push_back(e);
+    }
+    return list;
   }
 
   void Do(const Step& step) {
@@ -145,24 +276,26 @@ class Player {
         out_.Line(t_, step.line, step.label, colours);
         for (const int32_t c : colours) driver_.SaisieInfo(c);
         driver_.SaisieInfo(-1);
+        if (step.state) Sent(step.state);
         Boxes();
         break;
       }
       case Step::kOrdre: Ordre(step.line, false); break;
       case Step::kRun: {
-        std::vector<std::pair<DecodedOrder, int64_t>> summary;
+        std::vector<QuietOrder> summary;
         int64_t calls = 0;
         for (int64_t done = step.every_ms; done <= step.ms; done += step.every_ms) {
           Wait(step.every_ms);
           Ordre(step.line, true, step.quiet ? &summary : nullptr);
           ++calls;
+          cli::ThrowIfInterrupted();
         }
         Wait(step.ms % step.every_ms);
         if (step.quiet) out_.RunSummary(t_, step.line, calls, summary);
         break;
       }
       case Step::kTooltip:
-        out_.Tooltip(t_, step.line, driver_.Tooltip(), true);
+        out_.Tooltip(t_, step.line, FetchTooltip(), true);
         Boxes();
         break;
       case Step::kWait: Wait(step.ms); break;
@@ -179,6 +312,8 @@ class Player {
       case Step::kRestart:
         out_.Event(t_, step.line, "restart");
         driver_.Restart();
+        // The library loaded afresh has been sent nothing yet.
+        Sent(nullptr);
         Boxes();
         break;
       case Step::kSay: out_.Say(t_, step.line, step.text); break;
@@ -191,19 +326,7 @@ class Player {
         out_.Show(t_, step.line, step.text, shown, !lines);
         break;
       }
-      case Step::kEdges: {
-        // Four lines a slot (X1, Y1, X2, Y2); the slots in use run up to the
-        // first whose start has a 0, as the library reads them.
-        const auto lines = ScratchFileLines(step.text);
-        std::vector<std::string> shown;
-        for (std::size_t slot = 0; lines && slot * 4 + 3 < lines->size(); ++slot) {
-          const std::string* v = &(*lines)[slot * 4];
-          if (v[0] == "0" || v[1] == "0") break;
-          shown.push_back(std::to_string(slot + 1) + ": " + v[0] + ", " + v[1] + " -> " + v[2] + ", " + v[3]);
-        }
-        out_.Show(t_, step.line, step.text, shown, !lines);
-        break;
-      }
+      case Step::kEdges: out_.Edges(t_, step.line, step.text, Edges(step.text)); break;
     }
   }
 
@@ -211,19 +334,28 @@ class Player {
   Driver& driver_;
   Output& out_;
   fs::path dir_;
+  const RunOptions& options_;
   encoder::LineFeeder feeder_;
+  int64_t length_;
   int64_t t_ = 0;
+  std::shared_ptr<const SentState> state_;
+  bool in_combat_ = false;
+  int64_t combat_since_ = 0;
+  std::array<int64_t, Command::kUnknown + 1> command_counts_{};
+  SessionSummary summary_;
 };
 
 }  // namespace
 
-std::string RunSession(const Session& session, Driver& driver, Output& output, const RunOptions& options) {
+RunResult RunSession(const Session& session, Driver& driver, Output& output, const RunOptions& options) {
   const fs::path dir = MakeScratch(options);
+  RunResult result;
+  result.scratch_dir = dir.string();
   try {
     for (const auto& f : session.files) WriteFile(dir / f.name, f.bytes);
     {
       CurrentDirectory here(dir);
-      Player(session, driver, output, dir).Play();
+      result.boxes = Player(session, driver, output, dir, options).Play();
     }
   } catch (...) {
     if (!options.keep_scratch) {
@@ -236,7 +368,15 @@ std::string RunSession(const Session& session, Driver& driver, Output& output, c
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
-  return dir.string();
+  return result;
+}
+
+int64_t SessionLength(const Session& session) {
+  int64_t total = 0;
+  for (const Step& step : session.steps) {
+    if (step.kind == Step::kWait || step.kind == Step::kRun) total += step.ms;
+  }
+  return total;
 }
 
 std::string RunSessionToText(const std::string& session_path) {

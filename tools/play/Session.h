@@ -2,18 +2,24 @@
 // A session script, parsed: the files laid into the scratch directory, and the
 // timed steps that drive the library.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "play/SentState.h"
+
 namespace pellam::play {
 
-// A fault in a script: which file, which line (1-based) and which field.
+// A fault in a script: which file, which line (1-based) and which field,
+// step or directive (`field()` names it whatever it is; `what` says which it
+// is in the message, and an empty `what` leaves the name to the message).
 class ScriptError : public std::runtime_error {
  public:
-  ScriptError(std::string file, int line, std::string field, const std::string& message)
-      : std::runtime_error(Format(file, line, field, message)),
+  ScriptError(std::string file, int line, std::string field, const std::string& message,
+              const std::string& what = "field")
+      : std::runtime_error(Format(file, line, field, message, what)),
         file_(std::move(file)), line_(line), field_(std::move(field)) {}
 
   const std::string& file() const { return file_; }
@@ -22,9 +28,9 @@ class ScriptError : public std::runtime_error {
 
  private:
   static std::string Format(const std::string& file, int line, const std::string& field,
-                            const std::string& message) {
+                            const std::string& message, const std::string& what) {
     std::string out = file + ":" + std::to_string(line) + ": ";
-    if (!field.empty()) out += "field '" + field + "': ";
+    if (!field.empty() && !what.empty()) out += what + " '" + field + "': ";
     return out + message;
   }
   std::string file_;
@@ -62,6 +68,7 @@ struct Step {
   int32_t type = 0;
   std::vector<int32_t> payload;
   std::optional<int32_t> line_id;
+  std::shared_ptr<const SentState> state;  // what the session has sent once this record is
   bool raw = false;
   std::vector<int32_t> colours;
 

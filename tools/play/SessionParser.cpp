@@ -11,14 +11,18 @@
 //
 // Directives come before the first step. Record steps are written as named
 // fields; see RecordFields.cpp for the fields of each record.
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 
 #include "encoder/Encoder.h"
+#include "pellam/Nearest.h"
 #include "play/RecordFields.h"
 #include "play/Session.h"
 #include "play/Texts.h"
+#include "platform/Platform.h"
 #include "support/IniManager.h"
 #include "support/Messenger.h"
 
@@ -26,6 +30,10 @@ namespace pellam::play {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kDirectives[] = {"title", "file", "strings", "tooltips"};
+constexpr std::string_view kSteps[] = {"colors", "colours", "digits", "ordre", "run",  "tooltip", "wait",
+                                       "register", "save",  "restart", "say",  "show", "edges"};
 
 struct Token {
   std::string key;    // for key=value; empty for a bare word
@@ -37,8 +45,21 @@ class LineParser {
  public:
   LineParser(const std::string& file, int line) : file_(file), line_(line) {}
 
+  // A fault named by the field, or by the step or directive keyword when the
+  // fault is the step's own.
   [[noreturn]] void Fail(const std::string& field, const std::string& message) const {
-    throw ScriptError(file_, line_, field, message);
+    throw ScriptError(file_, line_, field, message, IsDirective(field) ? "directive" : IsStep(field) ? "step" : "field");
+  }
+
+  static bool IsDirective(std::string_view keyword) { return std::ranges::find(kDirectives, keyword) != std::end(kDirectives); }
+  static bool IsStep(std::string_view keyword) { return std::ranges::find(kSteps, keyword) != std::end(kSteps); }
+
+  // Byte escapes of a value: \xHH, nothing else.
+  std::string Expand(const std::string& field, const std::string& text) const {
+    if (const std::string bad = FindBadByteEscape(text); !bad.empty()) {
+      Fail(field, "\"" + bad + "\" is no byte escape: write \\x and two hex digits, as \\xC2\\xA0");
+    }
+    return ExpandByteEscapes(text);
   }
 
   std::vector<Token> Tokens(const std::string& text) const {
@@ -80,7 +101,7 @@ class LineParser {
           ++i;
         }
       }
-      t.value = ExpandByteEscapes(word);
+      t.value = Expand(t.key.empty() ? word : t.key, word);
       tokens.push_back(t);
     }
     return tokens;
@@ -171,12 +192,13 @@ std::string JoinCrLfLines(const std::vector<std::string>& lines) {
 
 class Parser {
  public:
-  Parser(std::string path, const std::string& text) : path_(std::move(path)), lines_(SplitTextLines(text)) {
+  Parser(std::string path, const std::string& text) : path_(std::move(path)), lines_(SplitLines(text)) {
     session_.path = path_;
     base_ = fs::path(path_).parent_path();
   }
 
   Session Parse() {
+    CheckUtf8();
     for (index_ = 0; index_ < lines_.size(); ++index_) {
       const int line = static_cast<int>(index_) + 1;
       std::string text = lines_[index_];
@@ -196,8 +218,20 @@ class Parser {
   }
 
  private:
+  // A script is UTF-8; a Latin-1 or Windows-1252 file is named as such, once,
+  // rather than fault by fault.
+  void CheckUtf8() const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      if (const auto bad = cli::FirstInvalidUtf8(lines_[i])) {
+        throw ScriptError(path_, static_cast<int>(i) + 1, "",
+                          "the file is not UTF-8 text (byte " + std::to_string(*bad + 1) +
+                              " of this line; a Latin-1 or Windows-1252 file?): save it as UTF-8");
+      }
+    }
+  }
+
   bool Directive(const LineParser& p, int line, const std::string& keyword, const std::string& rest) {
-    if (keyword != "title" && keyword != "file" && keyword != "strings" && keyword != "tooltips") return false;
+    if (!LineParser::IsDirective(keyword)) return false;
     if (ready_) p.Fail(keyword, "directives come before the first step");
     if (keyword == "title") {
       session_.title = rest;
@@ -209,8 +243,8 @@ class Parser {
       strings_line_ = line;
       std::vector<std::string> texts = Block(p, "end", true);
       for (std::size_t i = 0; i < texts.size(); ++i) {
-        const auto bytes = Utf8ToCp1252(ExpandByteEscapes(texts[i]));
         const int text_line = line + 1 + static_cast<int>(i);
+        const auto bytes = Utf8ToCp1252(LineParser(path_, text_line).Expand("strings", texts[i]));
         if (!bytes) throw ScriptError(path_, text_line, "strings", "a character outside Windows-1252");
         if (bytes->find('"') != std::string::npos) {
           throw ScriptError(path_, text_line, "strings", "a game text cannot hold a double quote");
@@ -266,13 +300,17 @@ class Parser {
       f.bytes = JoinCrLfLines(converted);
     } else {
       if (t.size() > 3 || (t.size() == 3 && t[2].value != "utf8")) p.Fail("file", "file NAME PATH [utf8]");
+      // A relative PATH starts at the session file's directory.
       const fs::path source = base_ / t[1].value;
-      std::optional<std::string> read = ReadFileBytes(source);
-      if (!read) p.Fail("file", "cannot read " + source.string());
+      std::string reason;
+      std::optional<std::string> read = ReadFileBytes(source, &reason);
+      if (!read) {
+        p.Fail("file", cli::CannotRead(source, reason) + "; a relative PATH starts at the session file's directory");
+      }
       f.bytes = std::move(*read);
       if (t.size() == 3) {
         const auto bytes = Utf8ToCp1252(f.bytes);
-        if (!bytes) p.Fail("file", source.string() + " is not UTF-8 text of Windows-1252 characters");
+        if (!bytes) p.Fail("file", cli::ResolvedPath(source) + " is not UTF-8 text of Windows-1252 characters");
         f.bytes = *bytes;
       }
     }
@@ -299,7 +337,7 @@ class Parser {
       params = &session_.files.front();
     }
     const int params_line = params->line;
-    TIniManager ini(SplitTextLines(params->bytes));
+    TIniManager ini(SplitLines(params->bytes));
     TMessenger messenger;
     const std::string radix_text = ini.GetString("Graph", "BaseColorNumber");
     const auto radix = ini.GetInt("Graph", "BaseColorNumber", messenger);
@@ -359,6 +397,7 @@ class Parser {
         l.type = b.type;
         l.payload = b.payload;
         l.line_id = b.line_id;
+        l.state = b.state;
         Add(std::move(l));
       }
       return;
@@ -438,8 +477,15 @@ class Parser {
       Add(std::move(s));
       return;
     }
-    p.Fail(keyword, "unknown step (records: profile player target pet party auras inventory bindings chunk "
-                    "filler; steps: colors digits ordre run tooltip wait register save restart say show edges)");
+    std::vector<std::string_view> words(RecordBuilder::Keywords().begin(), RecordBuilder::Keywords().end());
+    words.insert(words.end(), std::begin(kSteps), std::end(kSteps));
+    words.insert(words.end(), std::begin(kDirectives), std::end(kDirectives));
+    const std::string near = cli::NearestName(keyword, words);
+    throw ScriptError(path_, line, keyword,
+                      "unknown step '" + keyword + "'" + (near.empty() ? "" : "; did you mean '" + near + "'?") +
+                          " (records: profile player target pet party auras inventory bindings chunk filler; "
+                          "steps: colors digits ordre run tooltip wait register save restart say show edges)",
+                      "");
   }
 
   std::string path_;
@@ -465,8 +511,9 @@ Session ParseSession(const std::string& path, const std::string& text) {
 }
 
 Session ParseSessionFile(const std::string& path) {
-  const std::optional<std::string> text = ReadFileBytes(path);
-  if (!text) throw ScriptError(path, 0, "", "cannot read the session file");
+  std::string reason;
+  const std::optional<std::string> text = ReadFileBytes(path, &reason);
+  if (!text) throw ScriptError(path, 0, "", "no session: " + cli::CannotRead(path, reason));
   return ParseSession(path, *text);
 }
 

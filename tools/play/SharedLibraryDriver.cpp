@@ -1,18 +1,31 @@
 // A built library driven only through its five exports, on the real clock,
 // as the host program drives it. The library reads ./Params.ini while it
 // loads, so the runner has made the scratch directory current before Start.
+//
+// Its message boxes are caught, never shown: on Linux the library writes each
+// as a line "Pellam: <text>" on standard error, which is read back around
+// every call; on Windows MessageBoxA is redirected to a recorder before the
+// library loads.
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
+#include "platform/Platform.h"
 #include "play/Driver.h"
+#include "play/Texts.h"
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "play/WindowsMessageBoxes.h"
 #else
 #include <dlfcn.h>
+#include <unistd.h>
 #endif
 
 namespace pellam::play {
@@ -60,6 +73,90 @@ class LoadedModule {
 };
 
 #ifdef _WIN32
+// Boxes go to the recorder from the first load on.
+class BoxCatcher {
+ public:
+  BoxCatcher() {
+    if (!windows::RecordMessageBoxes()) throw std::runtime_error("cannot catch the library's message boxes");
+  }
+  void Around(const std::function<void()>& call) { call(); }
+  std::vector<std::string> Take() {
+    std::vector<std::string> out;
+    out.swap(windows::RecordedMessageBoxes());
+    return out;
+  }
+};
+#else
+// Standard error goes to a file of its own during each call; its "Pellam: "
+// lines are the boxes, anything else is passed on to the real standard error.
+class BoxCatcher {
+ public:
+  BoxCatcher() : file_(std::tmpfile()) {
+    if (!file_) throw std::runtime_error(std::string("cannot catch the library's message boxes: ") + std::strerror(errno));
+  }
+  ~BoxCatcher() { std::fclose(file_); }
+  BoxCatcher(const BoxCatcher&) = delete;
+  BoxCatcher& operator=(const BoxCatcher&) = delete;
+
+  void Around(const std::function<void()>& call) {
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(::fileno(file_), STDERR_FILENO);
+    try {
+      call();
+    } catch (...) {
+      Restore(saved);
+      throw;
+    }
+    Restore(saved);
+    Collect();
+  }
+
+  std::vector<std::string> Take() {
+    std::vector<std::string> out;
+    out.swap(boxes_);
+    return out;
+  }
+
+ private:
+  static void Restore(int saved) {
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+  }
+
+  void Collect() {
+    const int fd = ::fileno(file_);
+    std::string text;
+    ::lseek(fd, 0, SEEK_SET);
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    if (text.empty()) return;
+    ::lseek(fd, 0, SEEK_SET);
+    if (::ftruncate(fd, 0) != 0) {
+      // The next call reads this text again from the start; nothing is lost.
+    }
+    constexpr std::string_view kBox = "Pellam: ";
+    std::string other;
+    for (const std::string& line : SplitLines(text)) {
+      if (line.starts_with(kBox)) {
+        // The library wrote the box in UTF-8; the boxes travel as its own bytes.
+        const std::string shown = line.substr(kBox.size());
+        boxes_.push_back(Utf8ToCp1252(shown).value_or(shown));
+      } else {
+        other += line + "\n";
+      }
+    }
+    if (!other.empty()) std::fwrite(other.data(), 1, other.size(), stderr);
+  }
+
+  std::FILE* file_;
+  std::vector<std::string> boxes_;
+};
+#endif
+
+#ifdef _WIN32
 #define PELLAM_HOST_CALL __stdcall
 #else
 #define PELLAM_HOST_CALL
@@ -79,8 +176,14 @@ Fn As(void* symbol) {
 
 class SharedLibraryDriver : public Driver {
  public:
-  explicit SharedLibraryDriver(const std::string& path) : path_(fs::absolute(path).string()) {
-    if (!fs::exists(path_)) throw std::runtime_error("no library at " + path_);
+  explicit SharedLibraryDriver(const std::string& path) : path_(cli::ResolvedPath(path)) {
+    std::error_code ec;
+    if (!fs::exists(path_, ec)) {
+      // The library is the target `pellam` of the build directory it would be in.
+      throw std::runtime_error("no library at " + path_ + " (build it first: ninja -C " +
+                               fs::path(path_).parent_path().string() + " pellam)");
+    }
+    if (fs::is_directory(path_, ec)) throw std::runtime_error(path_ + " is a directory, not a library");
   }
 
   void Start() override { Load(path_); }
@@ -94,23 +197,35 @@ class SharedLibraryDriver : public Driver {
     Load(copy.string());
   }
 
-  void SaisieInfo(int32_t value) override { saisie_(value); }
-  std::string Ordre() override { return Text(ordre_()); }
-  std::string Tooltip() override { return Text(tooltip_()); }
-  void RegisterPathPoint() override { register_(); }
-  void SavePathTree() override { save_(); }
+  void SaisieInfo(int32_t value) override {
+    boxes_.Around([&] { saisie_(value); });
+  }
+  std::string Ordre() override { return TextOf(ordre_); }
+  std::string Tooltip() override { return TextOf(tooltip_); }
+  void RegisterPathPoint() override {
+    boxes_.Around([&] { register_(); });
+  }
+  void SavePathTree() override {
+    boxes_.Around([&] { save_(); });
+  }
 
   void Wait(int64_t ms) override {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
+  bool RealTime() const override { return true; }
 
-  std::vector<std::string> TakeMessageBoxes() override { return {}; }
+  std::vector<std::string> TakeMessageBoxes() override { return boxes_.Take(); }
 
  private:
-  static std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
+  std::string TextOf(TextFn fn) {
+    const char* text = nullptr;
+    boxes_.Around([&] { text = fn(); });
+    return text ? std::string(text) : std::string();
+  }
 
   void Load(const std::string& path) {
-    modules_.push_back(std::make_unique<LoadedModule>(path));
+    // The start-up runs inside the load and may raise boxes.
+    boxes_.Around([&] { modules_.push_back(std::make_unique<LoadedModule>(path)); });
     const LoadedModule& m = *modules_.back();
     tooltip_ = As<TextFn>(m.Symbol("Tooltip"));
     save_ = As<VoidFn>(m.Symbol("SavePathTree"));
@@ -121,6 +236,7 @@ class SharedLibraryDriver : public Driver {
 
   std::string path_;
   int restarts_ = 0;
+  BoxCatcher boxes_;
   std::vector<std::unique_ptr<LoadedModule>> modules_;
   TextFn tooltip_ = nullptr;
   VoidFn save_ = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// Text helpers of the test host: the script is UTF-8, the library's texts are
-// Windows-1252; the add-on save file's table of game texts, read as the
-// library reads it, so that a script can name texts instead of indexes.
+// Texts of a session: the script is UTF-8, the library's texts are
+// Windows-1252; byte escapes; the add-on save file's table of game texts, read
+// as the library reads it, so that a script can name texts instead of indexes.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,30 +9,23 @@
 #include <string_view>
 #include <vector>
 
+#include "pellam/Cp1252Text.h"
+#include "pellam/Files.h"
+
 namespace pellam::play {
 
-// UTF-8 to Windows-1252; nullopt when the text is not valid UTF-8 or holds a
-// character the code page lacks.
-std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
-
-// Windows-1252 to UTF-8, for people and for JSON. Unlike pellam::Cp1252ToUtf8,
-// which shows them as U+FFFD, the page's five undefined bytes keep their own
-// code points, so that Utf8ToCp1252 gives back the very bytes.
-std::string Cp1252ToUtf8Text(std::string_view text);
+// The program's code-page and file helpers, which every part of a session uses.
+using cli::Cp1252ToUtf8Text;
+using cli::ReadFileBytes;
+using cli::Utf8ToCp1252;
 
 // Replaces each \xHH (two hex digits) by the Windows-1252 character of the
 // byte HH, written in UTF-8: how a script names bytes such as the C2 A0 pair
 // that some game texts hold.
+// Anything else stays as written; FindBadByteEscape finds such a slip.
 std::string ExpandByteEscapes(std::string_view text);
-
-// A JSON string literal (quotes included) of a UTF-8 text.
-std::string JsonString(std::string_view utf8);
-
-// Splits at CR, LF or CR LF; a break at the very end starts no empty line.
-std::vector<std::string> SplitTextLines(std::string_view bytes);
-
-// The bytes of a file, read as they are; nullopt when it cannot be opened.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+// The first "\x" not followed by two hex digits, as written; empty when none.
+std::string FindBadByteEscape(std::string_view text);
 
 // The table of game texts, numbered from 1, as the library fills it from the
 // add-on's save file: entries follow the first line (from the second line of

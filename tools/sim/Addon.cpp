@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "play/Texts.h"
 #include "sim/Plane.h"
 
 namespace pellam::sim {

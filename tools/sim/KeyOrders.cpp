@@ -5,7 +5,7 @@
 #include "abilities/KeyTable.h"
 #include "host/Engine.h"
 #include "play/Session.h"
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
 #include "sim/SimPlatform.h"
 
 namespace pellam::sim {
@@ -27,7 +27,7 @@ std::string KeyOrders::GroupOf(const std::string& class_name) {
       {"Druide", "Druide"},       {"Druidesse", "Druide"},      {"Mage", "Mage"},
   };
   for (const auto& [name, group] : kClasses) {
-    if (play::Utf8ToCp1252(name).value() == class_name) return play::Utf8ToCp1252(group).value();
+    if (cli::Utf8ToCp1252(name).value() == class_name) return cli::Utf8ToCp1252(group).value();
   }
   return {};
 }
@@ -74,24 +74,24 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
     }
     const auto it = binding_of.find(entry.key);
     std::string list;
-    for (const std::string& s : entry.spells) list += (list.empty() ? "" : ", ") + play::Cp1252ToUtf8Text(s);
+    for (const std::string& s : entry.spells) list += (list.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(s);
     if (it == binding_of.end()) {
       throw play::ScriptError(scenario.file, scenario.character.line, "",
-                              "the key " + play::Cp1252ToUtf8Text(entry.key) + " triggers " + list +
+                              "the key " + cli::Cp1252ToUtf8Text(entry.key) + " triggers " + list +
                                   " in the key table; say which the bar holds: [bindings] " +
-                                  play::Cp1252ToUtf8Text(entry.key) + " = ...");
+                                  cli::Cp1252ToUtf8Text(entry.key) + " = ...");
     }
     const Binding& b = *it->second;
     if (std::find(entry.spells.begin(), entry.spells.end(), b.spell) == entry.spells.end()) {
       throw play::ScriptError(scenario.file, b.line, b.key,
-                              play::Cp1252ToUtf8Text(b.spell) + " is not on this key; it triggers " + list);
+                              cli::Cp1252ToUtf8Text(b.spell) + " is not on this key; it triggers " + list);
     }
     chosen_[order] = b.spell;
     binding_used[b.key] = true;
   }
   for (const Binding& b : scenario.bindings) {
     if (!binding_used[b.key]) {
-      throw play::ScriptError(scenario.file, b.line, play::Cp1252ToUtf8Text(b.key),
+      throw play::ScriptError(scenario.file, b.line, cli::Cp1252ToUtf8Text(b.key),
                               "this key is not shared by two actions of the class's key table; no binding is needed");
     }
   }

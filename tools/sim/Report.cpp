@@ -1,9 +1,9 @@
 #include "sim/Report.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
+#include "pellam/Json.h"
 
 namespace pellam::sim {
 namespace {
@@ -26,14 +26,14 @@ std::string Clock(Ms ms) {
 std::string Counts(const std::map<std::string, int>& counts) {
   std::string out;
   for (const auto& [name, n] : counts) {
-    out += (out.empty() ? "" : ", ") + play::Cp1252ToUtf8Text(name) + " " + std::to_string(n);
+    out += (out.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(name) + " " + std::to_string(n);
   }
   return out.empty() ? "none" : out;
 }
 
-nlohmann::json CountsJson(const std::map<std::string, int>& counts) {
-  nlohmann::json j = nlohmann::json::object();
-  for (const auto& [name, n] : counts) j[play::Cp1252ToUtf8Text(name)] = n;
+cli::Json CountsJson(const std::map<std::string, int>& counts) {
+  cli::Json j = cli::Json::object();
+  for (const auto& [name, n] : counts) j[cli::Cp1252ToUtf8Text(name)] = n;
   return j;
 }
 
@@ -56,16 +56,16 @@ std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& 
   out += "  casts: " + Counts(s.casts) + "\n";
   out += "  refused by the game: " + Counts(s.refused) + "\n";
   for (const auto& [order, n] : s.unreadable) {
-    out += "  unreadable order (" + std::to_string(n) + "x): " + play::Cp1252ToUtf8Text(order) + "\n";
+    out += "  unreadable order (" + std::to_string(n) + "x): " + cli::Cp1252ToUtf8Text(order) + "\n";
   }
   for (const auto& [text, n] : s.boxes) {
-    out += "  message box (" + std::to_string(n) + "x): " + play::Cp1252ToUtf8Text(text) + "\n";
+    out += "  message box (" + std::to_string(n) + "x): " + cli::Cp1252ToUtf8Text(text) + "\n";
   }
   return out;
 }
 
 std::string SummaryJson(uint64_t seed, const Summary& s) {
-  nlohmann::ordered_json j;
+  cli::Json j;
   j["simulated_seconds"] = SecondsValue(s.simulated_ms);
   j["seed"] = seed;
   j["kills"] = s.kills;
@@ -86,7 +86,7 @@ std::string SummaryJson(uint64_t seed, const Summary& s) {
   j["message_boxes"] = s.message_boxes;
   j["unreadable_orders"] = s.unreadable_orders;
   j["refused_casts"] = CountsJson(s.refused);
-  return j.dump() + "\n";
+  return cli::DumpLine(j) + "\n";
 }
 
 }  // namespace pellam::sim

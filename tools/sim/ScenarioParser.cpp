@@ -17,6 +17,7 @@
 #include <limits>
 #include <set>
 
+#include "platform/Platform.h"
 #include "play/Session.h"
 #include "play/Texts.h"
 #include "sim/Scenario.h"
@@ -71,7 +72,7 @@ std::optional<int64_t> ParseInteger(const std::string& text) {
 // Sections and their fields, before any value is read.
 std::vector<Section> SplitSections(const std::string& text, const std::string& file) {
   std::vector<Section> sections;
-  const std::vector<std::string> lines = play::SplitTextLines(text);
+  const std::vector<std::string> lines = SplitLines(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     std::string line = lines[i];
@@ -178,7 +179,10 @@ class Fields {
   }
   // A game text: UTF-8 in the file (\xHH for a raw byte), Windows-1252 for the library.
   std::string Text(const Field& f, const std::string& text) const {
-    const auto cp = play::Utf8ToCp1252(play::ExpandByteEscapes(text));
+    if (const std::string bad = play::FindBadByteEscape(text); !bad.empty()) {
+      Fail(f, "'" + bad + "' is no byte escape (\\xHH, two hex digits)");
+    }
+    const auto cp = cli::Utf8ToCp1252(play::ExpandByteEscapes(text));
     if (!cp) Fail(f, "'" + text + "' has a character that Windows-1252 lacks");
     if (cp->empty()) Fail(f, "needs a text");
     // The add-on's save file quotes its texts.
@@ -334,8 +338,9 @@ class ScenarioReader {
         f.Fail(field, "the name the library reads must be a plain file name");
       }
       const fs::path path = fs::path(base_) / fs::path(field.value);
-      const auto bytes = play::ReadFileBytes(path);
-      if (!bytes) f.Fail(field, "cannot read " + path.string());
+      std::string reason;
+      const auto bytes = cli::ReadFileBytes(path, &reason);
+      if (!bytes) f.Fail(field, cli::CannotRead(path, reason));
       scenario_.files[field.key] = *bytes;
     }
   }
@@ -347,7 +352,7 @@ class ScenarioReader {
     w.zone = f.Text(zone, zone.value);
     w.graveyard = f.PointOf(f.Required("graveyard"));
     const Field* ghost = f.One("ghost_aura");
-    w.ghost_aura = ghost ? f.Text(*ghost, ghost->value) : play::Utf8ToCp1252("Fantôme").value();
+    w.ghost_aura = ghost ? f.Text(*ghost, ghost->value) : cli::Utf8ToCp1252("Fantôme").value();
     w.tab_range = f.DecimalOr("tab_range", 100, 0, 1e6);
     w.front_arc = f.DecimalOr("front_arc", 180, 0, 360);
     w.melee_range = f.DecimalOr("melee_range", 5, 0, 1e6);
@@ -442,7 +447,7 @@ class ScenarioReader {
   }
 
   std::string HeaderText(Fields& f) const {
-    const auto cp = play::Utf8ToCp1252(play::ExpandByteEscapes(f.section().name));
+    const auto cp = cli::Utf8ToCp1252(play::ExpandByteEscapes(f.section().name));
     if (!cp) f.FailSection("the name has a character that Windows-1252 lacks");
     if (cp->find('"') != std::string::npos) f.FailSection("a game text cannot hold a double quote");
     return *cp;
@@ -575,7 +580,7 @@ class ScenarioReader {
     if (rule->duration && !has_for) f.Fail(field, std::string("'") + rule->word + "' needs 'for DURATION'");
     if (rule->item && !has_item) f.Fail(field, "'create' needs 'item NAME'");
     if (e.aura.empty() && rule->aura != nullptr) {
-      e.aura = *rule->aura == '\0' ? spell.name : play::Utf8ToCp1252(rule->aura).value();
+      e.aura = *rule->aura == '\0' ? spell.name : cli::Utf8ToCp1252(rule->aura).value();
     }
     const bool ticks = e.kind == EffectKind::kDrain || e.kind == EffectKind::kDrainPower ||
                        e.kind == EffectKind::kTransfer || e.kind == EffectKind::kShardOnKill;
@@ -678,8 +683,9 @@ Scenario ParseScenarioText(const std::string& text, const std::string& file_name
 }
 
 Scenario ParseScenarioFile(const std::string& path) {
-  const auto bytes = play::ReadFileBytes(path);
-  if (!bytes) throw std::runtime_error("cannot read " + path);
+  std::string reason;
+  const auto bytes = cli::ReadFileBytes(path, &reason);
+  if (!bytes) throw std::runtime_error(cli::CannotRead(path, reason));
   const fs::path p(path);
   return ParseScenarioText(*bytes, path, p.has_parent_path() ? p.parent_path().string() : ".");
 }

@@ -1,32 +1,38 @@
 #include "sim/SimPlatform.h"
 
 namespace pellam::sim {
+namespace {
 
-std::optional<std::string> SimPlatform::ReadFile(const std::string& path, std::string* error) {
+FileError Missing() { return FileError{"No such file or directory"}; }
+
+}  // namespace
+
+FileResult<std::string> SimPlatform::ReadFile(const std::string& path) {
   const auto it = files.find(path);
-  if (it == files.end()) {
-    if (error) *error = "No such file or directory";
-    return std::nullopt;
-  }
+  if (it == files.end()) return Missing();
   return it->second;
 }
 
-FileResult SimPlatform::WriteFile(const std::string& path, const std::string& bytes) {
-  files[path] = bytes;
-  return {true, ""};
+FileResult<> SimPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  if (dropped.count(path) == 0) files[path].assign(bytes);
+  return Done{};
 }
 
-FileResult SimPlatform::ReplaceFile(const std::string& from, const std::string& to) {
+FileResult<> SimPlatform::MoveFileOver(const std::string& from, const std::string& to) {
   const auto it = files.find(from);
-  if (it == files.end()) return {false, "No such file or directory"};
-  if (from == to) return {true, ""};
-  files[to] = std::move(it->second);
-  files.erase(from);
-  return {true, ""};
+  if (it == files.end()) return dropped.count(from) != 0 ? FileResult<>(Done{}) : FileResult<>(Missing());
+  if (from == to) return Done{};
+  std::string bytes = std::move(it->second);
+  files.erase(it);
+  if (dropped.count(to) == 0) files[to] = std::move(bytes);
+  return Done{};
+}
+
+FileResult<> SimPlatform::RemoveFile(const std::string& path) {
+  if (files.erase(path) == 0) return Missing();
+  return Done{};
 }
 
 bool SimPlatform::FileExists(const std::string& path) { return files.count(path) != 0; }
-
-void SimPlatform::RemoveFile(const std::string& path) { files.erase(path); }
 
 }  // namespace pellam::sim

@@ -5,6 +5,7 @@
 // ManaCooldowns.txt, the path files) from here and writes its logs here; the
 // simulator copies the logs to a folder at the end when asked to.
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/ManualPlatform.h"
@@ -13,13 +14,15 @@ namespace pellam::sim {
 
 class SimPlatform : public ManualPlatform {
  public:
-  std::optional<std::string> ReadFile(const std::string& path, std::string* error) override;
-  FileResult WriteFile(const std::string& path, const std::string& bytes) override;
-  FileResult ReplaceFile(const std::string& from, const std::string& to) override;
+  FileResult<std::string> ReadFile(const std::string& path) override;
+  FileResult<> WriteFile(const std::string& path, std::string_view bytes) override;
+  FileResult<> MoveFileOver(const std::string& from, const std::string& to) override;
+  FileResult<> RemoveFile(const std::string& path) override;
   bool FileExists(const std::string& path) override;
-  void RemoveFile(const std::string& path) override;
 
   std::map<std::string, std::string> files;
+  // Files whose writes succeed and are dropped: logs nobody will read.
+  std::set<std::string> dropped;
 };
 
 }  // namespace pellam::sim

@@ -68,9 +68,13 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
   for (const auto& [name, bytes] : scenario_.files) platform_.files[name] = bytes;
   if (!options_.logs_dir.empty()) {
     // The journal runs on across runs, as the library's own does.
-    if (auto journal = play::ReadFileBytes(fs::path(options_.logs_dir) / "Trace2.txt")) {
+    if (auto journal = cli::ReadFileBytes(fs::path(options_.logs_dir) / "Trace2.txt")) {
       platform_.files["Trace2.txt"] = *journal;
     }
+  } else {
+    // Nobody reads them: the library's own lists hold them, and copying each
+    // write would cost more than the rest of the run.
+    for (const char* name : kLogFiles) platform_.dropped.insert(name);
   }
   platform_.SetNow(ManualPlatform::kDefaultStart);
   engine_ = std::make_unique<Engine>(platform_);
@@ -83,7 +87,7 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
     Engine scratch(scratch_platform);
     if (FindZoneID(scratch, scenario_.world.zone) == 0) {
       throw play::ScriptError(scenario_.file, scenario_.world.line, "zone",
-                              play::Cp1252ToUtf8Text(scenario_.world.zone) + " is not in the library's zone table");
+                              cli::Cp1252ToUtf8Text(scenario_.world.zone) + " is not in the library's zone table");
     }
   }
 

@@ -8,26 +8,27 @@
 #include "pellam/Command.h"
 #include "pellam/Nearest.h"
 #include "pellam/Program.h"
-#include "tools/RunProgram.h"
+#include "tools/ProgramRun.h"
 
 namespace pellam::cli {
 namespace {
 
-using testing::Outcome;
-using testing::RunWith;
+using pellam::testing::ProgramRun;
+
+ProgramRun RunWith(std::vector<std::string> args) { return pellam::testing::RunPellam(std::move(args)); }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(Program, HelpAndVersionGoToStandardOutput) {
-  const Outcome help = RunWith({"--help"});
+  const ProgramRun help = RunWith({"--help"});
   EXPECT_EQ(help.code, kExitOk);
   EXPECT_TRUE(Has(help.out, "play")) << help.out;
   EXPECT_TRUE(Has(help.out, "'pellam paths check'")) << help.out;
   EXPECT_EQ(help.err, "");
 
   // `pellam help play` and `pellam play --help` show the same text.
-  const Outcome help_play = RunWith({"help", "play"});
-  const Outcome play_help = RunWith({"play", "--help"});
+  const ProgramRun help_play = RunWith({"help", "play"});
+  const ProgramRun play_help = RunWith({"play", "--help"});
   EXPECT_EQ(help_play.code, kExitOk);
   EXPECT_EQ(play_help.code, kExitOk);
   EXPECT_EQ(help_play.out, play_help.out);
@@ -35,7 +36,7 @@ TEST(Program, HelpAndVersionGoToStandardOutput) {
   EXPECT_TRUE(Has(play_help.out, "--update-expected")) << play_help.out;
   EXPECT_TRUE(Has(play_help.out, "'pellam check'")) << play_help.out;
 
-  const Outcome version = RunWith({"--version"});
+  const ProgramRun version = RunWith({"--version"});
   EXPECT_EQ(version.code, kExitOk);
   EXPECT_EQ(version.out, std::string("pellam ") + Version() + "\n");
 }
@@ -49,13 +50,13 @@ TEST(Program, EveryParseFaultIsAUsageErrorWithAShortMessage) {
       {{}, "Usage: pellam"},  // no command: the list of commands, on the error stream
       {{"plya"}, "'plya' is not a pellam command. Did you mean 'play'?"},
       {{"help", "dance"}, "'dance' is not a pellam command."},
-      {{"play"}, "pellam play: session is required"},
+      {{"play"}, "pellam play: SESSION is required"},
       {{"play", "--no-such-option", "a.session"}, "--no-such-option"},
       {{"play", "--library"}, "--library"},
       {{"--no-such-option"}, "--no-such-option"},
   };
   for (const Case& c : cases) {
-    const Outcome run = RunWith(c.args);
+    const ProgramRun run = RunWith(c.args);
     std::string shown;
     for (const auto& a : c.args) shown += a + " ";
     EXPECT_EQ(run.code, kExitUsage) << shown;
@@ -71,7 +72,7 @@ TEST(Program, EveryParseFaultIsAUsageErrorWithAShortMessage) {
 TEST(Program, OptionValuesAndSessionsParseTheUsualWays) {
   // --opt=value, and "--" before a name that looks like an option: both reach
   // the command (here as a session that does not exist, a usage error naming it).
-  const Outcome equals = RunWith({"play", "--scratch=/nonexistent/dir", "--", "--odd.session"});
+  const ProgramRun equals = RunWith({"play", "--scratch=/nonexistent/dir", "--", "--odd.session"});
   EXPECT_EQ(equals.code, kExitUsage);
   EXPECT_TRUE(Has(equals.err, "--odd.session")) << equals.err;
 }

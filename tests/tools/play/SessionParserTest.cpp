@@ -64,6 +64,10 @@ TEST(SessionParser, FaultsNameTheFileTheLineAndTheField) {
       {"player name=\"Grokmar\n", 12, "name", "not closed"},
       {"show ../Params.ini\n", 12, "show", "not a file of the scratch directory"},
       {"player name=Grokmar x=4081 y\n", 12, "y", "fields are written name=value"},
+      {"player name=Grokmar combat=maybe\n", 12, "combat", "\"maybe\" is not a flag: yes or no"},
+      {"player name=Grokmar shooting=2\n", 12, "shooting", "not a flag"},
+      {"target name=\"Sanglier\\xZZ\"\n", 12, "name", "\"\\xZZ\" is no byte escape"},
+      {"ordr\n", 12, "ordr", "unknown step 'ordr'; did you mean 'ordre'?"},
   };
   for (const auto& c : cases) {
     try {
@@ -76,6 +80,35 @@ TEST(SessionParser, FaultsNameTheFileTheLineAndTheField) {
       EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
       EXPECT_EQ(std::string(e.what()).rfind("dir/s.session:" + std::to_string(c.line) + ": ", 0), 0u) << e.what();
     }
+  }
+}
+
+TEST(SessionParser, AFaultOfAStepIsNamedAsAStep) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"wait 2x\n", "s.session:1: step 'wait': \"2x\" is not a duration"},
+      {"ordre now\n", "s.session:1: step 'ordre': 'ordre' takes no argument"},
+      {"dance\n", "s.session:1: unknown step 'dance' (records:"},
+      {"say hi\ntitle Late\n", "s.session:2: directive 'title': directives come before the first step"},
+      {"player name=Grokmar hp=x\n", "s.session:1: field 'hp':"},
+  };
+  for (const auto& [script, start] : cases) {
+    try {
+      ParseSession("s.session", script);
+      ADD_FAILURE() << script;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, start.size()), start) << e.what();
+    }
+  }
+}
+
+TEST(SessionParser, AFileThatIsNotUtf8IsNamedAsSuch) {
+  // A session saved as Latin-1: ê is the lone byte EA, on the third line.
+  try {
+    ParseSession("s.session", "# notes\nordre\nsay Pr\xEAtre\nsay caf\xE9\n");
+    ADD_FAILURE();
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(e.line(), 3);
+    EXPECT_NE(std::string(e.what()).find("not UTF-8"), std::string::npos) << e.what();
   }
 }
 
@@ -122,7 +155,8 @@ TEST(SessionParser, FilesOfTheScratchDirectory) {
 
   const std::pair<std::string, std::string> bad[] = {
       {"file ../x.txt cooldowns.txt\n", "not a plain file name"},
-      {"file A.txt missing.txt\n", "cannot read"},
+      // The path as resolved from the session's directory, and why.
+      {"file A.txt missing.txt\n", "cannot read " + dir.File("missing.txt") + " (No such file or directory)"},
       {"file A.txt cooldowns.txt\nfile A.txt cooldowns.txt\n", "given twice"},
       {"file A.txt <<END\nno end\n", "no line 'END'"},
       {"file Params.ini <<END\n[Graph]\nBaseColorNumber=87\nEND\nordre\n", "BaseColorNumber"},

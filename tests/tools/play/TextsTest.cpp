@@ -10,29 +10,6 @@
 namespace pellam::play {
 namespace {
 
-TEST(Texts, ScriptTextBecomesWindows1252AndBack) {
-  struct Case {
-    std::string utf8;
-    std::optional<std::string> bytes;
-  };
-  const Case cases[] = {
-      {"Prêtre", std::string("Pr\xEAtre")},
-      {"\xE2\x82\xAC 5", std::string("\x80 5")},      // the euro sign sits at 0x80
-      {"\xC5\x93uvre", std::string("\x9Cuvre")},      // oe ligature at 0x9C
-      {"\xC2\x81", std::string("\x81")},              // an undefined byte travels as its code point
-      {"\xE4\xB8\xAD", std::nullopt},                 // not in the page
-      {"abc\xC3", std::nullopt},                      // cut in the middle of a character
-      {"\xC3\x28", std::nullopt},                     // not a continuation byte
-      {"\xFF", std::nullopt},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
-    if (c.bytes) {
-      EXPECT_EQ(Cp1252ToUtf8Text(*c.bytes), c.utf8);
-    }
-  }
-}
-
 TEST(Texts, ByteEscapesNameBytesOfThePage) {
   EXPECT_EQ(Utf8ToCp1252(ExpandByteEscapes("Mot de pouvoir\\xC2\\xA0: Robustesse")),
             std::string("Mot de pouvoir\xC2\xA0: Robustesse"));
@@ -42,8 +19,13 @@ TEST(Texts, ByteEscapesNameBytesOfThePage) {
 }
 
 TEST(Texts, JsonStringsEscapeWhatJsonForbids) {
-  EXPECT_EQ(JsonString("a\"b\\c\nd\x01"), "\"a\\\"b\\\\c\\nd\\u0001\"");
-  EXPECT_EQ(JsonString("\xC3\xA9"), "\"\xC3\xA9\"");  // UTF-8 passes through
+  std::ostringstream text;
+  auto out = MakeJsonOutput(text, false);
+  out->Say(0, 0, "a\"b\\c\nd\x01");
+  out->Say(0, 0, "\xC3\xA9");  // UTF-8 passes through
+  EXPECT_EQ(text.str(),
+            "{\"event\":\"say\",\"t_ms\":0,\"text\":\"a\\\"b\\\\c\\nd\\u0001\"}\n"
+            "{\"event\":\"say\",\"t_ms\":0,\"text\":\"\xC3\xA9\"}\n");
 }
 
 TEST(Output, JsonIsOneObjectPerLine) {
@@ -57,7 +39,7 @@ TEST(Output, JsonIsOneObjectPerLine) {
             "{\"event\":\"ordre\",\"t_ms\":1200,\"line\":7,\"framed\":\"14C00{TAB}abcdef\",\"order\":\"C00{TAB}\","
             "\"framing_ok\":true,\"commands\":[{\"cmd\":\"tap\",\"key\":\"TAB\",\"delay\":0}],\"text\":\"tap TAB\"}\n"
             "{\"event\":\"tooltip\",\"t_ms\":1200,\"line\":7,\"text\":\"14 Recherche Loot            \","
-            "\"message\":\"14 Recherche Loot\"}\n"
+            "\"message\":\"Recherche Loot\"}\n"
             "{\"event\":\"message_box\",\"t_ms\":2400,\"text\":\"Erreur : zone non charg\xC3\xA9" "e\"}\n");
 }
 

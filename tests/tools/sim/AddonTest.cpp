@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "host/Engine.h"
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 #include "sim/Simulator.h"
 
 namespace pellam::sim {
 namespace {
 
-std::string W(const char* utf8) { return play::Utf8ToCp1252(utf8).value(); }
+std::string W(const char* utf8) { return cli::Utf8ToCp1252(utf8).value(); }
 
 std::string Scenario1() {
   return testing::BaseScenario() +

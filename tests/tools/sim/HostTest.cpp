@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 
 namespace pellam::sim {
@@ -11,7 +11,7 @@ namespace {
 
 using testing::WorldRig;
 
-std::string W(const char* utf8) { return play::Utf8ToCp1252(utf8).value(); }
+std::string W(const char* utf8) { return cli::Utf8ToCp1252(utf8).value(); }
 
 // Two boars: one 40 units ahead of the character (east), one 30 units behind.
 std::string TwoBoars() {

@@ -4,13 +4,13 @@
 
 #include "play/OrderDecoder.h"
 #include "play/Session.h"
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 
 namespace pellam::sim {
 namespace {
 
-std::string W(const char* utf8) { return play::Utf8ToCp1252(utf8).value(); }
+std::string W(const char* utf8) { return cli::Utf8ToCp1252(utf8).value(); }
 
 const MovementKeys kKeys{"Q", "D", "Z", "S"};
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "play/Session.h"
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 
 namespace pellam::sim {
@@ -13,7 +13,7 @@ namespace {
 using testing::BaseScenario;
 using testing::ParseText;
 
-std::string W(const char* utf8) { return play::Utf8ToCp1252(utf8).value(); }
+std::string W(const char* utf8) { return cli::Utf8ToCp1252(utf8).value(); }
 
 TEST(ScenarioParser, ReadsTheBundledWarlock) {
   const Scenario s = ParseScenarioFile(testing::ExamplesDir() + "/warlock.sim");

@@ -5,15 +5,15 @@
 
 #include "common/TestEngine.h"
 #include "pellam/Command.h"
-#include "tools/RunProgram.h"
+#include "tools/ProgramRun.h"
 #include "SimFixture.h"
 
 namespace pellam::sim {
 namespace {
 
-using cli::testing::Outcome;
+using Outcome = pellam::testing::ProgramRun;
 
-Outcome Pellam(std::vector<std::string> args) { return cli::testing::RunWith(std::move(args)); }
+Outcome Pellam(std::vector<std::string> args) { return pellam::testing::RunPellam(std::move(args)); }
 
 std::string Warlock() { return testing::ExamplesDir() + "/warlock.sim"; }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/Exports.h"
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
 #include "sim/Addon.h"
 #include "sim/Events.h"
 #include "sim/GameTexts.h"
@@ -84,7 +84,7 @@ struct WorldRig {
   }
   // Sends an order (written in UTF-8) as the library frames it, in Windows-1252.
   void Order(const std::string& utf8) {
-    host->Receive(boundary::FrameOrder(play::Utf8ToCp1252(utf8).value()), now, *world);
+    host->Receive(boundary::FrameOrder(cli::Utf8ToCp1252(utf8).value()), now, *world);
   }
 
   MovementKeys movement{"Q", "D", "Z", "S"};

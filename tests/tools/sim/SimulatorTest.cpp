@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "common/TestEngine.h"
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 #include "sim/Report.h"
 #include "sim/Simulator.h"
@@ -34,7 +34,7 @@ TEST(Simulator, AnHourOfTheWarlockKillsAndNeverDiesNorStandsIdle) {
   EXPECT_EQ(r.fighting + r.resting + r.walking + r.looting + r.idle + r.dead, r.simulated_ms);
   // The rotation as the rules give it: curses, bolts and the drink.
   for (const char* spell : {"Malédiction d'agonie", "Corruption", "Immolation", "Trait de l'ombre", "Boire eau"}) {
-    EXPECT_GT(r.casts.count(play::Utf8ToCp1252(spell).value()), 0u) << spell;
+    EXPECT_GT(r.casts.count(cli::Utf8ToCp1252(spell).value()), 0u) << spell;
   }
 }
 

@@ -2,7 +2,7 @@
 // cut short, walls and the pet.
 #include <gtest/gtest.h>
 
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 
 namespace pellam::sim {
@@ -10,7 +10,7 @@ namespace {
 
 using testing::WorldRig;
 
-std::string W(const char* utf8) { return play::Utf8ToCp1252(utf8).value(); }
+std::string W(const char* utf8) { return cli::Utf8ToCp1252(utf8).value(); }
 
 std::string WithBoar(const std::string& boar, const std::string& more = "") {
   return testing::BaseScenario() + "[creature Boar]\n" + boar + "spawn = 1020 1000 0 1\n" + more +

@@ -1,6 +1,7 @@
 #pragma once
-// The `pellam` program run in this process, as a user runs it: its exit code
-// and what it wrote to the standard output and error streams.
+// Runs the pellam program in the test's process, as `pellam ARGS...` would
+// run, and keeps what it wrote and its exit code. For the tests of the
+// program and of every subcommand.
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -8,24 +9,23 @@
 
 #include "pellam/Program.h"
 
-namespace pellam::cli::testing {
+namespace pellam::testing {
 
-struct Outcome {
+struct ProgramRun {
   int code = -1;
-  std::string out;
-  std::string err;
+  std::string out;  // standard output
+  std::string err;  // standard error
 };
 
-// `args` without the program's name.
-inline Outcome RunWith(std::vector<std::string> args) {
+inline ProgramRun RunPellam(std::vector<std::string> args) {
   args.insert(args.begin(), "pellam");
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
   std::ostringstream out, err;
   auto* old_out = std::cout.rdbuf(out.rdbuf());
   auto* old_err = std::cerr.rdbuf(err.rdbuf());
-  Outcome run;
-  run.code = RunProgram(static_cast<int>(argv.size()), argv.data());
+  ProgramRun run;
+  run.code = cli::RunProgram(static_cast<int>(argv.size()), argv.data());
   std::cout.rdbuf(old_out);
   std::cerr.rdbuf(old_err);
   run.out = out.str();
@@ -33,4 +33,4 @@ inline Outcome RunWith(std::vector<std::string> args) {
   return run;
 }
 
-}  // namespace pellam::cli::testing
+}  // namespace pellam::testing

@@ -1,0 +1,145 @@
+// `pellam paths merge` and `join`: trees written through the library's own
+// writer, read back by the library as they were meant, inputs left alone.
+#include <gtest/gtest.h>
+
+#include "PathsFixture.h"
+#include "paths/Mend.h"
+
+namespace pellam::paths::testing {
+namespace {
+
+std::vector<TArete> Chain(int n, int32_t x0, int32_t y0) {
+  std::vector<TArete> edges;
+  for (int i = 0; i < n; ++i) edges.push_back({x0 + 10 * i, y0, x0 + 10 * (i + 1), y0, 0});
+  return edges;
+}
+
+// What the library loads from a file, as the start-up of a bot in Durotar would.
+std::vector<TArete> LoadedByTheLibrary(const std::string& text) {
+  pellam::testing::TestEngine t;
+  t.Start();
+  t.dir.Write("PathFile1.txt", text);
+  t.e().world.PlayerSlot = 1;
+  t.e().world.CreaturesTab[1].Zone = "Durotar";
+  LoadPathTree(t.e());
+  return t.e().nav.UsableEdges(1);
+}
+
+bool SameEdges(const std::vector<TArete>& a, const std::vector<TArete>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!pellam::testing::SameEnds(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+TEST_F(PathsTest, MergeKeepsEachEdgeOnceInOrderAndWritesTheLibrarysFile) {
+  const std::vector<TArete> first = Chain(3, 1000, 2000);
+  std::vector<TArete> second = Chain(2, 1020, 2000);  // its first edge is first's third
+  second.push_back({1040, 2000, 1030, 2000, 0});         // reversed: kept
+  const std::string a = Write("a/PathFile1.txt", first);
+  const std::string b = Write("b/PathFile1.txt", second);
+  const std::string before = dir.Read("a/PathFile1.txt");
+  const std::string out = dir.File("PathFile1.txt");
+
+  const Outcome run = RunWith({"paths", "merge", a, b, "-o", out});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "wrote " + out + ": 5 edges from 2 files (1 duplicate left out)\n");
+  const std::vector<TArete> expected = {first[0], first[1], first[2], second[1], second[2]};
+  EXPECT_EQ(dir.Read("PathFile1.txt"), PathFileText(expected));  // 2000 lines, CR LF
+  EXPECT_TRUE(SameEdges(LoadedByTheLibrary(dir.Read("PathFile1.txt")), expected));
+  EXPECT_EQ(dir.Read("a/PathFile1.txt"), before);
+  EXPECT_FALSE(dir.Exists("PathFile1.txt.tmp"));
+}
+
+TEST_F(PathsTest, MergeRefusesWhatAPathFileCannotHold) {
+  const std::string a = Write("a.txt", Chain(300, 1000, 2000));
+  const std::string b = Write("b.txt", Chain(300, 1000, 3000));
+  const Outcome full = RunWith({"paths", "merge", a, b, "-o", dir.File("out.txt")});
+  EXPECT_EQ(full.code, 2);
+  EXPECT_TRUE(Has(full.err, "the merged tree has 600 edges, more than the 500 a path file holds: nothing written"))
+      << full.err;
+  EXPECT_FALSE(dir.Exists("out.txt"));
+
+  const std::string durotar = Write("PathFile1.txt", Chain(2, 1000, 2000));
+  const std::string tanaris = Write("PathFile3.txt", Chain(2, 1000, 2000));
+  const Outcome zones = RunWith({"paths", "merge", durotar, tanaris, "-o", dir.File("out.txt")});
+  EXPECT_EQ(zones.code, 2);
+  EXPECT_TRUE(Has(zones.err, "different zones (Durotar, Tanaris)")) << zones.err;
+  EXPECT_FALSE(dir.Exists("out.txt"));
+
+  EXPECT_EQ(RunWith({"paths", "merge", dir.File("none.txt"), "-o", dir.File("out.txt")}).code, 2);
+  EXPECT_EQ(RunWith({"paths", "merge", a}).code, 2);  // -o is required
+  const Outcome unwritable = RunWith({"paths", "merge", a, "-o", dir.File("no/such/dir/out.txt")});
+  EXPECT_EQ(unwritable.code, 1);
+  EXPECT_TRUE(Has(unwritable.err, "cannot write")) << unwritable.err;
+}
+
+TEST_F(PathsTest, SalvageMendsAFileWhoseEdgesTheBotCannotSee) {
+  std::vector<TArete> edges = Chain(2, 4090, 4195);
+  edges.push_back({});  // an empty slot inside the recording: the bot stops there
+  for (const TArete& e : Chain(3, 4110, 4195)) edges.push_back(e);
+  const std::string damaged = Write("PathFile1.txt", edges);
+  const std::string out = dir.File("mended.txt");
+
+  const Outcome plain = RunWith({"paths", "merge", damaged, "-o", out});
+  EXPECT_EQ(plain.code, 0);
+  EXPECT_TRUE(Has(plain.err, ":13: error: 3 edges in slots 4 to 6 lie behind the terminating slot 3")) << plain.err;
+  EXPECT_TRUE(Has(plain.out, ": 2 edges from 1 file")) << plain.out;
+
+  const Outcome salvaged = RunWith({"paths", "merge", "--salvage", damaged, "-o", out});
+  EXPECT_EQ(salvaged.code, 0);
+  EXPECT_TRUE(Has(salvaged.out, ": 5 edges from 1 file")) << salvaged.out;
+  EXPECT_EQ(LoadedByTheLibrary(dir.Read("mended.txt")).size(), 5u);
+  const Outcome check = RunWith({"paths", "check", "--zone", "1", out});
+  EXPECT_FALSE(Has(check.out, "hidden-edges")) << check.out;
+  EXPECT_FALSE(Has(check.out, "behind")) << check.out;
+}
+
+TEST(PathsJoin, JoinsTheClosestPiecesFirstAndOnlyWithinTheDistance) {
+  // Three pieces on a line: A ends at 1030; B starts 50 further; C 100 beyond B.
+  std::vector<TArete> edges = Chain(3, 1000, 2000);
+  for (const TArete& e : Chain(2, 1080, 2000)) edges.push_back(e);
+  for (const TArete& e : Chain(1, 1200, 2000)) edges.push_back(e);
+  const Joined within_60 = JoinPieces(edges, 60);
+  EXPECT_EQ(within_60.pieces_before, 3);
+  ASSERT_EQ(within_60.added.size(), 1u);
+  EXPECT_TRUE(pellam::testing::SameEnds(within_60.added[0].edge, {1030, 2000, 1080, 2000, 0}));
+  EXPECT_EQ(within_60.added[0].slot, 7);
+  EXPECT_EQ(within_60.pieces_after, 2);
+  EXPECT_DOUBLE_EQ(within_60.closest_left, 100);
+
+  const Joined within_100 = JoinPieces(edges, 100);
+  ASSERT_EQ(within_100.added.size(), 2u);
+  EXPECT_TRUE(pellam::testing::SameEnds(within_100.added[1].edge, {1100, 2000, 1200, 2000, 0}));
+  EXPECT_EQ(within_100.pieces_after, 1);
+  EXPECT_DOUBLE_EQ(within_100.closest_left, -1);
+}
+
+TEST_F(PathsTest, JoinReportsEachEdgeAndWhatIsLeft) {
+  std::vector<TArete> edges = Chain(3, 1000, 2000);
+  for (const TArete& e : Chain(1, 1200, 2000)) edges.push_back(e);
+  const std::string in = Write("in.txt", edges);
+  const std::string out = dir.File("out.txt");
+  const Outcome none = RunWith({"paths", "join", in, "-o", out});
+  EXPECT_EQ(none.code, 0);
+  EXPECT_EQ(none.out, "wrote " + out + ": 0 edges added; 2 pieces are left, the closest two 170 units apart (more than 60)\n");
+  EXPECT_EQ(dir.Read("out.txt"), dir.Read("in.txt"));
+
+  const Outcome wide = RunWith({"paths", "join", in, "-o", in, "--within", "200"});  // -o may name the input
+  EXPECT_EQ(wide.code, 0);
+  EXPECT_EQ(wide.out, "added slot 5: (1030, 2000) -> (1200, 2000), 170 units, joining piece 1 and piece 2\n"
+                      "wrote " + in + ": 1 edge added; the tree is one piece\n");
+  EXPECT_EQ(LoadedByTheLibrary(dir.Read("in.txt")).size(), 5u);
+
+  // A tree that the joins would take past 500 edges is not written.
+  std::vector<TArete> lone;
+  for (int i = 0; i < 300; ++i) lone.push_back({1000 + 30 * i, 2000, 1000 + 30 * i, 2000, 0});
+  const Outcome full = RunWith({"paths", "join", Write("lone.txt", lone), "-o", dir.File("lone-out.txt")});
+  EXPECT_EQ(full.code, 2);
+  EXPECT_TRUE(Has(full.err, "joining needs 299 edges, which makes 599")) << full.err;
+  EXPECT_FALSE(dir.Exists("lone-out.txt"));
+}
+
+}  // namespace
+}  // namespace pellam::paths::testing

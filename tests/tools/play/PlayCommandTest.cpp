@@ -1,0 +1,87 @@
+// `pellam play` as a user runs it: the exit code and the message of each way
+// a run can end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/TestEngine.h"
+#include "pellam/Command.h"
+#include "tools/ProgramRun.h"
+
+namespace pellam::play {
+namespace {
+
+using pellam::testing::RunPellam;
+using pellam::testing::TempDir;
+using namespace pellam::cli;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+const char kSession[] = "title Two notes\nsay first\nsay second\n";
+// Without a spell file and a save file the library's start-up raises boxes of its own.
+const std::string kFiles = std::string("file ManaCooldowns.txt ") + PELLAM_SOURCE_DIR +
+                           "/examples/ManaCooldowns.txt\nstrings\nPasDeCible\nend\n";
+
+TEST(PlayCommand, WhatIsNoSessionIsAUsageError) {
+  TempDir dir;
+  const auto directory = RunPellam({"play", dir.path()});
+  EXPECT_EQ(directory.code, kExitUsage);
+  EXPECT_TRUE(Has(directory.err, "is a directory, not a session file")) << directory.err;
+
+  // The path as resolved and the system's reason.
+  const auto missing = RunPellam({"play", dir.File("absent.session")});
+  EXPECT_EQ(missing.code, kExitUsage);
+  EXPECT_TRUE(Has(missing.err, "cannot read " + dir.File("absent.session") + " (No such file or directory)"))
+      << missing.err;
+}
+
+TEST(PlayCommand, CheckShowsTheWholeDifferenceAndHowToMakeAnExpectedFile) {
+  TempDir dir;
+  dir.Write("s.session", kSession);
+  const auto none = RunPellam({"play", "--check", dir.File("s.session")});
+  EXPECT_EQ(none.code, kExitFailed);
+  EXPECT_TRUE(Has(none.err, "pellam play --update-expected " + dir.File("s.session"))) << none.err;
+
+  ASSERT_EQ(RunPellam({"play", "--update-expected", dir.File("s.session")}).code, kExitOk);
+  EXPECT_EQ(RunPellam({"play", "--check", dir.File("s.session")}).code, kExitOk);
+
+  // Both notes changed: both differences are shown, not only the first.
+  dir.Write("s.session", "title Two notes\nsay one\nsay two\n");
+  const auto differs = RunPellam({"play", "--check", dir.File("s.session")});
+  EXPECT_EQ(differs.code, kExitFailed);
+  EXPECT_TRUE(Has(differs.err, "-0:00:00.000  say     first\n-0:00:00.000  say     second\n"
+                               "+0:00:00.000  say     one\n+0:00:00.000  say     two\n"))
+      << differs.err;
+}
+
+TEST(PlayCommand, StrictFailsASessionThatRaisesABox) {
+  TempDir dir;
+  dir.Write("box.session", kFiles + "colors 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26\n");
+  dir.Write("calm.session", kFiles + kSession);
+  const auto lenient = RunPellam({"play", dir.File("box.session")});
+  EXPECT_EQ(lenient.code, kExitOk) << lenient.err;
+  EXPECT_TRUE(Has(lenient.out, "box     Erreur : essai ajout")) << lenient.out;
+
+  const auto strict = RunPellam({"play", "--strict", dir.File("box.session")});
+  EXPECT_EQ(strict.code, kExitFailed);
+  EXPECT_TRUE(Has(strict.err, "raised 1 message box (--strict)")) << strict.err;
+  EXPECT_EQ(RunPellam({"play", "--strict", dir.File("calm.session")}).code, kExitOk);
+}
+
+TEST(PlayCommand, OptionsThatCannotGoTogether) {
+  TempDir dir;
+  dir.Write("s.session", kSession);
+  const std::vector<std::string> cases[] = {
+      {"play", "--check", "--update-expected", dir.File("s.session")},
+      {"play", "--json", "--check", dir.File("s.session")},
+      {"play", "--scratch", dir.File("x"), dir.File("s.session"), dir.File("s.session")},
+      {"play", "--scratch", dir.File("s.session"), dir.File("s.session")},  // a file, not a directory
+  };
+  for (const auto& args : cases) {
+    const auto run = RunPellam(args);
+    EXPECT_EQ(run.code, kExitUsage) << args[2] << "\n" << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace pellam::play

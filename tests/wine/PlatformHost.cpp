@@ -1,0 +1,155 @@
+// The Windows platform's files under Wine, through the platform interface:
+// a write leaves exactly the new bytes, written over the file in place; a
+// pipe, a device or a directory is refused without being written; a reader
+// holding a log open (sharing read, write and delete, as a viewer does) does
+// not stop its rewrite; a journal that cannot be replaced, or whose
+// temporary cannot be made, is left whole.
+//
+// Run it in an empty scratch directory. Prints one line per check and
+// "N passed, N failed" at the end; the exit code is 0 only when every check
+// passed.
+#include <windows.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "WineChecks.h"
+#include "platform/RewriteCases.h"
+#include "platform/StdPlatform.h"
+
+namespace {
+
+using pellam::wine::Check;
+using pellam::wine::Finish;
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return std::nullopt;
+  std::string bytes;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  std::fclose(f);
+  return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+}
+
+// The file's identity on its volume, the same as long as it is written in place.
+std::optional<std::pair<DWORD, DWORD>> FileIndex(const std::string& path) {
+  const HANDLE h = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = GetFileInformationByHandle(h, &info) != 0;
+  CloseHandle(h);
+  if (!ok) return std::nullopt;
+  return std::make_pair(info.nFileIndexHigh, info.nFileIndexLow);
+}
+
+// What a viewer sees when it reads its open handle from the start.
+std::string ReadHandle(HANDLE h) {
+  SetFilePointer(h, 0, nullptr, FILE_BEGIN);
+  std::string bytes;
+  char buffer[4096];
+  DWORD n = 0;
+  while (ReadFile(h, buffer, sizeof buffer, &n, nullptr) && n > 0) bytes.append(buffer, n);
+  return bytes;
+}
+
+void RewriteCases(pellam::StdPlatform& platform) {
+  int number = 0;
+  for (const auto& c : pellam::testing::RewriteCases()) {
+    const std::string path = "case" + std::to_string(++number) + ".txt";
+    if (c.before) WriteBytes(path, *c.before);
+    const auto index = FileIndex(path);
+    const pellam::FileResult<> result = platform.WriteFile(path, c.after);
+    const std::optional<std::string> after = ReadBytes(path);
+    Check(result.ok() && after == c.after, std::string("rewrite: ") + c.what,
+          result ? "the file holds " + std::to_string(after ? after->size() : 0) + " bytes, not " +
+                       std::to_string(c.after.size())
+                 : result.error());
+    if (c.before) Check(FileIndex(path) == index, std::string("written in place: ") + c.what);
+  }
+}
+
+void NotFiles(pellam::StdPlatform& platform) {
+  const pellam::FileResult<> device = platform.WriteFile("NUL", "line\r\n");
+  Check(device.not_a_file(), "a device is refused", device ? "written" : device.error());
+
+  CreateDirectoryA("Mess.txt", nullptr);
+  const pellam::FileResult<> folder = platform.WriteFile("Mess.txt", "line\r\n");
+  Check(folder.not_a_file(), "a directory is refused", folder ? "written" : folder.error());
+
+  const char* name = "\\\\.\\pipe\\pellam-platform-test";
+  const HANDLE server = CreateNamedPipeA(name, PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 0, 4096, 0,
+                                         nullptr);
+  Check(server != INVALID_HANDLE_VALUE, "a named pipe is made", "error " + std::to_string(GetLastError()));
+  if (server == INVALID_HANDLE_VALUE) return;
+  const pellam::FileResult<> pipe = platform.WriteFile(name, "line\r\n");
+  char byte = 0;
+  DWORD received = 0;
+  ReadFile(server, &byte, 1, &received, nullptr);  // the pipe does not wait (PIPE_NOWAIT)
+  Check(pipe.not_a_file() && received == 0, "a pipe is refused and receives nothing",
+        (pipe ? std::string("written") : pipe.error()) + ", " + std::to_string(received) + " bytes received");
+  CloseHandle(server);
+}
+
+void OpenByAViewer(pellam::StdPlatform& platform) {
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  WriteBytes("Trace.txt", pellam::testing::NumberedLines(1, 300));
+  const HANDLE viewer =
+      CreateFileA("Trace.txt", GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  Check(viewer != INVALID_HANDLE_VALUE, "a viewer opens Trace.txt");
+  if (viewer == INVALID_HANDLE_VALUE) return;
+  const std::string shorter = pellam::testing::NumberedLines(200, 101);
+  const pellam::FileResult<> written = platform.WriteFile("Trace.txt", shorter);
+  Check(written.ok() && ReadHandle(viewer) == shorter, "the trace is rewritten while a viewer holds it open",
+        written ? "the viewer reads other bytes" : written.error());
+  CloseHandle(viewer);
+
+  // Windows replaces no file that another handle holds open: the journal's
+  // write then fails whole, and succeeds once the viewer has closed it.
+  WriteBytes("Trace2.txt", "old 1\r\n");
+  const HANDLE journal_viewer =
+      CreateFileA("Trace2.txt", GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const pellam::FileResult<> held = WriteFileAtomically(platform, "Trace2.txt", "old 1\r\nnew\r\n");
+  const std::optional<std::string> while_held = ReadBytes("Trace2.txt");
+  if (journal_viewer != INVALID_HANDLE_VALUE) CloseHandle(journal_viewer);
+  Check(held.ok() ? while_held == std::string("old 1\r\nnew\r\n") : while_held == std::string("old 1\r\n"),
+        "the journal held open by a viewer is replaced whole or left whole", held ? "" : held.error());
+  const pellam::FileResult<> replaced = WriteFileAtomically(platform, "Trace2.txt", "old 1\r\nnew\r\n");
+  Check(replaced.ok() && ReadBytes("Trace2.txt") == std::string("old 1\r\nnew\r\n") &&
+            !platform.FileExists("Trace2.txt.tmp"),
+        "the journal is replaced once the viewer has closed it", replaced ? "" : replaced.error());
+}
+
+void FailedAtomicWrite(pellam::StdPlatform& platform) {
+  WriteBytes("Journal.txt", "old 1\r\nold 2\r\n");
+  CreateDirectoryA("Journal.txt.tmp", nullptr);  // the temporary cannot be made
+  const pellam::FileResult<> failed = WriteFileAtomically(platform, "Journal.txt", "new\r\n");
+  Check(!failed.ok() && ReadBytes("Journal.txt") == std::string("old 1\r\nold 2\r\n"),
+        "a failed atomic write leaves the old file whole");
+  RemoveDirectoryA("Journal.txt.tmp");
+  const pellam::FileResult<> done = WriteFileAtomically(platform, "Journal.txt", "new\r\n");
+  Check(done.ok() && ReadBytes("Journal.txt") == std::string("new\r\n") &&
+            !platform.FileExists("Journal.txt.tmp"),
+        "then it is written and the temporary is gone", done ? "" : done.error());
+}
+
+}  // namespace
+
+int main() {
+  pellam::StdPlatform platform;
+  RewriteCases(platform);
+  NotFiles(platform);
+  OpenByAViewer(platform);
+  FailedAtomicWrite(platform);
+  return Finish();
+}

@@ -1,0 +1,31 @@
+// The checks of the Windows test hosts: one line per check ("ok" or
+// "FAILED" with what was found) and a tally whose exit code is 0 only when
+// every check passed. Header only.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace pellam::wine {
+
+inline int g_passed = 0;
+inline int g_failed = 0;
+
+inline void Check(bool ok, const std::string& what, const std::string& detail = std::string()) {
+  if (ok) {
+    ++g_passed;
+    std::printf("ok      %s\n", what.c_str());
+  } else {
+    ++g_failed;
+    std::printf("FAILED  %s%s%s\n", what.c_str(), detail.empty() ? "" : ": ", detail.c_str());
+  }
+  std::fflush(stdout);
+}
+
+// Prints the tally; the exit code is 0 only when every check passed.
+inline int Finish() {
+  std::printf("%d passed, %d failed\n", g_passed, g_failed);
+  return g_failed == 0 ? 0 : 1;
+}
+
+}  // namespace pellam::wine

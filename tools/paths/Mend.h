@@ -1,0 +1,39 @@
+#pragma once
+// Mending trees: several recordings of a zone merged into one, and the
+// pieces of a tree joined where they come close.
+#include <cstdint>
+#include <vector>
+
+#include "navigation/NavigationState.h"
+
+namespace pellam::paths {
+
+struct Merged {
+  std::vector<TArete> edges;  // in the order read, each edge once
+  int32_t read = 0;           // edges read from all the trees
+  int32_t duplicates = 0;     // of them, copies of an earlier edge (same direction) left out
+};
+// The trees one after the other, dropping each edge that an earlier one
+// already holds in the same direction, as saving a recording does.
+Merged MergeTrees(const std::vector<std::vector<TArete>>& trees);
+
+struct AddedEdge {
+  TArete edge;
+  int32_t slot = 0;        // where it goes: after the last edge
+  double distance = 0;
+  int32_t from_piece = 0;  // the pieces of the tree before joining, 1-based
+  int32_t to_piece = 0;
+};
+struct Joined {
+  std::vector<TArete> edges;  // the tree's edges, then the added ones
+  std::vector<AddedEdge> added;
+  int32_t pieces_before = 0;
+  int32_t pieces_after = 0;
+  double closest_left = -1;   // between two pieces that are left apart; -1 when one piece is left
+};
+// While two pieces have points within `within` units of each other, joins
+// the two closest pieces by an edge between their nearest points (ties to
+// the points met first). The edge goes from the point met first.
+Joined JoinPieces(const std::vector<TArete>& edges, double within);
+
+}  // namespace pellam::paths

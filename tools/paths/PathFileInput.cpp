@@ -1,0 +1,169 @@
+#include "paths/PathFileInput.h"
+
+#include <filesystem>
+
+#include "model/Zones.h"
+#include "navigation/PathStore.h"
+
+namespace pellam::paths {
+namespace {
+
+using findings::Finding;
+using findings::Severity;
+
+constexpr int32_t kSlots = NavigationState::kEdgeSlots;
+
+bool AllZero(const TArete& a) { return a.X1 == 0 && a.Y1 == 0 && a.X2 == 0 && a.Y2 == 0; }
+
+}  // namespace
+
+std::string PointText(TPoint p) { return "(" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ")"; }
+
+std::vector<TArete> EdgesOf(const std::vector<FileEdge>& edges) {
+  std::vector<TArete> out;
+  out.reserve(edges.size());
+  for (const FileEdge& e : edges) out.push_back(e.edge);
+  return out;
+}
+
+int32_t ZoneOfFileName(const std::string& file) {
+  const std::string name = std::filesystem::path(file).filename().string();
+  constexpr std::string_view kPrefix = "pathfile";
+  constexpr std::string_view kSuffix = ".txt";
+  if (name.size() <= kPrefix.size() + kSuffix.size()) return 0;
+  auto lower = [](std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+  };
+  if (lower(name.substr(0, kPrefix.size())) != kPrefix) return 0;
+  if (lower(name.substr(name.size() - kSuffix.size())) != kSuffix) return 0;
+  const std::string digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  if (digits.empty() || digits.size() > 2 || digits[0] == '0') return 0;
+  int32_t zone = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    zone = zone * 10 + (c - '0');
+  }
+  return ZoneName(zone).empty() ? 0 : zone;
+}
+
+PathFileInput ParsePathFile(const std::string& file, const std::vector<std::string>& lines,
+                            bool salvage) {
+  PathFileInput input;
+  input.file = file;
+  input.zone_of_name = ZoneOfFileName(file);
+  auto add = [&](Severity severity, int32_t line, std::string code, std::string message,
+                 std::string fix) {
+    input.findings.push_back(
+        Finding{severity, file, line, std::move(code), std::move(message), std::move(fix)});
+  };
+
+  // The load, as the bot makes it: slot after slot until a slot whose start
+  // has a zero coordinate, a line that fails, or slot 500. The zone's slots
+  // are then what the bot searches: its usable run.
+  NavigationState nav;
+  NavigationState::ZoneEdges& slots = *nav.Edges(1);
+  int32_t last_read = 0;  // the slot the load stopped at
+  std::string stop = "slot 500, the last one the bot reads";
+  for (int32_t s = 1; s <= kSlots; ++s) {
+    last_read = s;
+    const PathFileSlot read = ReadPathFileSlot(lines, s);
+    if (!read.edge) {
+      slots[static_cast<std::size_t>(s)] = TArete{};
+      stop = "the unreadable slot " + std::to_string(s);
+      const int32_t kept = nav.UsableCount(1);
+      const std::string keeps =
+          kept == 0 ? std::string("the bot loads no edge of the file")
+                    : "the bot keeps the " + std::to_string(kept) + (kept == 1 ? " edge" : " edges") +
+                          " before it and ignores the rest";
+      if (read.line_missing) {
+        add(Severity::kError, read.failed_line, "partial-load",
+            "the file ends before line " + std::to_string(read.failed_line) +
+                ", in slot " + std::to_string(s) + " and before its terminating slot: " + keeps,
+            "write it again whole with 'pellam paths merge FILE -o OUT', which completes it");
+      } else {
+        add(Severity::kError, read.failed_line, "partial-load",
+            "line " + std::to_string(read.failed_line) + " is not a number (\"" +
+                lines[static_cast<std::size_t>(read.failed_line - 1)] + "\"): " + keeps,
+            salvage ? "correct the line, or keep what --salvage recovers with 'pellam paths merge "
+                      "--salvage FILE -o OUT'"
+                    : "correct the line, or see what lies behind it with --salvage");
+      }
+      break;
+    }
+    slots[static_cast<std::size_t>(s)] = *read.edge;
+    if (EndsPathFileLoad(*read.edge)) {
+      stop = "the terminating slot " + std::to_string(s) + " (line " +
+             std::to_string(PathFileLineOf(s)) + ")";
+      break;
+    }
+  }
+  const int32_t usable = nav.UsableCount(1);
+  for (int32_t s = 1; s <= usable; ++s) {
+    input.edges.push_back(FileEdge{*slots[static_cast<std::size_t>(s)], s, true});
+  }
+
+  // Behind the slot the load stopped at, up to the file's last whole slot
+  // (past slot 500 too): edges the bot never sees.
+  const auto whole_slots = static_cast<int32_t>(lines.size() / kPathFileLinesPerSlot);
+  int32_t hidden = 0, first_hidden = 0, last_hidden = 0, recovered = 0;
+  for (int32_t s = last_read + 1; s <= whole_slots; ++s) {
+    const PathFileSlot read = ReadPathFileSlot(lines, s);
+    if (read.edge && AllZero(*read.edge)) continue;
+    if (read.edge) {
+      ++hidden;
+      if (first_hidden == 0) first_hidden = s;
+      last_hidden = s;
+    }
+    if (!salvage) continue;
+    if (!read.edge) {
+      add(Severity::kWarning, read.failed_line, "salvage-skipped",
+          "--salvage: slot " + std::to_string(s) + " skipped: line " +
+              std::to_string(read.failed_line) + " is not a number (\"" +
+              lines[static_cast<std::size_t>(read.failed_line - 1)] + "\")",
+          "correct the line if the slot matters");
+    } else if (EndsPathFileLoad(*read.edge)) {
+      add(Severity::kWarning, PathFileLineOf(s), "salvage-skipped",
+          "--salvage: slot " + std::to_string(s) + " skipped: its start " +
+              PointText({read.edge->X1, read.edge->Y1}) + " has a zero coordinate, which would end the load again",
+          "correct the slot's lines if it matters");
+    } else {
+      input.edges.push_back(FileEdge{*read.edge, s, false});
+      ++recovered;
+    }
+  }
+  if (hidden > 0) {
+    const std::string where = hidden == 1 ? "slot " + std::to_string(first_hidden)
+                                          : "slots " + std::to_string(first_hidden) + " to " +
+                                                std::to_string(last_hidden);
+    add(Severity::kError, PathFileLineOf(first_hidden), "hidden-edges",
+        std::to_string(hidden) + (hidden == 1 ? " edge" : " edges") + " in " + where +
+            " lie behind " + stop + ", where the bot stops reading: it never sees them",
+        salvage ? "write them into the tree with 'pellam paths merge --salvage FILE -o OUT'"
+                : "see them with 'pellam paths check --salvage' and keep them with 'pellam paths "
+                  "merge --salvage FILE -o OUT'");
+  }
+  if (recovered > 0) {
+    add(Severity::kInfo, 0, "salvage-recovered",
+        "--salvage: " + std::to_string(recovered) +
+            (recovered == 1 ? " edge" : " edges") +
+            " the bot would not see are read as part of the tree for the checks below",
+        "");
+  }
+  return input;
+}
+
+std::optional<PathFileInput> ReadPathFileInput(Platform& platform, const std::string& file,
+                                               bool salvage, std::string* error) {
+  const auto lines = ReadLines(platform, file);
+  if (!lines) {
+    if (error) *error = lines.error();
+    return std::nullopt;
+  }
+  return ParsePathFile(file, *lines, salvage);
+}
+
+}  // namespace pellam::paths

@@ -1,0 +1,109 @@
+#include "pellam/Cp1252Text.h"
+
+#include "support/Cp1252.h"
+
+namespace pellam::cli {
+namespace {
+
+// The page's characters at 0x80..0x9F (0: undefined), shared with the `_w`
+// literal, which converts at compile time and fails the build; these convert
+// at run time, and the caller reports what cannot be converted.
+using cp1252::kHigh;
+
+std::optional<unsigned char> ByteOf(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+  // The page's five undefined bytes travel as their own code points.
+  if (cp >= 0x80 && cp <= 0x9F && kHigh[cp - 0x80] == 0) return static_cast<unsigned char>(cp);
+  for (std::size_t i = 0; i < kHigh.size(); ++i) {
+    if (kHigh[i] != 0 && kHigh[i] == cp) return static_cast<unsigned char>(0x80 + i);
+  }
+  return std::nullopt;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// One UTF-8 character at `i`: its code point and length; nullopt when the
+// bytes there are no character.
+std::optional<std::pair<char32_t, std::size_t>> DecodeAt(std::string_view utf8, std::size_t i) {
+  const auto b0 = static_cast<unsigned char>(utf8[i]);
+  char32_t cp = 0;
+  std::size_t extra = 0;
+  if (b0 < 0x80) {
+    return std::pair<char32_t, std::size_t>{b0, 1};
+  } else if ((b0 & 0xE0) == 0xC0) {
+    cp = b0 & 0x1Fu;
+    extra = 1;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    cp = b0 & 0x0Fu;
+    extra = 2;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    cp = b0 & 0x07u;
+    extra = 3;
+  } else {
+    return std::nullopt;
+  }
+  if (i + extra >= utf8.size()) return std::nullopt;
+  for (std::size_t k = 1; k <= extra; ++k) {
+    const auto b = static_cast<unsigned char>(utf8[i + k]);
+    if ((b & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (b & 0x3Fu);
+  }
+  return std::pair<char32_t, std::size_t>{cp, extra + 1};
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto decoded = DecodeAt(utf8, i);
+    if (!decoded) return std::nullopt;
+    const auto byte = ByteOf(decoded->first);
+    if (!byte) return std::nullopt;
+    out.push_back(static_cast<char>(*byte));
+    i += decoded->second;
+  }
+  return out;
+}
+
+std::string Cp1252ToUtf8Text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0) {
+      AppendUtf8(out, kHigh[b - 0x80]);
+    } else {
+      AppendUtf8(out, b);  // the page's undefined bytes keep their own code points
+    }
+  }
+  return out;
+}
+
+std::optional<std::size_t> FirstInvalidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto decoded = DecodeAt(text, i);
+    if (!decoded) return i;
+    i += decoded->second;
+  }
+  return std::nullopt;
+}
+
+}  // namespace pellam::cli
