@@ -271,6 +271,8 @@ class ScenarioReader {
   Scenario Read(const std::string& text) {
     scenario_.file = file_;
     std::vector<Section> sections = SplitSections(text, file_);
+    // The radix bounds the other sections' numbers: [scenario] is read first, wherever it stands.
+    std::stable_partition(sections.begin(), sections.end(), [](const Section& s) { return s.kind == "scenario"; });
     std::set<std::string> once_seen;
     for (Section& s : sections) {
       static const std::set<std::string> kOnce = {"scenario", "files", "world", "character", "bindings", "pet"};
@@ -350,7 +352,9 @@ class ScenarioReader {
     w.line = f.section().line;
     const Field& zone = f.Required("zone");
     w.zone = f.Text(zone, zone.value);
-    w.graveyard = f.PointOf(f.Required("graveyard"));
+    const Field& graveyard = f.Required("graveyard");
+    w.graveyard = f.PointOf(graveyard);
+    CheckPosition(f, graveyard, w.graveyard, "the graveyard");
     const Field* ghost = f.One("ghost_aura");
     w.ghost_aura = ghost ? f.Text(*ghost, ghost->value) : cli::Utf8ToCp1252("Fantôme").value();
     w.tab_range = f.DecimalOr("tab_range", 100, 0, 1e6);
@@ -375,7 +379,6 @@ class ScenarioReader {
                 {f.Decimal(*o, words[2], -1e9, 1e9), f.Decimal(*o, words[3], -1e9, 1e9)}};
       w.obstacles.push_back(s);
     }
-    CheckPosition(f, zone, w.graveyard, "the graveyard");
   }
 
   // Positions travel as 3 digits and 0 means "no position".
@@ -504,6 +507,9 @@ class ScenarioReader {
     if (const Field* t = f.One("target")) {
       if (kTargets.count(t->value) == 0) f.Fail(*t, "expected none, self, enemy or pet");
       s.target = kTargets.at(t->value);
+    }
+    if (s.target == SpellTarget::kEnemy && f.One("range") == nullptr) {
+      f.FailSection("a spell aimed at an enemy needs its 'range'");
     }
     s.range = f.DecimalOr("range", 0, 0, 1e6);
     s.cast = f.DurationOr("cast", 0);

@@ -92,6 +92,11 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
        "needs a [pet NAME]"},
       {"bad target", base + "[spell Peur]\ntarget = foe\neffect = fear for 3s\n", after + 1, "target",
        "expected none, self, enemy or pet"},
+      {"enemy spell without range", base + "[spell Peur]\ntarget = enemy\neffect = fear for 3s\n", after, "",
+       "needs its 'range'"},
+      // The radix bounds every field, even when [scenario] comes last.
+      {"positions beyond 3 digits of radix 10", base + "[scenario]\nradix = 10\n", 5, "graveyard",
+       "1 to 999 on both axes"},
       {"quote in a name", base + "[creature Bo\"ar]\nhealth = 80\ndamage = 1\nspawn = 900 900 10 1\n", after, "",
        "double quote"},
       {"unreadable file", "[files]\nManaCooldowns.txt = ../ManaCooldowns.txt\nPathFile1.txt = nowhere.txt\n" + base.substr(base.find("[world]")), 3, "PathFile1.txt",
