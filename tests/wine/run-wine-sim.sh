@@ -2,7 +2,7 @@
 # Runs the bundled simulator scenarios with the native pellam program and with
 # the Windows build under Wine: both must print the same summary, byte for
 # byte (the Windows console's CR aside).
-#   run-wine-sim.sh WINDOWS_BUILD_DIR NATIVE_PELLAM SCENARIO_DIR
+#   run-wine-sim.sh WINDOWS_BUILD_DIR NATIVE_PELLAM SCENARIO_DIR   (pellam.exe in WINDOWS_BUILD_DIR/bin)
 # Wine runs in a prefix of its own (wine-prefix.sh), under a time limit.
 set -euo pipefail
 
@@ -11,14 +11,14 @@ native=${2:?native pellam program}
 scenarios=${3:?scenario directory}
 limit=${PELLAM_WINE_TIMEOUT:-240}
 
-for f in "$build_dir/pellam.exe" "$native" "$scenarios/warlock.sim" "$scenarios/death.sim"; do
+for f in "$build_dir/bin/pellam.exe" "$native" "$scenarios/warlock.sim" "$scenarios/death.sim"; do
   [[ -f $f ]] || { echo "missing $f" >&2; exit 1; }
 done
 scenarios=$(cd "$scenarios" && pwd)
 
 . "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
 make_wine_scratch pellam-wine-sim "$limit" || exit 1
-cp "$build_dir/pellam.exe" "$scratch/"
+cp "$build_dir/bin/pellam.exe" "$scratch/"
 
 failed=0
 # compare SCENARIO [OPTIONS...]: the two programs' outputs for one run.

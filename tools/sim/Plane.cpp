@@ -1,6 +1,7 @@
 #include "sim/Plane.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace pellam::sim {
 namespace {
@@ -80,6 +81,11 @@ bool Crosses(Point p, Point q, const Segment& w) {
          (d4 == 0 && on(p, q, w.b));
 }
 
-int32_t Whole(double v) { return static_cast<int32_t>(std::floor(v + 0.5)); }
+int32_t Whole(double v) {
+  const double r = std::floor(v + 0.5);
+  if (!(r > -2147483648.0)) return INT32_MIN;  // NaN as well
+  if (r > 2147483647.0) return INT32_MAX;
+  return static_cast<int32_t>(r);
+}
 
 }  // namespace pellam::sim
