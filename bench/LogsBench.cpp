@@ -16,7 +16,7 @@
 #include "BenchReport.h"
 #include "Rigs.h"
 #include "common/TestEngine.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "support/Text.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "BenchReport.h"
 #include "common/TestEngine.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "navigation/PathFinder.h"
 #include "navigation/reference/LiteralPathFinder.h"
 #include "navigation/reference/RandomTrees.h"
@@ -41,8 +41,8 @@ class Rig {
 
     std::mt19937 rng(static_cast<uint32_t>(1000 + edges));
     tree_ = reference::RandomTree(rng, {edges, true, edges / 4 + 5, 10, 0, 0, 0, 0});
-    auto& slots = *t_.e().nav.Edges(1);
-    for (std::size_t i = 0; i < tree_.size(); ++i) slots[i + 1] = tree_[i];
+    for (std::size_t i = 0; i < tree_.size(); ++i)
+      t_.e().nav.PathTree.Set(1, static_cast<int32_t>(i + 1), tree_[i]);
     t_.e().world.PlayerSlot = 1;
     t_.e().world.CreaturesTab[1].Zone = "Durotar";
     // From near one point of the tree to near the point farthest from it.
@@ -59,7 +59,7 @@ class Rig {
   std::vector<TPoint> Literal(const Query& q) const {
     return reference::LiteralBuildPath(tree_, tree_, q.start.X, q.start.Y, q.goal.X, q.goal.Y).path;
   }
-  void ForgetIndex() { t_.e().nav.FinderIndex.reset(); }
+  void ForgetIndex() { t_.e().nav.FinderIndexOf = {}; }
   const std::vector<Query>& queries() const { return queries_; }
 
  private:

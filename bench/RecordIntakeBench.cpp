@@ -13,7 +13,7 @@
 #include "BenchReport.h"
 #include "common/TestEngine.h"
 #include "encoder/Encoder.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "host/Exports.h"
 
 namespace {

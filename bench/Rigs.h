@@ -15,7 +15,7 @@
 
 #include "common/TestEngine.h"
 #include "encoder/Encoder.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "host/Exports.h"
 #include "support/Cp1252.h"
 

@@ -28,9 +28,10 @@ struct AbilitiesState {
   static constexpr int kSpellPlaces = 1000;  // places 1..1000; lookups search 1..999
   static constexpr int kActivePlaces = 100;
 
-  std::vector<TManaCost> ManaCosts = std::vector<TManaCost>(kSpellPlaces + 1);
-  std::vector<TCooldown> Cooldowns = std::vector<TCooldown>(kSpellPlaces + 1);
-  std::array<TCooldown, kActivePlaces + 1> ActiveCooldowns{};
+  // ManaCooldowns.txt, one spell per place 1..1000, in the file's order.
+  std::vector<TManaCost> ManaCosts = std::vector<TManaCost>(kSpellPlaces + 1);  // costs by rank
+  std::vector<TCooldown> Cooldowns = std::vector<TCooldown>(kSpellPlaces + 1);  // cooldown durations
+  std::array<TCooldown, kActivePlaces + 1> ActiveCooldowns{};  // cooldowns running now, places 1..100
   double FormChangeTime = 0;  // when PrendreFormeHumaine last ran
 };
 

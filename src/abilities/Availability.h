@@ -3,10 +3,10 @@
 
 namespace pellam {
 
-struct Engine;
+struct AbilitiesView;
 
-bool SpellExist(Engine& e, std::string_view spell);
-bool CanCastSpell(Engine& e, std::string_view spell);
-bool PossibleToLaunch(Engine& e, std::string_view spell);
+bool SpellExist(AbilitiesView v, std::string_view spell);
+bool CanCastSpell(AbilitiesView v, std::string_view spell);
+bool PossibleToLaunch(AbilitiesView v, std::string_view spell);
 
 }  // namespace pellam

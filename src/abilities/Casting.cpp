@@ -1,34 +1,36 @@
 #include "abilities/Casting.h"
 
+#include "abilities/AbilitiesView.h"
 #include "abilities/Availability.h"
 #include "abilities/KeyTable.h"
 #include "abilities/SpellTable.h"
-#include "host/Engine.h"
+#include "logs/Logs.h"
+#include "model/World.h"
 #include "support/Text.h"
 
 namespace pellam {
 
-void CastSpell(Engine& e, std::string_view spell, int32_t delay, std::string& order) {
-  e.logs.Trace("CastSpell");
-  if (!PossibleToLaunch(e, spell)) return;
+void CastSpell(AbilitiesView v, std::string_view spell, int32_t delay, std::string& order) {
+  v.logs.Trace("CastSpell");
+  if (!PossibleToLaunch(v, spell)) return;
 
-  const TCreature* player = e.world.Player();
+  const TCreature* player = v.world.Player();
   for (const KeyGroup& group : KeyTableGroups()) {
     for (const KeyRow& row : group.Rows) {
       if (row.Name != spell) continue;
       if (!row.Race.empty() && (player == nullptr || player->RaceName != row.Race)) continue;
-      order = BuildKeyOrder(e, row, delay);
+      order = BuildKeyOrder(v, row, delay);
     }
   }
   // The cooldown starts even when no row gave keys, so a spell without keys is
   // not asked for again at once.
-  AddCooldown(e, spell);
+  AddCooldown(v, spell);
   if (!order.empty()) {
-    e.logs.LogMessage(Cat("Cast ", spell));
+    v.logs.LogMessage(Cat("Cast ", spell));
   } else {
-    e.logs.LogMessage(Cat("Refuse de lancer ", spell));
+    v.logs.LogMessage(Cat("Refuse de lancer ", spell));
   }
-  e.logs.Trace("fin CastSpell");
+  v.logs.Trace("fin CastSpell");
 }
 
 }  // namespace pellam

@@ -5,10 +5,10 @@
 
 namespace pellam {
 
-struct Engine;
+struct AbilitiesView;
 
 // Replaces `order` with the spell's keys when the spell can be cast now and
 // starts its cooldown; a refused spell leaves `order` as it was. Never appends.
-void CastSpell(Engine& e, std::string_view spell, int32_t delay, std::string& order);
+void CastSpell(AbilitiesView v, std::string_view spell, int32_t delay, std::string& order);
 
 }  // namespace pellam

@@ -3,8 +3,8 @@
 #include <array>
 #include <limits>
 
+#include "abilities/AbilitiesView.h"
 #include "abilities/OrderLanguage.h"
-#include "host/Engine.h"
 #include "navigation/MovementOrders.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
@@ -185,27 +185,27 @@ int32_t Offset(int32_t delay, int32_t at) {
 
 std::span<const KeyGroup> KeyTableGroups() { return kGroups; }
 
-std::string BuildKeyOrder(Engine& e, const KeyRow& row, int32_t delay) {
+std::string BuildKeyOrder(AbilitiesView v, const KeyRow& row, int32_t delay) {
   // The first command is built before the second: arguments of one call run
   // in no set order, and each DelaiToStr writes its trace line.
   switch (row.Shape) {
     case KeyShape::StopThenTap: {
-      std::string order = Mouvement_Stop(e);
-      return Cat(order, "|C", DelaiToStr(e, delay), row.Key);
+      std::string order = Mouvement_Stop(v);
+      return Cat(order, "|C", DelaiToStr(v, delay), row.Key);
     }
     case KeyShape::Tap:
-      return Cat("C", DelaiToStr(e, Offset(delay, row.At)), row.Key);
+      return Cat("C", DelaiToStr(v, Offset(delay, row.At)), row.Key);
     case KeyShape::Hold: {
-      std::string down = Cat("C", DelaiToStr(e, Offset(delay, row.At)), "{", row.Key, " down}");
-      return Cat(down, "|C", DelaiToStr(e, Offset(delay, row.At2)), "{", row.Key, " up}");
+      std::string down = Cat("C", DelaiToStr(v, Offset(delay, row.At)), "{", row.Key, " down}");
+      return Cat(down, "|C", DelaiToStr(v, Offset(delay, row.At2)), "{", row.Key, " up}");
     }
     case KeyShape::TapTap: {
-      std::string first = Cat("C", DelaiToStr(e, Offset(delay, row.At)), row.Key);
-      return Cat(first, "|C", DelaiToStr(e, Offset(delay, row.At2)), row.Key2);
+      std::string first = Cat("C", DelaiToStr(v, Offset(delay, row.At)), row.Key);
+      return Cat(first, "|C", DelaiToStr(v, Offset(delay, row.At2)), row.Key2);
     }
     case KeyShape::TapClick: {
-      std::string tap = Cat("C", DelaiToStr(e, Offset(delay, row.At)), row.Key);
-      return Cat(tap, "|S", DelaiToStr(e, Offset(delay, row.At2)), "L512-384");
+      std::string tap = Cat("C", DelaiToStr(v, Offset(delay, row.At)), row.Key);
+      return Cat(tap, "|S", DelaiToStr(v, Offset(delay, row.At2)), "L512-384");
     }
   }
   return {};

@@ -9,7 +9,7 @@
 
 namespace pellam {
 
-struct Engine;
+struct AbilitiesView;
 
 enum class KeyShape : uint8_t {
   StopThenTap,  // the stop order, then a tap of Key at D
@@ -39,6 +39,6 @@ struct KeyGroup {
 std::span<const KeyGroup> KeyTableGroups();
 
 // The order of one row for the delay D; every time goes through DelaiToStr.
-std::string BuildKeyOrder(Engine& e, const KeyRow& row, int32_t delay);
+std::string BuildKeyOrder(AbilitiesView v, const KeyRow& row, int32_t delay);
 
 }  // namespace pellam

@@ -1,12 +1,14 @@
 #include "abilities/OrderLanguage.h"
 
-#include "host/Engine.h"
+#include "abilities/AbilitiesView.h"
+#include "logs/Logs.h"
+#include "model/ModelView.h"
 #include "support/Text.h"
 
 namespace pellam {
 
-std::string DelaiToStr(Engine& e, int32_t delay) {
-  e.logs.Trace("DelaiToStr");
+std::string DelaiToStr(ModelView v, int32_t delay) {
+  v.logs.Trace("DelaiToStr");
   if (delay < 0) return "00";
   if (delay > 99) return "99";
   std::string text = IntToStr(delay);

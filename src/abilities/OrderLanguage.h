@@ -4,9 +4,9 @@
 
 namespace pellam {
 
-struct Engine;
+struct ModelView;
 
 // A computed delay as two digits: below 0 gives "00", 100 or more "99".
-std::string DelaiToStr(Engine& e, int32_t delay);
+std::string DelaiToStr(ModelView v, int32_t delay);
 
 }  // namespace pellam

@@ -6,13 +6,14 @@
 
 namespace pellam {
 
-struct Engine;
+struct AbilitiesView;
+struct ModelView;
 
-bool ChercheBuff(Engine& e, int32_t slot, std::string_view aura);
-int32_t CountSacADosItem(Engine& e, std::string_view item);
-bool HasTarget(Engine& e, int32_t slot);
-void UseInventoryItem(Engine& e, std::string_view item, std::string& order);
-void PrendreFormeHumaine(Engine& e, std::string& order);
-void GestionSoins(Engine& e, int32_t missing_health, std::string& order);
+bool ChercheBuff(ModelView v, int32_t slot, std::string_view aura);
+int32_t CountSacADosItem(ModelView v, std::string_view item);
+bool HasTarget(ModelView v, int32_t slot);
+void UseInventoryItem(ModelView v, std::string_view item, std::string& order);
+void PrendreFormeHumaine(AbilitiesView v, std::string& order);
+void GestionSoins(AbilitiesView v, int32_t missing_health, std::string& order);
 
 }  // namespace pellam

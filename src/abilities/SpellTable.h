@@ -5,14 +5,14 @@
 
 namespace pellam {
 
-struct Engine;
+struct AbilitiesView;
 struct AbilitiesState;
 
-void LoadManaCooldowns(Engine& e);
-bool EnoughManaForSpell(Engine& e, std::string_view spell);
-void AddCooldown(Engine& e, std::string_view spell);
-bool CooldownDispo(Engine& e, std::string_view spell);
-void MiseAJourCooldown(Engine& e);
+void LoadManaCooldowns(AbilitiesView v);
+bool EnoughManaForSpell(AbilitiesView v, std::string_view spell);
+void AddCooldown(AbilitiesView v, std::string_view spell);
+bool CooldownDispo(AbilitiesView v, std::string_view spell);
+void MiseAJourCooldown(AbilitiesView v);
 
 // The place (1..999) of the first ManaCosts / Cooldowns entry of that name, 0
 // when there is none. The 1000th place is never searched. No trace line.

@@ -6,13 +6,15 @@
 
 #include "abilities/Queries.h"
 #include "abilities/SpellTable.h"
+#include "decision/Classes.h"
 #include "decision/Combat.h"
 #include "decision/LootDeath.h"
 #include "decision/OutOfCombat.h"
 #include "decision/Situation.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "navigation/FarmCircuit.h"
 #include "navigation/MovementOrders.h"
+#include "platform/Clock.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -33,6 +35,13 @@ bool TargetToDrop(Engine& e, const TCreature& player, const TCreature& target, d
   // Untouched at full health for too long.
   return ElapsedMs(now, e.world.TargetAcquiredTime) > kUntouchedTargetMs && target.MaxHP > 0 &&
          Fraction(target.HP, target.MaxHP) == 1.0;
+}
+
+// Out of combat, whether the player's class stays in its rotation: a hunter
+// feigning death.
+bool HoldsCombat(Engine& e, const TCreature& player) {
+  const ClassRules* rules = ClassOf(player);
+  return rules != nullptr && !rules->combat_aura.empty() && ChercheBuff(e, e.world.PlayerSlot, rules->combat_aura);
 }
 
 }  // namespace
@@ -73,7 +82,7 @@ void IA(Engine& e, std::string& order) {
   }
 
   const double now = e.Now();
-  if (std::trunc(std::fabs(ElapsedMs(now, e.decision.LastDecisionTime))) < kThrottleMs) {
+  if (std::fabs(ElapsedMs(now, e.decision.LastDecisionTime)) < kThrottleMs) {
     order.clear();
     return;
   }
@@ -104,8 +113,7 @@ void IA(Engine& e, std::string& order) {
 
   MiseAJourCooldown(e);
 
-  if (player.InCombat || (IsClass(player, "Chasseur", "Chasseresse") &&
-                          ChercheBuff(e, e.world.PlayerSlot, "Feindre la mort"))) {
+  if (player.InCombat || HoldsCombat(e, player)) {
     std::string combat;
     GestionCombat(e, combat);
     order = Cat(Mouvement_Stop(e), "|", combat);

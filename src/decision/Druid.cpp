@@ -9,7 +9,7 @@
 
 #include "abilities/AbilitiesState.h"
 #include "decision/Situation.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 

@@ -2,10 +2,11 @@
 
 #include "abilities/Queries.h"
 #include "decision/Situation.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "navigation/Geometry.h"
 #include "navigation/MovementController.h"
 #include "navigation/MovementOrders.h"
+#include "platform/Clock.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -31,7 +32,7 @@ void GestionLoot(Engine& e, std::string& order) {
   switch (d.LootState) {
     case 1:
       e.logs.LogMessage("Recherche Loot");
-      order = "C40;|S41S";
+      order = "C40;|S41S";  // the loot key ";" after 40 delay units, then a mouse command after 41
       d.LootStartTime = e.Now();
       d.LootState = 2;
       break;

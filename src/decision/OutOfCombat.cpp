@@ -9,9 +9,10 @@
 #include "decision/Cycle.h"
 #include "decision/LootDeath.h"
 #include "decision/Situation.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "navigation/FarmCircuit.h"
 #include "navigation/MovementOrders.h"
+#include "platform/Clock.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -21,67 +22,18 @@ namespace {
 constexpr double kLootPauseMs = 4000.0;  // no pull until the last loot start is this old
 constexpr std::string_view kWaitMessage = "On attend full health et mana";
 
-enum class Puller { kWarlock, kPriest, kHunter, kDruid, kMage };
-
 bool InAnimalForm(Situation& s) {
   return s.Has("Forme d'ours redoutable") || s.Has("Forme d'ours") || s.Has("Forme de félin"_w);
 }
 
-bool Rests(Situation& s, Puller who) {
-  switch (who) {
-    case Puller::kWarlock:
-      return s.H() <= 0.9 || s.M() <= 0.9 || (s.P() <= 0.8 && s.Count("Fragment d'âme"_w) != 0);
-    case Puller::kPriest:
-      return s.H() <= 0.9 || s.M() <= 0.8;
-    case Puller::kHunter:
-      return s.H() <= 0.8 || s.M() <= 0.5 || s.P() <= 0.8;
-    case Puller::kDruid:
-      return s.H() <= 0.9 || (s.M() <= 0.9 && s.player.PowerType != 1);
-    case Puller::kMage:
-      return s.H() <= 0.9 || s.M() <= 0.9;
-  }
-  return false;
-}
-
-// The opening move on an untouched target; never empty.
-std::string PullOrder(Situation& s, Puller who) {
+// Rest until healthy, walk the circuit looking for a target, or pull it, as
+// the player's class does.
+void RestAndPull(Situation& s, std::string& order) {
   Engine& e = s.e;
-  switch (who) {
-    case Puller::kWarlock: {
-      if (s.Pet().HP > 1) {
-        e.logs.LogMessage("Lancement pet");
-        return Cat(Mouvement_Stop(e), "|C00t");
-      }
-      e.logs.LogMessage("Intro sans démon dispo"_w);
-      const std::string stop = Mouvement_Stop(e);
-      return Cat(stop, "|", s.CastOrder("Malédiction d'agonie"_w));
-    }
-    case Puller::kPriest: {
-      const std::string stop = Mouvement_Stop(e);
-      return Cat(stop, "|", s.CastOrder(s.WandEquipped() ? "Tir" : "Châtiment"_w));
-    }
-    case Puller::kHunter: {
-      e.logs.LogMessage("Lancement pet");
-      const std::string stop = Mouvement_Stop(e);
-      return Cat(stop, "|", s.CastOrder("Marque du chasseur"), "|C02t");
-    }
-    case Puller::kDruid: {
-      const std::string stop = Mouvement_Stop(e);
-      return Cat(stop, "|", s.CastOrder("Sarments", 10));
-    }
-    case Puller::kMage: {
-      const std::string stop = Mouvement_Stop(e);
-      const bool pyro = CanCastSpell(e, "Explosion pyrotechnique");
-      return Cat(stop, "|", s.CastOrder(pyro ? "Explosion pyrotechnique" : "Boule de feu"));
-    }
-  }
-  return {};
-}
-
-// Rest until healthy, walk the circuit looking for a target, or pull it.
-void RestAndPull(Situation& s, Puller who, std::string& order) {
-  Engine& e = s.e;
-  if (Rests(s, who) || ElapsedMs(e.Now(), e.decision.LootStartTime) <= kLootPauseMs) {
+  const ClassRules* rules = ClassOf(s.player);
+  if (rules == nullptr || rules->pull == nullptr) return;
+  const Pull& pull = *rules->pull;
+  if (pull.rests(s) || ElapsedMs(e.Now(), e.decision.LootStartTime) <= kLootPauseMs) {
     e.logs.LogMessage(kWaitMessage);
     return;
   }
@@ -89,14 +41,13 @@ void RestAndPull(Situation& s, Puller who, std::string& order) {
     CodeDeDeplacement(e, order);
     return;
   }
-  if (who == Puller::kDruid && InAnimalForm(s)) {
-    PrendreFormeHumaine(e, order);
+  if (pull.prepare != nullptr) {
+    pull.prepare(s, order);
     if (!order.empty()) return;
   }
-  if (who == Puller::kMage) e.logs.LogMessage("Amorce a l'explosion pyrotechnique");
   if (s.T() >= 1.0) {
-    order = PullOrder(s, who);
-  } else if (who != Puller::kWarlock) {
+    order = pull.opening(s);
+  } else if (pull.drops_hurt_target) {
     Deciblage(e, order);  // someone else's fight: look elsewhere
   }
 }
@@ -165,7 +116,7 @@ const Rule kWarlock[] = {
      [](Situation& s, std::string& o) { s.Cast("Respiration interminable", o); }},
     {"D9", [](Situation& s) { return !s.Has("Détection de l'invisibilité"_w) && s.M() > 0.8; },
      [](Situation& s, std::string& o) { s.Cast("Détection de l'invisibilité"_w, o); }},
-    {"D10", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, Puller::kWarlock, o); }},
+    {"D10", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, o); }},
 };
 
 const Rule kShaman[] = {
@@ -198,7 +149,7 @@ const Rule kPriest[] = {
        return s.player.RaceName == "Mort-vivant" && !s.Has("Toucher de faiblesse") && s.M() > 0.8;
      },
      [](Situation& s, std::string& o) { s.Cast("Toucher de faiblesse", o); }},
-    {"P9", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, Puller::kPriest, o); }},
+    {"P9", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, o); }},
 };
 
 const Rule kHunter[] = {
@@ -214,7 +165,7 @@ const Rule kHunter[] = {
      [](Situation& s, std::string& o) { s.Cast("Nourrir le familier", o); }},
     {"H4", [](Situation& s) { return !s.Has("Aspect du faucon"); },
      [](Situation& s, std::string& o) { s.Cast("Aspect du faucon", o); }},
-    {"H5", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, Puller::kHunter, o); }},
+    {"H5", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, o); }},
 };
 
 const Rule kDruid[] = {
@@ -229,7 +180,7 @@ const Rule kDruid[] = {
     {"R5",
      [](Situation& s) { return !s.Has("Innervation") && PossibleToLaunch(s.e, "Innervation") && s.M() < 0.5; },
      [](Situation& s, std::string& o) { LeaveFormThenCast(s, "Innervation", true, o); }},
-    {"R6", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, Puller::kDruid, o); }},
+    {"R6", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, o); }},
 };
 
 const Rule kMage[] = {
@@ -248,7 +199,7 @@ const Rule kMage[] = {
      [](Situation& s, std::string& o) { s.Cast("Evocation", o); }},
     {"M6", [](Situation& s) { return s.Count("Gemme de mana") == 0; },
      [](Situation& s, std::string& o) { s.Cast("Invocation d'une gemme de mana", o); }},
-    {"M7", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, Puller::kMage, o); }},
+    {"M7", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, o); }},
 };
 
 // Drink, eat, or the miscellaneous macro key; for every class.
@@ -263,17 +214,76 @@ const Rule kClosing[] = {
     {"Macros", nullptr, [](Situation& s, std::string& o) { s.Cast("Macros diverses", o); }},
 };
 
-std::span<const Rule> SectionOf(const TCreature& player) {
-  if (IsClass(player, "Démoniste"_w)) return kWarlock;
-  if (IsClass(player, "Chaman")) return kShaman;
-  if (IsClass(player, "Prêtre"_w, "Prêtresse"_w)) return kPriest;
-  if (IsClass(player, "Chasseur", "Chasseresse")) return kHunter;
-  if (IsClass(player, "Druide", "Druidesse")) return kDruid;
-  if (IsClass(player, "Mage")) return kMage;
-  return {};
-}
-
 }  // namespace
+
+constinit const std::span<const Rule> kWarlockOutOfCombat = kWarlock;
+constinit const std::span<const Rule> kShamanOutOfCombat = kShaman;
+constinit const std::span<const Rule> kPriestOutOfCombat = kPriest;
+constinit const std::span<const Rule> kHunterOutOfCombat = kHunter;
+constinit const std::span<const Rule> kDruidOutOfCombat = kDruid;
+constinit const std::span<const Rule> kMageOutOfCombat = kMage;
+
+// How each class rests and opens a fight (RestAndPull).
+constinit const Pull kWarlockPull{
+    [](Situation& s) { return s.H() <= 0.9 || s.M() <= 0.9 || (s.P() <= 0.8 && s.Count("Fragment d'âme"_w) != 0); },
+    nullptr,
+    [](Situation& s) {
+      Engine& e = s.e;
+      if (s.Pet().HP > 1) {
+        e.logs.LogMessage("Lancement pet");
+        return Cat(Mouvement_Stop(e), "|C00t");
+      }
+      e.logs.LogMessage("Intro sans démon dispo"_w);
+      const std::string stop = Mouvement_Stop(e);
+      return Cat(stop, "|", s.CastOrder("Malédiction d'agonie"_w));
+    },
+    false,  // a hurt target stays targeted
+};
+
+constinit const Pull kPriestPull{
+    [](Situation& s) { return s.H() <= 0.9 || s.M() <= 0.8; },
+    nullptr,
+    [](Situation& s) {
+      const std::string stop = Mouvement_Stop(s.e);
+      return Cat(stop, "|", s.CastOrder(s.WandEquipped() ? "Tir" : "Châtiment"_w));
+    },
+    true,
+};
+
+constinit const Pull kHunterPull{
+    [](Situation& s) { return s.H() <= 0.8 || s.M() <= 0.5 || s.P() <= 0.8; },
+    nullptr,
+    [](Situation& s) {
+      s.e.logs.LogMessage("Lancement pet");
+      const std::string stop = Mouvement_Stop(s.e);
+      return Cat(stop, "|", s.CastOrder("Marque du chasseur"), "|C02t");
+    },
+    true,
+};
+
+constinit const Pull kDruidPull{
+    [](Situation& s) { return s.H() <= 0.9 || (s.M() <= 0.9 && s.player.PowerType != 1); },
+    // An animal shape is left first; the pull comes on a later cycle then.
+    [](Situation& s, std::string& o) {
+      if (InAnimalForm(s)) PrendreFormeHumaine(s.e, o);
+    },
+    [](Situation& s) {
+      const std::string stop = Mouvement_Stop(s.e);
+      return Cat(stop, "|", s.CastOrder("Sarments", 10));
+    },
+    true,
+};
+
+constinit const Pull kMagePull{
+    [](Situation& s) { return s.H() <= 0.9 || s.M() <= 0.9; },
+    [](Situation& s, std::string&) { s.e.logs.LogMessage("Amorce a l'explosion pyrotechnique"); },
+    [](Situation& s) {
+      const std::string stop = Mouvement_Stop(s.e);
+      const bool pyro = CanCastSpell(s.e, "Explosion pyrotechnique");
+      return Cat(stop, "|", s.CastOrder(pyro ? "Explosion pyrotechnique" : "Boule de feu"));
+    },
+    true,
+};
 
 void GestionHorsCombat(Engine& e, std::string& order) {
   e.logs.Trace("GestionHorsCombat");
@@ -289,8 +299,8 @@ void GestionHorsCombat(Engine& e, std::string& order) {
   Situation s(e);
   // A character still eating or drinking keeps at it until full.
   const bool resting = (EnTrainDeManger(e) || EnTrainDeBoire(e)) && !VieEtManaAuMax(e);
-  if (!resting && RunRules(s, SectionOf(s.player), order)) return;
-  s.stop = false;
+  const ClassRules* rules = ClassOf(s.player);
+  if (!resting && rules != nullptr && RunRules(s, rules->out_of_combat, order)) return;
   RunRules(s, kClosing, order);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <new>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "platform/StdPlatform.h"
@@ -22,7 +22,6 @@ namespace {
 
 pellam::Engine* g_engine = nullptr;
 const char kTwelveSpaces[] = "            ";
-const char kEmptyOrder[] = "06abcdef";
 
 void StartLibrary() noexcept {
   try {
@@ -58,7 +57,7 @@ PELLAM_EXPORT void PELLAM_CALL RegisterPathPoint() {
 }
 
 PELLAM_EXPORT const char* PELLAM_CALL Ordre() {
-  return g_engine ? pellam::boundary::Ordre(*g_engine) : kEmptyOrder;
+  return g_engine ? pellam::boundary::Ordre(*g_engine) : pellam::boundary::kEmptyOrder;
 }
 
 PELLAM_EXPORT void PELLAM_CALL SaisieInfo(int32_t value) {

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "decision/Cycle.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "intake/LineProtocol.h"
 #include "navigation/PathStore.h"
 #include "support/Text.h"
 
 namespace pellam::boundary {
 namespace {
-
-constexpr const char* kEmptyOrder = "06abcdef";
 
 // Runs an export's work; a failure is written to the trace and the journal.
 // Returns false when the work failed.

@@ -19,5 +19,9 @@ void SaisieInfo(Engine& e, int32_t value);
 // Frames an order: two-digit length (capped at 99), the order, "abcdef".
 std::string FrameOrder(const std::string& order);
 
+// The empty order framed, "nothing to do": Ordre's answer when a call fails,
+// and the shared library's before its engine exists.
+inline constexpr char kEmptyOrder[] = "06abcdef";
+
 }  // namespace boundary
 }  // namespace pellam

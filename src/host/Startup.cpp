@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "abilities/SpellTable.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "intake/LineProtocol.h"
 #include "model/CreatureTable.h"
 #include "model/GameStrings.h"
@@ -97,32 +97,18 @@ void RunStartup(Engine& e, const std::string& params_path) {
   RunStep(e, 6, [&] { e.logs.LoadJournal(); });
   RunStep(e, 7, [&] { e.logs.Trace2(std::string(59, '-')); });
   e.logs.ReleaseReports();
-  // 8. Intake state.
-  RunStep(e, 8, [&] {
-    e.world.PlayerSlot = 0;
-    e.intake.BadChecksumCount = 0;
-    e.intake.GoodChecksumCount = 1;
-    e.intake.LineIDChangedCount = 0;
-    e.intake.LineIDRepeatCount = 0;
-    e.intake.LastLineID = -1;
-    reinitLigneInfoCourante(e);
-  });
+  // The state starts at its structs' defaults; the steps below keep only
+  // what start-up itself does: its trace lines, the loads, the clocks and the
+  // movement keys.
+  // 8. The intake buffer.
+  RunStep(e, 8, [&] { reinitLigneInfoCourante(e); });
   // 9. The 50 creatures.
   RunStep(e, 9, [&] { CreateCreatures(e); });
-  // 10. The farm-circuit points, and no destination yet.
+  // 10. The farm-circuit points and 11. the path-recording point.
   RunStep(e, 10, [&] {
-    for (int i = 1; i <= NavigationState::kCircuitPoints; ++i) {
-      e.logs.Trace("Tpoint.create");
-      e.nav.CycleFarm[static_cast<std::size_t>(i)] = TPoint{};
-    }
-    e.nav.FarmDestX = 0;
-    e.nav.FarmDestY = 0;
+    for (int i = 1; i <= NavigationState::kCircuitPoints; ++i) e.logs.Trace("Tpoint.create");
   });
-  // 11. The path-recording point.
-  RunStep(e, 11, [&] {
-    e.logs.Trace("Tpoint.create");
-    e.nav.LastPathPoint = TPoint{};
-  });
+  RunStep(e, 11, [&] { e.logs.Trace("Tpoint.create"); });
   // 12. The current zone's path tree (no player yet: its message for that case).
   RunStep(e, 12, [&] { LoadPathTree(e); });
   // 13. The decision clock.
@@ -134,20 +120,9 @@ void RunStartup(Engine& e, const std::string& params_path) {
     e.nav.KeyForward = "Z";
     e.nav.KeyBackward = "S";
   });
-  // 15. Loot point and state, the movement controller's memory.
-  RunStep(e, 15, [&] {
-    e.world.LootClickX = 0;
-    e.world.LootClickY = 768;
-    e.decision.LootState = 0;
-    e.nav.PrevPosX = 0;
-    e.nav.PrevPosY = 0;
-    e.nav.StuckCount = 1;
-  });
-  // 16. The movement target.
-  RunStep(e, 16, [&] {
-    e.logs.Trace("Tpoint.create");
-    e.nav.MoveTarget = TPoint{};
-  });
+  // 15. The loot point and state and the movement controller's memory start
+  // at their defaults. 16. The movement target.
+  RunStep(e, 16, [&] { e.logs.Trace("Tpoint.create"); });
   // 17. The game strings.
   RunStep(e, 17, [&] { LoadChainesDeCaracteres(e); });
   // 18. The spell cost and cooldown table.

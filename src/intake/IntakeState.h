@@ -24,11 +24,11 @@ struct IntakeState {
   // digits 1..75, -1 = not filled
   std::array<int32_t, kDigits + 1> LigneCompressee = detail::FilledWithMinusOne<kDigits + 1>();
   int32_t CurInfoPos = 1;  // next digit Decode reads
-  int32_t LastLineID = -1;
-  int32_t LineIDChangedCount = 0;
-  int32_t LineIDRepeatCount = 0;
-  int32_t GoodChecksumCount = 1;
-  int32_t BadChecksumCount = 0;
+  int32_t LastLineID = -1;         // id of the last line taken; -1: none yet, so any first id is new
+  int32_t LineIDChangedCount = 0;  // lines taken as new
+  int32_t LineIDRepeatCount = 0;   // lines dropped as repeats of the last id
+  int32_t GoodChecksumCount = 1;   // lines that passed the checksum: 1 at start, 0 after a loss report
+  int32_t BadChecksumCount = 0;    // lines that failed it since start or the last loss report
 };
 
 }  // namespace pellam

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "host/Engine.h"
+#include "intake/IntakeState.h"
+#include "intake/IntakeView.h"
 #include "intake/RecordInterpreter.h"
+#include "logs/Logs.h"
+#include "logs/Settings.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -61,12 +64,12 @@ uint32_t ApplyMissingDigits(uint32_t value, uint32_t radix, int64_t count) {
 
 }  // namespace
 
-void SaisieInfoValue(Engine& e, int32_t value) {
-  auto& line = e.intake.LigneInfoCourante;
+void SaisieInfoValue(IntakeView v, int32_t value) {
+  auto& line = v.intake.LigneInfoCourante;
   if (value == -1) {
-    e.logs.Trace("traitement saisie info");
-    TraiteLigneInfo(e);
-    reinitLigneInfoCourante(e);
+    v.logs.Trace("traitement saisie info");
+    TraiteLigneInfo(v);
+    reinitLigneInfoCourante(v);
     return;
   }
   for (int i = 1; i <= IntakeState::kPixels; ++i) {
@@ -77,35 +80,35 @@ void SaisieInfoValue(Engine& e, int32_t value) {
     }
   }
   // Full: the value is dropped, the 25 stay for the next -1.
-  e.logs.ShowError("Erreur : essai ajout données à tableau complet"_w);
+  v.logs.ShowError("Erreur : essai ajout données à tableau complet"_w);
 }
 
-void TraiteLigneInfo(Engine& e) {
-  e.logs.Trace("TraiteLigneInfo");
-  DecryptCurrentLine(e);
-  if (!CurrentlineIDChanged(e)) {
-    reinitLigneInfoCourante(e);
+void TraiteLigneInfo(IntakeView v) {
+  v.logs.Trace("TraiteLigneInfo");
+  DecryptCurrentLine(v);
+  if (!CurrentlineIDChanged(v)) {
+    reinitLigneInfoCourante(v);
     return;
   }
-  if (!CurrentlineChecksumOK(e)) {
-    reinitLigneInfoCourante(e);
+  if (!CurrentlineChecksumOK(v)) {
+    reinitLigneInfoCourante(v);
     return;
   }
-  const int32_t info_size = GetCurrentInfoSize(e);
-  const int32_t line_type = GetCurrentLignetype(e);
-  EnregistrerInfo(e, line_type, info_size);
+  const int32_t info_size = GetCurrentInfoSize(v);
+  const int32_t line_type = GetCurrentLignetype(v);
+  EnregistrerInfo(v, line_type, info_size);
 }
 
-void DecryptCurrentLine(Engine& e) {
-  e.logs.Trace("DecryptCurrentLine");
-  reinitLigneCompressee(e);
-  auto& in = e.intake;
+void DecryptCurrentLine(IntakeView v) {
+  v.logs.Trace("DecryptCurrentLine");
+  reinitLigneCompressee(v);
+  auto& in = v.intake;
   for (int i = 1; i <= IntakeState::kPixels; ++i) {
-    const int32_t v = in.LigneInfoCourante[static_cast<std::size_t>(i)];
-    if (v == -1) break;
+    const int32_t colour = in.LigneInfoCourante[static_cast<std::size_t>(i)];
+    if (colour == -1) break;
     // Channels by truncating division, as the add-on's colour arithmetic has
     // it; a value outside 0..0xFFFFFF still gives defined (large) digits.
-    const int64_t value = v;
+    const int64_t value = colour;
     const int64_t h = value / 65536;
     const int64_t m = (value - 65536 * h) / 256;
     const int64_t l = value - 65536 * h - 256 * m;
@@ -116,10 +119,10 @@ void DecryptCurrentLine(Engine& e) {
   }
 }
 
-bool CurrentlineIDChanged(Engine& e) {
-  auto& in = e.intake;
+bool CurrentlineIDChanged(IntakeView v) {
+  auto& in = v.intake;
   const int32_t id = DigitAt(in, 1);
-  e.logs.Trace(Cat("CurrentlineIDChanged ", id));
+  v.logs.Trace(Cat("CurrentlineIDChanged ", id));
   if (id == in.LastLineID) {
     CountUp(in.LineIDRepeatCount);
     return false;
@@ -129,17 +132,17 @@ bool CurrentlineIDChanged(Engine& e) {
   return true;
 }
 
-bool CurrentlineChecksumOK(Engine& e) {
-  e.logs.Trace("CurrentlineChecksumOK");
-  auto& in = e.intake;
+bool CurrentlineChecksumOK(IntakeView v) {
+  v.logs.Trace("CurrentlineChecksumOK");
+  auto& in = v.intake;
   // The size is looked up twice, and each lookup writes its trace line.
-  GetCurrentInfoSize(e);
-  const int32_t n = GetCurrentInfoSize(e);
+  GetCurrentInfoSize(v);
+  const int32_t n = GetCurrentInfoSize(v);
   bool pass = false;
   // A size outside 0..70 cannot be a line of the add-on: it fails without any
   // digit being read or written past the 75 of the line.
   if (n >= 0 && n <= kMaxInfoSize) {
-    const int32_t radix = e.settings.BaseColorNumber;
+    const int32_t radix = v.settings.BaseColorNumber;
     const int32_t expected = WrapAdd(WrapMul(DigitAt(in, n + 4), radix), DigitAt(in, n + 5));
     int32_t sum = 0;
     for (int32_t pos = 1; pos <= n + 3; ++pos) sum = WrapAdd(sum, DigitAt(in, pos));
@@ -149,52 +152,52 @@ bool CurrentlineChecksumOK(Engine& e) {
     in.LigneCompressee[static_cast<std::size_t>(n + 5)] = 0;
   }
   if (pass) {
-    e.logs.Trace("checksum ok");
+    v.logs.Trace("checksum ok");
     CountUp(in.GoodChecksumCount);
   } else {
-    e.logs.Trace(Cat("checksum Pas ok ID ", in.LastLineID));
+    v.logs.Trace(Cat("checksum Pas ok ID ", in.LastLineID));
     CountUp(in.BadChecksumCount);
   }
   const int64_t bad = in.BadChecksumCount;
   const int64_t good = in.GoodChecksumCount;
   if (bad > 100 && 2 * bad > good) {
     const int64_t percent = 100 * bad / (bad + good);
-    e.logs.ShowError(Cat("Mauvais checksum, perte info ", percent, " %"));
-    e.logs.Trace(Cat("CheckSum ok : ", good, " bad : ", bad));
+    v.logs.ShowError(Cat("Mauvais checksum, perte info ", percent, " %"));
+    v.logs.Trace(Cat("CheckSum ok : ", good, " bad : ", bad));
     in.GoodChecksumCount = 0;
     in.BadChecksumCount = 0;
   }
   return pass;
 }
 
-int32_t GetCurrentLignetype(Engine& e) {
-  e.logs.Trace("GetCurrentLignetype");
-  return DigitAt(e.intake, 2);
+int32_t GetCurrentLignetype(IntakeView v) {
+  v.logs.Trace("GetCurrentLignetype");
+  return DigitAt(v.intake, 2);
 }
 
-int32_t GetCurrentInfoSize(Engine& e) {
-  e.logs.Trace("GetCurrentInfoSize");
-  return DigitAt(e.intake, 3);
+int32_t GetCurrentInfoSize(IntakeView v) {
+  v.logs.Trace("GetCurrentInfoSize");
+  return DigitAt(v.intake, 3);
 }
 
-void reinitLigneInfoCourante(Engine& e) {
-  e.logs.Trace("reinitLigneInfoCourante");
-  e.intake.LigneInfoCourante.fill(-1);
+void reinitLigneInfoCourante(IntakeView v) {
+  v.logs.Trace("reinitLigneInfoCourante");
+  v.intake.LigneInfoCourante.fill(-1);
 }
 
-void reinitLigneCompressee(Engine& e) {
-  e.logs.Trace("reinitLigneCompressee");
-  e.intake.LigneCompressee.fill(-1);
+void reinitLigneCompressee(IntakeView v) {
+  v.logs.Trace("reinitLigneCompressee");
+  v.intake.LigneCompressee.fill(-1);
 }
 
-int32_t Decode(Engine& e, int32_t size) {
-  auto& in = e.intake;
-  e.logs.Trace("Decode");
-  e.logs.Trace(Cat("CurInfoPos : ", in.CurInfoPos));
-  e.logs.Trace(Cat("Size : ", size));
+int32_t Decode(IntakeView v, int32_t size) {
+  auto& in = v.intake;
+  v.logs.Trace("Decode");
+  v.logs.Trace(Cat("CurInfoPos : ", in.CurInfoPos));
+  v.logs.Trace(Cat("Size : ", size));
   // Horner's rule in wrap-around arithmetic gives the positional sum modulo
   // 2^32, whatever the radix (0, 1, negative or huge) and the digits.
-  const auto radix = static_cast<uint32_t>(e.settings.BaseColorNumber);
+  const auto radix = static_cast<uint32_t>(v.settings.BaseColorNumber);
   uint32_t value = 0;
   int64_t pos = in.CurInfoPos;
   int64_t remaining = size > 0 ? size : 0;
@@ -211,7 +214,7 @@ int32_t Decode(Engine& e, int32_t size) {
   }
   value = ApplyMissingDigits(value, radix, remaining);
   const auto result = static_cast<int32_t>(value);
-  e.logs.Trace(Cat("Sum : ", result));
+  v.logs.Trace(Cat("Sum : ", result));
   in.CurInfoPos = WrapAdd(in.CurInfoPos, size);
   return result;
 }

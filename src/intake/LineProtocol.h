@@ -4,21 +4,21 @@
 
 namespace pellam {
 
-struct Engine;
+struct IntakeView;
 
 // The SaisieInfo export's work: store a colour, or process the line on -1.
-void SaisieInfoValue(Engine& e, int32_t value);
+void SaisieInfoValue(IntakeView v, int32_t value);
 
-void TraiteLigneInfo(Engine& e);
-void DecryptCurrentLine(Engine& e);
-bool CurrentlineIDChanged(Engine& e);
-bool CurrentlineChecksumOK(Engine& e);
-int32_t GetCurrentLignetype(Engine& e);
-int32_t GetCurrentInfoSize(Engine& e);
-void reinitLigneInfoCourante(Engine& e);
-void reinitLigneCompressee(Engine& e);
+void TraiteLigneInfo(IntakeView v);
+void DecryptCurrentLine(IntakeView v);
+bool CurrentlineIDChanged(IntakeView v);
+bool CurrentlineChecksumOK(IntakeView v);
+int32_t GetCurrentLignetype(IntakeView v);
+int32_t GetCurrentInfoSize(IntakeView v);
+void reinitLigneInfoCourante(IntakeView v);
+void reinitLigneCompressee(IntakeView v);
 // The next `size` digits at CurInfoPos in radix BaseColorNumber, most
 // significant first; signed 32-bit with wrap-around.
-int32_t Decode(Engine& e, int32_t size);
+int32_t Decode(IntakeView v, int32_t size);
 
 }  // namespace pellam

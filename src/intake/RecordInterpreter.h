@@ -3,9 +3,9 @@
 
 namespace pellam {
 
-struct Engine;
+struct IntakeView;
 
 // Interprets the payload of a good line into the world model.
-void EnregistrerInfo(Engine& e, int32_t line_type, int32_t info_size);
+void EnregistrerInfo(IntakeView v, int32_t line_type, int32_t info_size);
 
 }  // namespace pellam

@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "host/Engine.h"
+#include "logs/Logs.h"
+#include "logs/Settings.h"
+#include "model/ModelView.h"
+#include "model/World.h"
+#include "platform/Platform.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -27,12 +31,12 @@ std::string EntryText(std::string_view line, std::size_t first_quote) {
 
 }  // namespace
 
-void LoadChainesDeCaracteres(Engine& e) {
-  e.logs.Trace("LoadChainesDeCaracteres");
-  const std::string& path = e.settings.AddonSaveFile;
-  const auto lines = ReadLines(e.platform, path);
+void LoadChainesDeCaracteres(ModelView v) {
+  v.logs.Trace("LoadChainesDeCaracteres");
+  const std::string& path = v.settings.AddonSaveFile;
+  const auto lines = ReadLines(v.platform, path);
   if (!lines) {
-    e.logs.Report(Cat("Impossible de lire le fichier de chaines ", path, " : ", lines.error()), true);
+    v.logs.Report(Cat("Impossible de lire le fichier de chaines ", path, " : ", lines.error()), true);
     return;
   }
   // The marker is looked for from the second line on.
@@ -44,7 +48,7 @@ void LoadChainesDeCaracteres(Engine& e) {
     }
   }
   if (marker == 0) {
-    e.logs.Report(Cat("Marqueur ", kMarker, " absent du fichier de chaines ", path), true);
+    v.logs.Report(Cat("Marqueur ", kMarker, " absent du fichier de chaines ", path), true);
     return;
   }
   // Entries run from the line after the marker up to, not including, the last line.
@@ -53,11 +57,11 @@ void LoadChainesDeCaracteres(Engine& e) {
     const std::string& line = (*lines)[i];
     const std::size_t quote = line.find('"');
     if (quote == std::string::npos) {
-      e.logs.LogMessage(Cat("Erreur de structure du fichier de chaines ligne ", static_cast<int64_t>(i)));
+      v.logs.LogMessage(Cat("Erreur de structure du fichier de chaines ligne ", static_cast<int64_t>(i)));
       continue;
     }
     ++entry;
-    if (entry <= World::kChaines) e.world.Chaines[static_cast<std::size_t>(entry)] = EntryText(line, quote);
+    if (entry <= World::kChaines) v.world.Chaines[static_cast<std::size_t>(entry)] = EntryText(line, quote);
   }
 }
 

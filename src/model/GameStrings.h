@@ -2,9 +2,9 @@
 
 namespace pellam {
 
-struct Engine;
+struct ModelView;
 
 // Start-up: fills Chaines from the add-on's save file (AddonSaveFile).
-void LoadChainesDeCaracteres(Engine& e);
+void LoadChainesDeCaracteres(ModelView v);
 
 }  // namespace pellam

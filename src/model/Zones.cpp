@@ -3,7 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "host/Engine.h"
+#include "logs/Logs.h"
+#include "model/ModelView.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -34,14 +35,14 @@ std::string_view ZoneName(int32_t id) {
   return id >= 1 && id <= kNamedZones ? kZoneNames[static_cast<std::size_t>(id)] : std::string_view{};
 }
 
-int32_t FindZoneID(Engine& e, std::string_view zone_name) {
-  e.logs.Trace("FindZoneID");
+int32_t FindZoneID(ModelView v, std::string_view zone_name) {
+  v.logs.Trace("FindZoneID");
   for (std::size_t id = 1; id < kZoneNames.size(); ++id) {
     if (kZoneNames[id] == zone_name) return static_cast<int32_t>(id);
   }
   const std::string message = Cat("ERREUR : Zone inconnue : ", zone_name);
-  e.logs.Trace(message);
-  e.logs.LogMessage(message);
+  v.logs.Trace(message);
+  v.logs.LogMessage(message);
   return 0;
 }
 

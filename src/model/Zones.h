@@ -4,11 +4,11 @@
 
 namespace pellam {
 
-struct Engine;
+struct ModelView;
 
 // Zone id (1..13) of a French zone name compared exactly; 0 with the message
 // "ERREUR : Zone inconnue : " for any other name.
-int32_t FindZoneID(Engine& e, std::string_view zone_name);
+int32_t FindZoneID(ModelView v, std::string_view zone_name);
 
 // The zones of the table have the ids 1 to kNamedZones.
 inline constexpr int32_t kNamedZones = 13;

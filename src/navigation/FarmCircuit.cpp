@@ -4,10 +4,13 @@
 
 #include <string_view>
 
-#include "host/Engine.h"
+#include "logs/Logs.h"
+#include "model/World.h"
 #include "navigation/Geometry.h"
 #include "navigation/MovementController.h"
 #include "navigation/MovementOrders.h"
+#include "navigation/NavView.h"
+#include "navigation/NavigationState.h"
 #include "navigation/PlayerView.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
@@ -52,11 +55,11 @@ bool LevelFits(const CircuitRow& row, int32_t level) {
 
 }  // namespace
 
-void LoadCycleFarm(Engine& e) {
-  e.logs.Trace("LoadCycleFarm");
-  auto& circuit = e.nav.CycleFarm;
+void LoadCycleFarm(NavView v) {
+  v.logs.Trace("LoadCycleFarm");
+  auto& circuit = v.nav.CycleFarm;
   for (auto& point : circuit) point = TPoint{};
-  const TCreature* player = e.world.Player();
+  const TCreature* player = v.world.Player();
   if (player == nullptr) return;
   for (const CircuitRow& row : kCircuits) {
     if (row.zone != player->Zone || !LevelFits(row, player->Level)) continue;
@@ -66,22 +69,22 @@ void LoadCycleFarm(Engine& e) {
   }
 }
 
-void GestionMouvement(Engine& e, std::string& order) {
-  e.logs.Trace("GestionMouvement");
-  NavigationState& nav = e.nav;
+void GestionMouvement(NavView v, std::string& order) {
+  v.logs.Trace("GestionMouvement");
+  NavigationState& nav = v.nav;
   if (nav.FarmDestX == 0 || nav.FarmDestY == 0) {
-    e.logs.LogMessage("Affectation premier element cycle de farm");
+    v.logs.LogMessage("Affectation premier element cycle de farm");
     nav.FarmDestX = nav.CycleFarm[1].X;
     nav.FarmDestY = nav.CycleFarm[1].Y;
   }
   // No circuit in this zone: stand still rather than walk toward (0, 0).
   if (nav.FarmDestX == 0 || nav.FarmDestY == 0) {
-    order = Mouvement_Stop(e);
+    order = Mouvement_Stop(v);
     return;
   }
-  const TPoint p = nav::PlayerPosition(e);
-  if (DistancePoints(e, p.X, p.Y, nav.FarmDestX, nav.FarmDestY) >= kWaypointReached) {
-    MoveTo(e, nav.FarmDestX, nav.FarmDestY, order);
+  const TPoint p = nav::PlayerPosition(v.world);
+  if (DistancePoints(v, p.X, p.Y, nav.FarmDestX, nav.FarmDestY) >= kWaypointReached) {
+    MoveTo(v, nav.FarmDestX, nav.FarmDestY, order);
     return;
   }
   const TPoint dest{nav.FarmDestX, nav.FarmDestY};
@@ -91,24 +94,24 @@ void GestionMouvement(Engine& e, std::string& order) {
   if (next > NavigationState::kCircuitPoints || nav.CycleFarm[next].X == 0) next = 1;
   nav.FarmDestX = nav.CycleFarm[next].X;
   nav.FarmDestY = nav.CycleFarm[next].Y;
-  e.logs.LogMessage(Cat("Nouvelle Destination cycle farm: ", nav.FarmDestX, " , ", nav.FarmDestY));
-  order = Mouvement_Stop(e);
+  v.logs.LogMessage(Cat("Nouvelle Destination cycle farm: ", nav.FarmDestX, " , ", nav.FarmDestY));
+  order = Mouvement_Stop(v);
   // A destination left from another zone's circuit gives way to waypoint 1,
   // which is (0, 0) when this zone has none: then the stop is the order.
   if (nav.FarmDestX == 0 || nav.FarmDestY == 0) return;
   std::string walk;
-  MoveTo(e, nav.FarmDestX, nav.FarmDestY, walk);
+  MoveTo(v, nav.FarmDestX, nav.FarmDestY, walk);
   order += "|";
   order += walk;
 }
 
-void CodeDeDeplacement(Engine& e, std::string& order) {
-  e.logs.Trace("CodeDeDeplacement");
-  e.logs.LogMessage(Cat("Depl vers ", e.nav.FarmDestX, ",", e.nav.FarmDestY, " et Rech. cible"));
-  GestionMouvement(e, order);
+void CodeDeDeplacement(NavView v, std::string& order) {
+  v.logs.Trace("CodeDeDeplacement");
+  v.logs.LogMessage(Cat("Depl vers ", v.nav.FarmDestX, ",", v.nav.FarmDestY, " et Rech. cible"));
+  GestionMouvement(v, order);
   if (!order.empty()) order += "|";
   order += "C00{TAB}";
-  e.world.TargetAcquiredTime = e.Now();
+  v.world.TargetAcquiredTime = v.Now();
 }
 
 }  // namespace pellam

@@ -3,11 +3,11 @@
 
 namespace pellam {
 
-struct Engine;
+struct NavView;
 
 // Fills CycleFarm for the player's zone and level.
-void LoadCycleFarm(Engine& e);
-void GestionMouvement(Engine& e, std::string& order);
-void CodeDeDeplacement(Engine& e, std::string& order);
+void LoadCycleFarm(NavView v);
+void GestionMouvement(NavView v, std::string& order);
+void CodeDeDeplacement(NavView v, std::string& order);
 
 }  // namespace pellam

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/Engine.h"
+#include "logs/Logs.h"
+#include "model/ModelView.h"
+#include "navigation/NavView.h"
 #include "support/Text.h"
 
 namespace pellam {
@@ -54,13 +56,13 @@ int32_t WholeDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return TruncToInt32(PlaneDistance(x1, y1, x2, y2));
 }
 
-double DistancePoints(Engine& e, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  e.logs.Trace("DistancePoints");
+double DistancePoints(ModelView v, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  v.logs.Trace("DistancePoints");
   return PlaneDistance(x1, y1, x2, y2);
 }
 
-int32_t CalculerOrientation(Engine& e, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  e.logs.Trace("CalculerOrientation");
+int32_t CalculerOrientation(ModelView v, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  v.logs.Trace("CalculerOrientation");
   const int64_t dx = static_cast<int64_t>(x2) - static_cast<int64_t>(x1);
   const int64_t dy = static_cast<int64_t>(y2) - static_cast<int64_t>(y1);
   int32_t r = 90;  // a vertical step: the slope is infinite
@@ -75,8 +77,8 @@ int32_t CalculerOrientation(Engine& e, int32_t x1, int32_t y1, int32_t x2, int32
   return r;                    // dy <= 0, dx > 0
 }
 
-int32_t AngleBeetween(Engine& e, int32_t start, int32_t end) {
-  e.logs.Trace("AngleBeetween");
+int32_t AngleBeetween(ModelView v, int32_t start, int32_t end) {
+  v.logs.Trace("AngleBeetween");
   int64_t d = static_cast<int64_t>(end) - static_cast<int64_t>(start);
   if (d > 180) {
     d -= 360;

@@ -4,10 +4,10 @@
 
 namespace pellam {
 
-struct Engine;
+struct NavView;
 
 // The order of this cycle for walking to (x, y); replaces `order`.
-void MoveTo(Engine& e, int32_t x, int32_t y, std::string& order);
-void MoveStraightTo(Engine& e, int32_t x, int32_t y, std::string& order);
+void MoveTo(NavView v, int32_t x, int32_t y, std::string& order);
+void MoveStraightTo(NavView v, int32_t x, int32_t y, std::string& order);
 
 }  // namespace pellam

@@ -3,8 +3,12 @@
 
 #include <cstdlib>
 
-#include "host/Engine.h"
+#include "logs/Logs.h"
+#include "model/ModelView.h"
+#include "model/World.h"
 #include "navigation/Geometry.h"
+#include "navigation/NavView.h"
+#include "navigation/NavigationState.h"
 #include "support/Text.h"
 
 namespace pellam {
@@ -25,44 +29,44 @@ std::string TimedTurn(int32_t angle, const std::string& key) {
 
 }  // namespace
 
-std::string TurnTo(Engine& e, int32_t target_heading) {
-  e.logs.Trace("TurnTo");
-  const TCreature* player = e.world.Player();
+std::string TurnTo(NavView v, int32_t target_heading) {
+  v.logs.Trace("TurnTo");
+  const TCreature* player = v.world.Player();
   const int32_t orient = player != nullptr ? player->Orient : 0;
-  const int32_t a = AngleBeetween(e, orient, target_heading);
+  const int32_t a = AngleBeetween(v, orient, target_heading);
   if (a >= -4 && a <= 4) return {};
-  if (a > 0) return Mouvement_TurnLeft(e, a);
-  return Mouvement_TurnRight(e, -a);  // a >= -180 here, so -a is defined
+  if (a > 0) return Mouvement_TurnLeft(v, a);
+  return Mouvement_TurnRight(v, -a);  // a >= -180 here, so -a is defined
 }
 
-std::string Mouvement_TurnLeft(Engine& e, int32_t angle) {
-  e.logs.Trace("Mouvement_TurnLeft");
-  return TimedTurn(angle, e.nav.KeyTurnLeft);
+std::string Mouvement_TurnLeft(NavView v, int32_t angle) {
+  v.logs.Trace("Mouvement_TurnLeft");
+  return TimedTurn(angle, v.nav.KeyTurnLeft);
 }
 
-std::string Mouvement_TurnRight(Engine& e, int32_t angle) {
-  e.logs.Trace("Mouvement_TurnRight");
-  return TimedTurn(angle, e.nav.KeyTurnRight);
+std::string Mouvement_TurnRight(NavView v, int32_t angle) {
+  v.logs.Trace("Mouvement_TurnRight");
+  return TimedTurn(angle, v.nav.KeyTurnRight);
 }
 
-std::string Mouvement_Stop(Engine& e) {
-  e.logs.Trace("Mouvement_Stop");
-  return Cat("C00{", e.nav.KeyTurnLeft, " up}|C00{", e.nav.KeyTurnRight, " up}|C00{",
-             e.nav.KeyForward, " up}");
+std::string Mouvement_Stop(NavView v) {
+  v.logs.Trace("Mouvement_Stop");
+  return Cat("C00{", v.nav.KeyTurnLeft, " up}|C00{", v.nav.KeyTurnRight, " up}|C00{",
+             v.nav.KeyForward, " up}");
 }
 
-std::string Mouvement_MoveForward(Engine& e) {
-  e.logs.Trace("Mouvement_MoveForward");
-  return Cat("C00{", e.nav.KeyForward, " down}");
+std::string Mouvement_MoveForward(NavView v) {
+  v.logs.Trace("Mouvement_MoveForward");
+  return Cat("C00{", v.nav.KeyForward, " down}");
 }
 
-std::string Mouvement_MoveBackward(Engine& e) {
-  e.logs.Trace("Mouvement_MoveBackward");
-  return Cat("C00{", e.nav.KeyBackward, " down}|C20{", e.nav.KeyBackward, " up}");
+std::string Mouvement_MoveBackward(NavView v) {
+  v.logs.Trace("Mouvement_MoveBackward");
+  return Cat("C00{", v.nav.KeyBackward, " down}|C20{", v.nav.KeyBackward, " up}");
 }
 
-std::string ToggleMap(Engine& e) {
-  e.logs.Trace("ToggleMap");
+std::string ToggleMap(ModelView v) {
+  v.logs.Trace("ToggleMap");
   return "C00m|C05m";
 }
 

@@ -6,14 +6,15 @@
 
 namespace pellam {
 
-struct Engine;
+struct ModelView;
+struct NavView;
 
-std::string TurnTo(Engine& e, int32_t target_heading);  // empty within 4 degrees
-std::string Mouvement_TurnLeft(Engine& e, int32_t angle);
-std::string Mouvement_TurnRight(Engine& e, int32_t angle);
-std::string Mouvement_Stop(Engine& e);
-std::string Mouvement_MoveForward(Engine& e);
-std::string Mouvement_MoveBackward(Engine& e);
-std::string ToggleMap(Engine& e);
+std::string TurnTo(NavView v, int32_t target_heading);  // empty within 4 degrees
+std::string Mouvement_TurnLeft(NavView v, int32_t angle);
+std::string Mouvement_TurnRight(NavView v, int32_t angle);
+std::string Mouvement_Stop(NavView v);
+std::string Mouvement_MoveForward(NavView v);
+std::string Mouvement_MoveBackward(NavView v);
+std::string ToggleMap(ModelView v);
 
 }  // namespace pellam

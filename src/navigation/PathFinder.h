@@ -1,47 +1,23 @@
 #pragma once
+// Routes over a zone's path tree for the movement controller.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "model/Creature.h"
-#include "navigation/NavigationState.h"
 
 namespace pellam {
 
-struct Engine;
+struct NavView;
 
-TPointDistance NearestPointOf(Engine& e, int32_t x, int32_t y, int32_t min_dist);
-bool IsInList(Engine& e, int32_t x, int32_t y, const std::vector<TArete>& tree);
-bool ListeCouvreTousLesPointsDuPathTree(Engine& e, const std::vector<TArete>& tree);
-// Start position, the snapped start, the route's points, the snapped goal, the goal.
-std::vector<TPoint> BuildPath(Engine& e, int32_t start_x, int32_t start_y, int32_t goal_x,
+// Start position, the snapped start, the route's points, the snapped goal,
+// the goal. Start and goal snap to the points of the player's zone; the route
+// runs over the edges of `zone`. An unreachable goal shows the loop report and
+// gives start, goal.
+std::vector<TPoint> BuildPath(NavView v, int32_t start_x, int32_t start_y, int32_t goal_x,
                               int32_t goal_y, int32_t zone);
-void DetruireCurrentPath(Engine& e);
+void DetruireCurrentPath(NavView v);
 
 // The text of the message box shown when a search cannot reach its goal.
 extern const char* const kPathFinderLoopReport;
-
-// The search itself, without trace lines or message boxes. The two positions
-// snap to the points of `snap_edges` (the player's zone); the search tree
-// grows over `scan_edges` (the zone asked for; normally the same edges).
-struct PathSearch {
-  std::vector<TPoint> path;
-  int32_t passes = 0;
-  bool loop_reported = false;  // the goal could not be reached: path is start, goal
-};
-PathSearch SearchPath(const std::vector<TArete>& snap_edges, const std::vector<TArete>& scan_edges,
-                      int32_t start_x, int32_t start_y, int32_t goal_x, int32_t goal_y);
-
-// The same search over an index made once for a list of edges (the scan edges).
-std::shared_ptr<const PathIndex> MakePathIndex(const std::vector<TArete>& scan_edges);
-PathSearch SearchPath(const PathIndex& index, const std::vector<TArete>& snap_edges,
-                      int32_t start_x, int32_t start_y, int32_t goal_x, int32_t goal_y);
-// Snapping on the indexed edges themselves.
-PathSearch SearchPath(const PathIndex& index, int32_t start_x, int32_t start_y, int32_t goal_x,
-                      int32_t goal_y);
-
-// NearestPointOf over a list of edges, without trace lines.
-TPointDistance NearestPathPoint(const std::vector<TArete>& edges, int32_t x, int32_t y,
-                                int32_t min_dist);
 
 }  // namespace pellam

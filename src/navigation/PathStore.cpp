@@ -5,10 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "host/Engine.h"
+#include "logs/Logs.h"
+#include "logs/Settings.h"
+#include "model/ModelView.h"
+#include "model/World.h"
 #include "model/Zones.h"
 #include "navigation/Geometry.h"
+#include "navigation/NavView.h"
+#include "navigation/NavigationState.h"
 #include "navigation/PlayerView.h"
+#include "platform/Platform.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -29,7 +35,7 @@ bool SameEnds(const TArete& a, const TArete& b) {
 // Of each set of equal edges the one in the lowest slot stays; the slots
 // behind a removed copy move down one each. The trace shows each removal as
 // the pair of slots, then "la 1", one "la 2" per edge moved and "la 3".
-void RemoveDuplicates(Engine& e, NavigationState::ZoneEdges& slots) {
+void RemoveDuplicates(NavView v, NavigationState::ZoneEdges& slots) {
   constexpr int32_t kSlots = NavigationState::kEdgeSlots;
   auto at = [&](int32_t i) -> std::optional<TArete>& { return slots[static_cast<std::size_t>(i)]; };
   // A slot with no equal slot before it never gains one, so one sweep in slot
@@ -40,18 +46,18 @@ void RemoveDuplicates(Engine& e, NavigationState::ZoneEdges& slots) {
       int32_t j = i + 1;
       while (j <= kSlots && !(at(j) && SameEnds(*at(i), *at(j)))) ++j;
       if (j > kSlots) break;
-      e.logs.Trace(IntToStr(i));
-      e.logs.Trace(IntToStr(j));
+      v.logs.Trace(IntToStr(i));
+      v.logs.Trace(IntToStr(j));
       at(j).reset();
-      e.logs.Trace("la 1");
+      v.logs.Trace("la 1");
       for (int32_t k = j; k < kSlots; ++k) {
         if (at(k + 1)) {
-          e.logs.Trace("la 2");
+          v.logs.Trace("la 2");
           at(k) = at(k + 1);
           at(k + 1).reset();
         }
       }
-      e.logs.Trace("la 3");
+      v.logs.Trace("la 3");
     }
   }
 }
@@ -97,81 +103,78 @@ PathFileSlot ReadPathFileSlot(const std::vector<std::string>& lines, int32_t slo
   return read;
 }
 
-std::string PathFileName(const Engine& e, int32_t zone) {
-  return Cat(e.settings.TraceRep, "PathFile", zone, ".txt");
+std::string PathFileName(ModelView v, int32_t zone) {
+  return Cat(v.settings.TraceRep, "PathFile", zone, ".txt");
 }
 
-PathTreeSize MeasurePathTree(Engine& e) {
-  e.logs.Trace("TaillePathTree");
+PathTreeSize MeasurePathTree(NavView v) {
+  v.logs.Trace("TaillePathTree");
   PathTreeSize size;
-  size.zone = FindZoneID(e, nav::PlayerZoneName(e));
-  e.logs.Trace(Cat("zone : ", size.zone));
-  size.count = e.nav.UsableCount(size.zone);
-  e.logs.Trace(Cat("taille : ", size.count));
+  size.zone = FindZoneID(v, nav::PlayerZoneName(v.world));
+  v.logs.Trace(Cat("zone : ", size.zone));
+  size.count = v.nav.PathTree.UsableCount(size.zone);
+  v.logs.Trace(Cat("taille : ", size.count));
   return size;
 }
 
-int32_t TaillePathTree(Engine& e) { return MeasurePathTree(e).count; }
+int32_t TaillePathTree(NavView v) { return MeasurePathTree(v).count; }
 
-void RegisterPathPoint(Engine& e) {
-  e.logs.Trace("RegisterPathPoint");
-  const int32_t zone = FindZoneID(e, nav::PlayerZoneName(e));
-  NavigationState::ZoneEdges* slots = e.nav.Edges(zone);
-  if (slots == nullptr) {
-    e.logs.LogMessage("Erreur : Nom de zone pas encore défini"_w);
+void RegisterPathPoint(NavView v) {
+  v.logs.Trace("RegisterPathPoint");
+  const int32_t zone = FindZoneID(v, nav::PlayerZoneName(v.world));
+  if (v.nav.PathTree.Edges(zone) == nullptr) {
+    v.logs.LogMessage("Erreur : Nom de zone pas encore défini"_w);
     return;
   }
-  const TPoint p = nav::PlayerPosition(e);
-  TPoint& last = e.nav.LastPathPoint;
+  const TPoint p = nav::PlayerPosition(v.world);
+  TPoint& last = v.nav.LastPathPoint;
   if (last.X == 0 || last.Y == 0) last = p;
   if (p.X == 0 || p.Y == 0) return;
-  const int32_t n = TaillePathTree(e);
+  const int32_t n = TaillePathTree(v);
   if (n >= NavigationState::kEdgeSlots) return;
-  const int32_t length = TruncToInt32(DistancePoints(e, last.X, last.Y, p.X, p.Y));
-  (*slots)[static_cast<std::size_t>(n + 1)] = TArete{last.X, last.Y, p.X, p.Y, length};
-  e.logs.LogMessage(Cat("Add arete : ", last.X, ", ", last.Y, " -> ", p.X, ", ", p.Y));
+  const int32_t length = TruncToInt32(DistancePoints(v, last.X, last.Y, p.X, p.Y));
+  v.nav.PathTree.Set(zone, n + 1, TArete{last.X, last.Y, p.X, p.Y, length});
+  v.logs.LogMessage(Cat("Add arete : ", last.X, ", ", last.Y, " -> ", p.X, ", ", p.Y));
   last = p;
 }
 
-void SavePathTree(Engine& e) {
-  e.logs.Trace("SavePathtree");
-  const int32_t zone = FindZoneID(e, nav::PlayerZoneName(e));
-  RegisterPathPoint(e);
-  RegisterPathPoint(e);
-  NavigationState::ZoneEdges* slots = e.nav.Edges(zone);
-  if (slots == nullptr) {
-    e.logs.ShowError("Erreur : zone non chargée, sauvegarde impossible"_w);
+void SavePathTree(NavView v) {
+  v.logs.Trace("SavePathtree");
+  const int32_t zone = FindZoneID(v, nav::PlayerZoneName(v.world));
+  RegisterPathPoint(v);
+  RegisterPathPoint(v);
+  if (v.nav.PathTree.Edges(zone) == nullptr) {
+    v.logs.ShowError("Erreur : zone non chargée, sauvegarde impossible"_w);
     return;
   }
-  RemoveDuplicates(e, *slots);
-  const std::string text = FormatPathFile(*slots);
-  e.logs.LogMessage(Cat("SAUVEGARDE PATH TREE ZONE ", zone));
-  const std::string path = PathFileName(e, zone);
-  const FileResult<> written = WritePathFile(e.platform, path, text);
+  v.nav.PathTree.Modify(zone, [&](NavigationState::ZoneEdges& slots) { RemoveDuplicates(v, slots); });
+  const std::string text = FormatPathFile(*v.nav.PathTree.Edges(zone));
+  v.logs.LogMessage(Cat("SAUVEGARDE PATH TREE ZONE ", zone));
+  const std::string path = PathFileName(v, zone);
+  const FileResult<> written = WritePathFile(v.platform, path, text);
   if (!written) {
-    e.logs.Report(
+    v.logs.Report(
         Cat("Erreur : sauvegarde du path tree impossible dans "_w, path, " : ", written.error()),
         true);
   }
 }
 
-void LoadPathTree(Engine& e) {
-  e.logs.Trace("LoadPathTree");
-  const std::string& name = nav::PlayerZoneName(e);
-  if (e.world.Player() == nullptr || name.empty()) {
-    e.logs.LogMessage("Zone non chargée : path tree non chargé"_w);
+void LoadPathTree(NavView v) {
+  v.logs.Trace("LoadPathTree");
+  const std::string& name = nav::PlayerZoneName(v.world);
+  if (v.world.Player() == nullptr || name.empty()) {
+    v.logs.LogMessage("Zone non chargée : path tree non chargé"_w);
     return;
   }
-  const int32_t zone = FindZoneID(e, name);
-  NavigationState::ZoneEdges* slots = e.nav.Edges(zone);
-  if (slots == nullptr) return;
-  const std::string path = PathFileName(e, zone);
-  if (!e.platform.FileExists(path)) return;
-  e.logs.LogMessage(Cat("CHARGEMENT PATH TREE ZONE ", name));
+  const int32_t zone = FindZoneID(v, name);
+  if (v.nav.PathTree.Edges(zone) == nullptr) return;
+  const std::string path = PathFileName(v, zone);
+  if (!v.platform.FileExists(path)) return;
+  v.logs.LogMessage(Cat("CHARGEMENT PATH TREE ZONE ", name));
 
-  const auto lines = ReadLines(e.platform, path);
+  const auto lines = ReadLines(v.platform, path);
   if (!lines) {
-    e.logs.Report(Cat("Fichier de path illisible : ", path, " : ", lines.error()), true);
+    v.logs.Report(Cat("Fichier de path illisible : ", path, " : ", lines.error()), true);
     return;
   }
   for (int32_t s = 1; s <= NavigationState::kEdgeSlots; ++s) {
@@ -179,9 +182,9 @@ void LoadPathTree(Engine& e) {
     if (!read.edge) {
       // The file's usable run ends before this slot: what was read stays,
       // and a zero edge here keeps older edges behind it out of the run.
-      (*slots)[static_cast<std::size_t>(s)] = TArete{};
+      v.nav.PathTree.Set(zone, s, TArete{});
       const int32_t line = read.failed_line;
-      e.logs.Report(
+      v.logs.Report(
           read.line_missing
               ? Cat("Fichier de path ", path, " incomplet : ligne ", line, " absente")
               : Cat("Fichier de path ", path, " : ligne ", line, " n'est pas un nombre : \"",
@@ -189,7 +192,7 @@ void LoadPathTree(Engine& e) {
           true);
       return;
     }
-    (*slots)[static_cast<std::size_t>(s)] = *read.edge;
+    v.nav.PathTree.Set(zone, s, *read.edge);
     if (EndsPathFileLoad(*read.edge)) break;
   }
 }

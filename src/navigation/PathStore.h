@@ -9,22 +9,23 @@
 
 namespace pellam {
 
-struct Engine;
+struct ModelView;
+struct NavView;
 
-void RegisterPathPoint(Engine& e);
-void SavePathTree(Engine& e);
-void LoadPathTree(Engine& e);
-int32_t TaillePathTree(Engine& e);
+void RegisterPathPoint(NavView v);
+void SavePathTree(NavView v);
+void LoadPathTree(NavView v);
+int32_t TaillePathTree(NavView v);
 
 // TaillePathTree's work (its trace lines included), also giving the zone id it used.
 struct PathTreeSize {
   int32_t zone = 0;
   int32_t count = 0;
 };
-PathTreeSize MeasurePathTree(Engine& e);
+PathTreeSize MeasurePathTree(NavView v);
 
 // TraceRep + "PathFile" + zone id + ".txt".
-std::string PathFileName(const Engine& e, int32_t zone);
+std::string PathFileName(ModelView v, int32_t zone);
 
 // A path file holds 500 slots of four lines each: X1, Y1, X2, Y2.
 inline constexpr int32_t kPathFileLinesPerSlot = 4;

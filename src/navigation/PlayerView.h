@@ -3,18 +3,18 @@
 // (PlayerSlot 0) the player has no zone name and the position (0, 0).
 #include <string>
 
-#include "host/Engine.h"
+#include "model/World.h"
 
 namespace pellam::nav {
 
-inline const std::string& PlayerZoneName(const Engine& e) {
+inline const std::string& PlayerZoneName(const World& world) {
   static const std::string kNone;
-  const TCreature* player = e.world.Player();
+  const TCreature* player = world.Player();
   return player != nullptr ? player->Zone : kNone;
 }
 
-inline TPoint PlayerPosition(const Engine& e) {
-  const TCreature* player = e.world.Player();
+inline TPoint PlayerPosition(const World& world) {
+  const TCreature* player = world.Player();
   return player != nullptr ? TPoint{player->X, player->Y} : TPoint{};
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/TestEngine.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 
 namespace pellam::testing {
 
@@ -43,15 +43,8 @@ class AbilitiesTest : public ::testing::Test {
   TCreature& Player() { return e().world.CreaturesTab[1]; }
 
   // Lines written to the shared trace and message list after this point.
-  void Mark() {
-    e().logs.Trace(kMark);
-  }
-  std::vector<std::string> SinceMark() {
-    const auto& lines = e().logs.lines();
-    std::vector<std::string> out;
-    for (auto it = lines.rbegin(); it != lines.rend() && *it != kMark; ++it) out.insert(out.begin(), std::string(*it));
-    return out;
-  }
+  void Mark() { mark_ = t.Mark(); }
+  std::vector<std::string> SinceMark() { return t.LinesSince(mark_); }
 
   // Message boxes whose text begins with `prefix`.
   std::vector<std::string> BoxesStartingWith(std::string_view prefix) {
@@ -62,8 +55,8 @@ class AbilitiesTest : public ::testing::Test {
     return out;
   }
 
-  static constexpr std::string_view kMark = "---- test mark ----";
   TestEngine t;
+  std::size_t mark_ = 0;
 };
 
 }  // namespace pellam::testing

@@ -21,9 +21,9 @@ TEST(DelaiToStr, AlwaysTwoDigitsClampedTo00And99) {
       {std::numeric_limits<int32_t>::max(), "99"},
   };
   for (const auto& c : cases) {
-    const auto before = t.e().logs.lines().size();
+    const auto before = t.Mark();
     EXPECT_EQ(DelaiToStr(t.e(), c.delay), c.text) << c.delay;
-    ASSERT_EQ(t.e().logs.lines().size(), before + 1);
+    ASSERT_EQ(t.Mark(), before + 1);
     EXPECT_EQ(t.e().logs.lines().back(), "DelaiToStr");
   }
 }

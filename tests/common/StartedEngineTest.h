@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TestEngine.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 
 namespace pellam::testing {
 

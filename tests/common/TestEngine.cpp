@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "host/Startup.h"
@@ -58,6 +59,23 @@ std::string TestEngine::DefaultParams() const {
 void TestEngine::Start() {
   if (!dir.Exists("Params.ini")) dir.Write("Params.ini", DefaultParams());
   RunStartup(*engine, dir.File("Params.ini"));
+}
+
+std::size_t TestEngine::Mark() const { return engine->logs.lines_logged(); }
+
+std::vector<std::string> TestEngine::LinesSince(std::size_t mark) const {
+  const auto& lines = engine->logs.lines();
+  const std::size_t logged = engine->logs.lines_logged();
+  if (mark > logged) throw std::logic_error("a trace mark from another engine or run");
+  const std::size_t wanted = logged - mark;
+  // Once the list has dropped lines, its first line is the run's first and
+  // the others are the latest ones.
+  const std::size_t kept = logged == lines.size() ? lines.size() : lines.size() - 1;
+  if (wanted > kept) {
+    throw std::runtime_error("the trace dropped " + std::to_string(wanted - kept) +
+                             " of the lines logged since the mark");
+  }
+  return std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(wanted), lines.end());
 }
 
 std::size_t TestEngine::TraceCount(std::string_view line) const {

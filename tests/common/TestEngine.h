@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "platform/ManualPlatform.h"
 
 namespace pellam::testing {
@@ -45,6 +45,14 @@ struct TestEngine {
 
   // Log files as lines (CR LF split), empty when missing.
   std::vector<std::string> FileLines(const std::string& name) const { return dir.Lines(name); }
+
+  // A place in the shared trace and message list that later lines do not
+  // move: the count of lines ever logged (the list drops old lines at its
+  // limits, so an index into it would slide).
+  std::size_t Mark() const;
+  // The lines logged since `mark`. Throws when the list's limits have dropped
+  // some of them, rather than answer with part of them.
+  std::vector<std::string> LinesSince(std::size_t mark) const;
 
   // How many lines of the shared trace and message list are exactly `line`.
   std::size_t TraceCount(std::string_view line) const;

@@ -22,6 +22,7 @@ TEST(WarlockCombat, RowsInOrder) {
   RunCombatTable("Démoniste"_w, WarlockBase, {
       {"no target: ask the pet", [](Scene& s) { s.target().Name = "PasDeCible"; }, "C00o", "W1"},
       {"healthstone gives nothing, the shadow veil follows", [](Scene& s) { s.Health(150); }, "C00à"_w, "W8"},
+      {"at exactly half health: no veil", [](Scene& s) { s.Health(500); }, "C00{) down}|C01{) up}", "W12"},
       {"out of range", [](Scene& s) { s.player().OutOfRange = true; }, "C00ù|C05t"_w, "W3"},
       {"dead pet with a shard: summon",
        [](Scene& s) { s.pet().HP = 0; s.Bag(1, "Fragment d'âme"_w, 2); }, "C00g|C11h", "W4"},

@@ -7,7 +7,7 @@
 #include "decision/AuraNames.h"
 #include "decision/Scene.h"
 #include "decision/Session.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 

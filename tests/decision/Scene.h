@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/TestEngine.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 
 namespace pellam::testing {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "encoder/Encoder.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "host/Startup.h"
 #include "intake/LineProtocol.h"
 #include "platform/ManualPlatform.h"

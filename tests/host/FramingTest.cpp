@@ -19,6 +19,7 @@ TEST(FrameOrder, PrefixIsTheLengthCappedAt99AndTheTextIsNeverCut) {
     EXPECT_EQ(framed.substr(0, 2), c.prefix) << c.order.size();
     EXPECT_EQ(framed.substr(2), c.order + "abcdef");
   }
+  EXPECT_EQ(boundary::FrameOrder(""), boundary::kEmptyOrder);
 }
 
 }  // namespace

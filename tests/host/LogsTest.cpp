@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "common/TestEngine.h"
-#include "host/Logs.h"
+#include "logs/Logs.h"
 #include "platform/ManualPlatform.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"

@@ -36,12 +36,6 @@ std::vector<int32_t> DamagedLineDigits(int32_t id, int32_t type, const std::vect
 using encoder::DigitsToColours;
 using encoder::FeedColours;
 
-// The trace lines written since `from`.
-std::vector<std::string> LinesSince(const Engine& e, std::size_t from) {
-  const auto& lines = e.logs.lines();
-  return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
-}
-
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -88,9 +82,9 @@ TEST_F(LineProtocol, FullLineWithTheAddonChecksumPassesAndTracesEachStep) {
   const auto colours = DigitsToColours(digits);
   ASSERT_EQ(colours.size(), 25u);
 
-  const std::size_t from = e().logs.lines().size();
+  const std::size_t from = t.Mark();
   FeedColours(e(), colours);
-  const auto lines = LinesSince(e(), from);
+  const auto lines = t.LinesSince(from);
   const std::vector<std::string> expected = {
       "traitement saisie info", "TraiteLigneInfo",  "DecryptCurrentLine",  "reinitLigneCompressee",
       "CurrentlineIDChanged 5", "CurrentlineChecksumOK", "GetCurrentInfoSize", "GetCurrentInfoSize",
@@ -119,9 +113,9 @@ TEST_F(LineProtocol, ShortLinesAndDamagedLines) {
   EXPECT_EQ(e().intake.GoodChecksumCount, 2);
 
   // Checksum one off: dropped, counted, traced with the line's id, digits zeroed.
-  std::size_t from = e().logs.lines().size();
+  std::size_t from = t.Mark();
   FeedColours(e(), DigitsToColours(DamagedLineDigits(9, 3, {10, 20, 30})));
-  auto lines = LinesSince(e(), from);
+  auto lines = t.LinesSince(from);
   EXPECT_TRUE(Contains(lines, "checksum Pas ok ID 9"));
   EXPECT_FALSE(Contains(lines, "GetCurrentLignetype"));
   EXPECT_EQ(e().intake.BadChecksumCount, 1);
@@ -144,9 +138,9 @@ TEST_F(LineProtocol, ShortLinesAndDamagedLines) {
 
 TEST_F(LineProtocol, RepeatedIdIsDroppedBeforeTheChecksumTest) {
   FeedColours(e(), DigitsToColours(LineDigits(7, 3, {1, 2, 3})));
-  const std::size_t from = e().logs.lines().size();
+  const std::size_t from = t.Mark();
   FeedColours(e(), DigitsToColours(LineDigits(7, 3, {4, 5, 6})));
-  const auto lines = LinesSince(e(), from);
+  const auto lines = t.LinesSince(from);
   EXPECT_TRUE(Contains(lines, "CurrentlineIDChanged 7"));
   EXPECT_FALSE(Contains(lines, "CurrentlineChecksumOK"));
   EXPECT_EQ(e().intake.LineIDRepeatCount, 1);
@@ -199,11 +193,11 @@ TEST_F(LineProtocol, LossReportAfterMoreThanAHundredFailuresAtAHighRate) {
   EXPECT_TRUE(t.platform.message_boxes.empty());
   EXPECT_EQ(e().intake.BadChecksumCount, 100);
   // The 101st: p = trunc(100 x 101 / 102) = 99; counters restart from 0.
-  const std::size_t from = e().logs.lines().size();
+  const std::size_t from = t.Mark();
   FeedColours(e(), DigitsToColours(DamagedLineDigits(0, 3, {1, 2})));
   ASSERT_EQ(t.platform.message_boxes.size(), 1u);
   EXPECT_EQ(t.platform.message_boxes[0], "Mauvais checksum, perte info 99 %");
-  EXPECT_TRUE(Contains(LinesSince(e(), from), "CheckSum ok : 1 bad : 101"));
+  EXPECT_TRUE(Contains(t.LinesSince(from), "CheckSum ok : 1 bad : 101"));
   EXPECT_EQ(e().intake.BadChecksumCount, 0);
   EXPECT_EQ(e().intake.GoodChecksumCount, 0);
   // The report shows the files as they are: Trace.txt is written before the box.
@@ -216,6 +210,14 @@ TEST_F(LineProtocol, NoLossReportWhileFailuresAreAtMostHalfTheGoodLines) {
   for (int i = 0; i < 101; ++i) FeedColours(e(), DigitsToColours(DamagedLineDigits((i + 1) % 2, 3, {1, 2})));
   EXPECT_EQ(e().intake.BadChecksumCount, 101);
   EXPECT_TRUE(t.platform.message_boxes.empty());
+  // Exactly half: 150 failures against 300 good lines still give no report;
+  // the 151st does.
+  for (int i = 101; i < 150; ++i) FeedColours(e(), DigitsToColours(DamagedLineDigits((i + 1) % 2, 3, {1, 2})));
+  EXPECT_EQ(e().intake.BadChecksumCount, 150);
+  EXPECT_TRUE(t.platform.message_boxes.empty());
+  FeedColours(e(), DigitsToColours(DamagedLineDigits(1, 3, {1, 2})));
+  ASSERT_EQ(t.platform.message_boxes.size(), 1u);
+  EXPECT_EQ(t.platform.message_boxes[0], "Mauvais checksum, perte info 33 %");
 }
 
 TEST_F(LineProtocol, DecodeReadsPositionalNumbersWithWrapAround) {
@@ -271,13 +273,13 @@ TEST_F(LineProtocol, DecodeFarOffTheLineIsQuickAndDefined) {
   Decode(e(), 5);
   EXPECT_EQ(in.CurInfoPos, std::numeric_limits<int32_t>::min() + 4) << "the position wraps";
 
-  const std::size_t from = e().logs.lines().size();
+  const std::size_t from = t.Mark();
   in.CurInfoPos = 1;
   in.LigneCompressee[1] = 1;
   in.LigneCompressee[2] = 2;
   e().settings.BaseColorNumber = 10;
   Decode(e(), 2);
-  EXPECT_EQ(LinesSince(e(), from), (std::vector<std::string>{"Decode", "CurInfoPos : 1", "Size : 2", "Sum : 12"}));
+  EXPECT_EQ(t.LinesSince(from), (std::vector<std::string>{"Decode", "CurInfoPos : 1", "Size : 2", "Sum : 12"}));
 }
 
 }  // namespace

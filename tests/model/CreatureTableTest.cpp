@@ -96,10 +96,9 @@ TEST_F(CreatureTable, EvictionReplacesTheCreatureWithTraces) {
   old.StatusFlagA = false;
   old.Buffs[3].Spell.Name = "Corruption";
   old.CurrentPath = std::vector<TPoint>{{1, 2}};
-  const std::size_t before = e().logs.lines().size();
+  const std::size_t before = t.Mark();
   EXPECT_EQ(FreeAPlaceInCreaturesTab(e()), 1);
-  const auto& lines = e().logs.lines();
-  std::vector<std::string> trace(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
+  const std::vector<std::string> trace = t.LinesSince(before);
   std::vector<std::string> expected = {"FreeAPlaceInCreaturesTab", "TCreature.destroy"};
   for (int i = 0; i < 32; ++i) expected.push_back("TBuff.destroy");
   expected.push_back("TCreature.create");

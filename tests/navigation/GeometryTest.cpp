@@ -39,10 +39,10 @@ TEST_F(GeometryTest, DistanceIsExactForSmallAndExtremePoints) {
 }
 
 TEST_F(GeometryTest, DistanceWritesItsTraceLineButThePlainFormDoesNot) {
-  const auto before = e().logs.lines().size();
+  const auto before = t.Mark();
   PlaneDistance(0, 0, 1, 1);
   WholeDistance(0, 0, 1, 1);
-  EXPECT_EQ(e().logs.lines().size(), before);
+  EXPECT_EQ(t.Mark(), before);
   DistancePoints(e(), 0, 0, 1, 1);
   EXPECT_EQ(e().logs.lines().back(), "DistancePoints");
 }

@@ -37,25 +37,36 @@ struct NavTest : StartedEngineTest {
     e().world.CreaturesTab[1].Y = y;
   }
 
-  // The slots of a zone, as (X1, Y1, X2, Y2) for held slots.
-  std::optional<TArete>& Slot(int32_t zone, int32_t slot) {
-    return (*e().nav.Edges(zone))[static_cast<std::size_t>(slot)];
+  // A slot of a zone as it stands; writes go through the path store, as the
+  // library's own do.
+  const std::optional<TArete>& Slot(int32_t zone, int32_t slot) {
+    return (*e().nav.PathTree.Edges(zone))[static_cast<std::size_t>(slot)];
+  }
+  void SetSlot(int32_t zone, int32_t slot, std::optional<TArete> edge) {
+    e().nav.PathTree.Set(zone, slot, edge);
   }
   void SetEdges(int32_t zone, const std::vector<TArete>& edges) {
-    for (std::size_t i = 0; i < edges.size(); ++i)
-      Slot(zone, static_cast<int32_t>(i + 1)) = edges[i];
+    for (std::size_t i = 0; i < edges.size(); ++i) SetSlot(zone, static_cast<int32_t>(i + 1), edges[i]);
   }
 
-  // Lines logged since `from` (an index into the shared trace/message list).
-  std::vector<std::string> LinesSince(std::size_t from) {
-    const auto& lines = e().logs.lines();
-    return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
-  }
-  std::size_t Mark() { return e().logs.lines().size(); }
-  bool Logged(std::size_t from, const std::string& line) {
-    const auto lines = LinesSince(from);
+  // Lines logged since a mark (TestEngine::Mark), which the trace's limits
+  // cannot move.
+  std::vector<std::string> LinesSince(std::size_t mark) { return t.LinesSince(mark); }
+  std::size_t Mark() { return t.Mark(); }
+  bool Logged(std::size_t mark, const std::string& line) {
+    const auto lines = LinesSince(mark);
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
+
+ protected:
+  // The trace at its limit before every test, as in a long session: a mark
+  // that slid with the dropped lines would read the wrong lines or none.
+  void SetUp() override {
+    StartedEngineTest::SetUp();
+    while (e().logs.lines_logged() <= Logs::kTraceLimit) e().logs.Trace("earlier line");
+    test_start = Mark();
+  }
+  std::size_t test_start = 0;  // the mark before the test's own calls
 };
 
 // A path file: the given slots, then zero slots up to 500, CR LF.

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "navigation/PathFinder.h"
+#include "navigation/PathIndex.h"
+#include "navigation/PathQuery.h"
 #include "navigation/reference/LiteralPathFinder.h"
 #include "navigation/reference/RandomTrees.h"
 
@@ -29,17 +30,26 @@ std::string Describe(const std::vector<TArete>& edges, TPoint start, TPoint goal
   return out.str();
 }
 
+// The library's search with one query kept for every search of the test, so
+// that what a search leaves in the query's lists can never change the next.
+PathSearch Fast(const std::vector<TArete>& snap, const std::vector<TArete>& scan, TPoint start,
+                TPoint goal) {
+  static PathQuery query;
+  return query.SearchPath(PathIndex(scan), PathIndex(snap), start.X, start.Y, goal.X, goal.Y);
+}
+
 // Runs both finders; returns false (with a failure) on the first difference.
 bool Agree(const std::vector<TArete>& snap, const std::vector<TArete>& scan, TPoint start,
            TPoint goal) {
-  const PathSearch fast = SearchPath(snap, scan, start.X, start.Y, goal.X, goal.Y);
+  const PathSearch fast = Fast(snap, scan, start, goal);
   const reference::LiteralSearch slow =
       LiteralBuildPath(snap, scan, start.X, start.Y, goal.X, goal.Y);
   bool same = fast.path == slow.path && fast.passes == slow.passes &&
               fast.loop_reported == slow.loop_reported;
   if (&snap == &scan) {
-    // Snapping on the index's own points, as BuildPath does within one zone.
-    const PathSearch indexed = SearchPath(*MakePathIndex(scan), start.X, start.Y, goal.X, goal.Y);
+    // One index for both, as BuildPath searches within one zone.
+    const PathIndex index(scan);
+    const PathSearch indexed = PathQuery().SearchPath(index, index, start.X, start.Y, goal.X, goal.Y);
     same = same && indexed.path == fast.path && indexed.passes == fast.passes &&
            indexed.loop_reported == fast.loop_reported;
   }
@@ -120,7 +130,7 @@ TEST(PathFinderDifferential, CostsNearTheLimitOfTheirRange) {
     const std::vector<TArete> edges{{a.X, a.Y, b.X, b.Y, 0}, {b.X, b.Y, c.X, c.Y, 0}};
     const TPoint start{10, a.Y - 3}, goal{15, c.Y};
     ASSERT_TRUE(Agree(edges, edges, start, goal));
-    const auto path = SearchPath(edges, edges, start.X, start.Y, goal.X, goal.Y).path;
+    const auto path = Fast(edges, edges, start, goal).path;
     if (last == 1073741820) {
       EXPECT_EQ(path, (std::vector<TPoint>{start, goal}));
     } else {

@@ -28,7 +28,7 @@ struct PathFinderTest : NavTest {
   }
   // The library's finder and the plain one agree on the zone's edges.
   void ExpectSameAsLiteral(TPoint start, TPoint goal, const std::vector<TPoint>& path) {
-    const auto edges = e().nav.UsableEdges(kDurotar);
+    const auto edges = e().nav.PathTree.UsableEdges(kDurotar);
     EXPECT_EQ(reference::LiteralBuildPath(edges, edges, start.X, start.Y, goal.X, goal.Y).path,
               path);
   }
@@ -126,33 +126,6 @@ TEST_F(PathFinderTest, ASearchTracesAtItsOwnLevel) {
   EXPECT_EQ(LinesSince(mark), expected);
 }
 
-TEST_F(PathFinderTest, HelpersTraceOnTheirOwn) {
-  SetEdges(kDurotar, {E(A, B), E(B, C)});
-  auto mark = Mark();
-  const TPointDistance p = NearestPointOf(e(), 1090, 1000, 1);
-  EXPECT_EQ(p.X, B.X);
-  EXPECT_EQ(p.Distance, 10);
-  const auto lines = LinesSince(mark);
-  EXPECT_EQ(lines.front(), "NearestPointOf");
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "DistancePoints"), 4);
-  // Nothing beyond MinDist: the empty answer.
-  const TPointDistance none = NearestPointOf(e(), 1000, 1000, 5000);
-  EXPECT_EQ(none.X, 0);
-  EXPECT_EQ(none.Y, 0);
-  EXPECT_EQ(none.Distance, 2147483647);
-
-  const std::vector<TArete> tree{E({1, 1}, A), E(A, B)};
-  mark = Mark();
-  EXPECT_TRUE(IsInList(e(), B.X, B.Y, tree));
-  EXPECT_FALSE(IsInList(e(), 1, 1, tree));  // start points do not count
-  EXPECT_EQ(LinesSince(mark), (std::vector<std::string>{"IsInList", "IsInList"}));
-  // Coverage looks at the zone edges' start points only.
-  EXPECT_TRUE(ListeCouvreTousLesPointsDuPathTree(e(), tree));
-  EXPECT_FALSE(ListeCouvreTousLesPointsDuPathTree(e(), {E({1, 1}, A)}));
-  e().world.PlayerSlot = 0;
-  EXPECT_TRUE(ListeCouvreTousLesPointsDuPathTree(e(), {}));
-}
-
 TEST_F(PathFinderTest, DestroyingTheCurrentPath) {
   DetruireCurrentPath(e());
   EXPECT_FALSE(e().world.CreaturesTab[1].CurrentPath);
@@ -169,9 +142,9 @@ TEST_F(PathFinderTest, TheIndexFollowsChangesToTheZone) {
   const TPoint start{995, 1000}, goal{1305, 1000};
   EXPECT_EQ(Build(start, goal).size(), 6u);
   // A shortcut recorded after the first search is used by the next one.
-  Slot(kDurotar, 5) = E(A, D);
+  SetSlot(kDurotar, 5, E(A, D));
   EXPECT_EQ(Build(start, goal), (std::vector<TPoint>{start, A, D, goal}));
-  Slot(kDurotar, 5).reset();
+  SetSlot(kDurotar, 5, std::nullopt);
   EXPECT_EQ(Build(start, goal).size(), 6u);
   // A search of another zone than the player's snaps on the player's zone.
   SetEdges(3, {E(A, {1000, 1300}), E({1000, 1300}, D)});

@@ -55,9 +55,11 @@ TEST_F(PathStoreTest, TailleTracesTheZoneAndTheCount) {
   EXPECT_EQ(LinesSince(mark),
             (std::vector<std::string>{"TaillePathTree", "FindZoneID", "zone : 1", "taille : 3"}));
   // The run ends at an empty slot or at an edge whose X1 is 0.
-  Slot(kDurotar, 2)->X1 = 0;
+  TArete cut = *Slot(kDurotar, 2);
+  cut.X1 = 0;
+  SetSlot(kDurotar, 2, cut);
   EXPECT_EQ(TaillePathTree(e()), 1);
-  Slot(kDurotar, 2).reset();
+  SetSlot(kDurotar, 2, std::nullopt);
   EXPECT_EQ(TaillePathTree(e()), 1);
 }
 
@@ -76,7 +78,7 @@ TEST_F(PathStoreTest, WithoutPlayerOrKnownZoneNothingIsRecordedOrSaved) {
   EXPECT_EQ(t.platform.message_boxes.size(), 2u);
   EXPECT_FALSE(t.dir.Exists("PathFile0.txt"));
   for (int32_t zone = 1; zone <= NavigationState::kZones; ++zone) {
-    EXPECT_EQ(e().nav.UsableCount(zone), 0);
+    EXPECT_EQ(e().nav.PathTree.UsableCount(zone), 0);
   }
 }
 
@@ -252,6 +254,47 @@ class UnreadablePlatform : public ManualPlatform {
   }
 };
 
+// The finder keeps its index while the zone's stamp stays the same, so every
+// write must give the zone a new stamp, and two stamps may only be equal for
+// the same edges: also across stores, as an engine's slots copied or replaced.
+TEST(PathTreeStamps, EveryWriteGivesANewStampAndEqualStampsMeanEqualEdges) {
+  PathTreeStore store;
+  const auto before = store.StampOf(kDurotar);
+  struct Write {
+    const char* what;
+    void (*apply)(PathTreeStore&);
+  };
+  const Write writes[] = {
+      {"an edge in slot 1", [](PathTreeStore& s) { s.Set(kDurotar, 1, Chain(1)[0]); }},
+      {"the same edge again", [](PathTreeStore& s) { s.Set(kDurotar, 1, Chain(1)[0]); }},
+      {"an edge behind the usable run", [](PathTreeStore& s) { s.Set(kDurotar, 400, Chain(1)[0]); }},
+      {"an emptied slot", [](PathTreeStore& s) { s.Set(kDurotar, 1, std::nullopt); }},
+      {"a change of many slots", [](PathTreeStore& s) { s.Modify(kDurotar, [](auto& slots) { slots[2].reset(); }); }},
+  };
+  auto last = before;
+  for (const Write& w : writes) {
+    w.apply(store);
+    EXPECT_NE(store.StampOf(kDurotar), last) << w.what;
+    last = store.StampOf(kDurotar);
+  }
+  // Reads and writes elsewhere leave the zone's stamp as it is.
+  store.UsableEdges(kDurotar);
+  store.Set(2, 1, Chain(1)[0]);
+  store.Set(kDurotar, 501, Chain(1)[0]);  // no such slot: nothing written
+  EXPECT_EQ(store.StampOf(kDurotar), last);
+
+  // A copy has the stamp of its edges; a store written on its own never
+  // takes a stamp another store has used.
+  const PathTreeStore copy = store;
+  EXPECT_EQ(copy.StampOf(kDurotar), store.StampOf(kDurotar));
+  PathTreeStore other;
+  other.Set(kDurotar, 1, Chain(2)[1]);
+  EXPECT_NE(other.StampOf(kDurotar), store.StampOf(kDurotar));
+  EXPECT_NE(other.StampOf(kDurotar), before);
+  // Zones outside 1..60 have no edges and share zone 0's stamp.
+  EXPECT_EQ(store.StampOf(61), store.StampOf(0));
+}
+
 TEST(PathStoreUnreadable, AnUnreadableFileIsReportedAndTheZoneKeepsItsEdges) {
   testing::TempDir dir;
   dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") +
@@ -264,13 +307,13 @@ TEST(PathStoreUnreadable, AnUnreadableFileIsReportedAndTheZoneKeepsItsEdges) {
   platform.message_boxes.clear();
   e.world.PlayerSlot = 1;
   e.world.CreaturesTab[1].Zone = "Durotar";
-  (*e.nav.Edges(1))[1] = TArete{5, 6, 7, 8, 2};
+  e.nav.PathTree.Set(1, 1, TArete{5, 6, 7, 8, 2});
   LoadPathTree(e);
   ASSERT_EQ(platform.message_boxes.size(), 1u);
   EXPECT_EQ(platform.message_boxes[0],
             "Fichier de path illisible : " + dir.File("PathFile1.txt") + " : disque illisible");
-  EXPECT_EQ(e.nav.UsableCount(1), 1);
-  EXPECT_EQ((*e.nav.Edges(1))[1]->X1, 5);
+  EXPECT_EQ(e.nav.PathTree.UsableCount(1), 1);
+  EXPECT_EQ((*e.nav.PathTree.Edges(1))[1]->X1, 5);
 }
 
 TEST_F(PathStoreTest, AFailedSaveNamesTheFileAndLeavesTheOldFileAndTheEdges) {

@@ -57,16 +57,16 @@ TEST_F(ZoneChangeTest, APlayerSeenBeforeItsZoneLoadsTheZoneOnTheProfile) {
   ASSERT_NE(e().world.PlayerSlot, 0);
   Profile(kDurotarText);
   EXPECT_EQ(e().world.Player()->Zone, "Durotar");
-  EXPECT_EQ(e().nav.UsableCount(1), 3);
+  EXPECT_EQ(e().nav.PathTree.UsableCount(1), 3);
   EXPECT_EQ(e().nav.CycleFarm[1], (TPoint{4081, 4212}));
 }
 
 TEST_F(ZoneChangeTest, AZoneNamedBeforeThePlayerIsKnownLoadsOnceItIs) {
   Profile(kDurotarText);  // no player slot yet: nothing can load
-  EXPECT_EQ(e().nav.UsableCount(1), 0);
+  EXPECT_EQ(e().nav.PathTree.UsableCount(1), 0);
   Status(990, 1000);
   ASSERT_NE(e().world.PlayerSlot, 0);
-  EXPECT_EQ(e().nav.UsableCount(1), 3);
+  EXPECT_EQ(e().nav.PathTree.UsableCount(1), 3);
   EXPECT_EQ(e().nav.CycleFarm[1], (TPoint{4081, 4212}));
   // A further status record of the same player loads nothing again.
   const std::size_t loads = t.TraceCount("CHARGEMENT PATH TREE ZONE Durotar");
@@ -99,7 +99,7 @@ TEST_F(ZoneChangeTest, ANewZoneStartsItsRecordingAndItsCircuitAfresh) {
   // The first edge in the new zone joins nothing of the old map.
   Status(6000, 5000);
   RegisterPathPoint(e());
-  const auto& first = (*e().nav.Edges(3))[1];
+  const auto& first = (*e().nav.PathTree.Edges(3))[1];
   ASSERT_TRUE(first);
   EXPECT_EQ(first->X1, 6000);
   EXPECT_EQ(first->Y1, 5000);

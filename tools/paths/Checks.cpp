@@ -7,6 +7,7 @@
 
 #include "navigation/Geometry.h"
 #include "navigation/PathFinder.h"
+#include "navigation/PathIndex.h"
 #include "navigation/PathStore.h"
 #include "paths/Tree.h"
 #include "paths/Workbench.h"
@@ -115,8 +116,9 @@ class Checker {
     // The pieces the circuit needs: those of the points its waypoints snap to.
     if (tree_.pieces.size() > 1) {
       std::vector<std::vector<int32_t>> by_piece(tree_.pieces.size());
+      const PathIndex index(edges_);
       for (std::size_t i = 0; i < waypoints.size(); ++i) {
-        const TPointDistance snap = NearestPathPoint(edges_, waypoints[i].X, waypoints[i].Y, 1);
+        const TPointDistance snap = index.Nearest(waypoints[i].X, waypoints[i].Y, 1);
         const int32_t id = tree_.Find(TPoint{snap.X, snap.Y});
         if (id < 0) continue;
         by_piece[static_cast<std::size_t>(tree_.piece_of[static_cast<std::size_t>(id)])].push_back(

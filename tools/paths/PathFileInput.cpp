@@ -4,6 +4,7 @@
 
 #include "model/Zones.h"
 #include "navigation/PathStore.h"
+#include "navigation/PathTree.h"
 
 namespace pellam::paths {
 namespace {
@@ -64,17 +65,16 @@ PathFileInput ParsePathFile(const std::string& file, const std::vector<std::stri
   // The load, as the bot makes it: slot after slot until a slot whose start
   // has a zero coordinate, a line that fails, or slot 500. The zone's slots
   // are then what the bot searches: its usable run.
-  NavigationState nav;
-  NavigationState::ZoneEdges& slots = *nav.Edges(1);
+  PathTreeStore store;
   int32_t last_read = 0;  // the slot the load stopped at
   std::string stop = "slot 500, the last one the bot reads";
   for (int32_t s = 1; s <= kSlots; ++s) {
     last_read = s;
     const PathFileSlot read = ReadPathFileSlot(lines, s);
     if (!read.edge) {
-      slots[static_cast<std::size_t>(s)] = TArete{};
+      store.Set(1, s, TArete{});
       stop = "the unreadable slot " + std::to_string(s);
-      const int32_t kept = nav.UsableCount(1);
+      const int32_t kept = store.UsableCount(1);
       const std::string keeps =
           kept == 0 ? std::string("the bot loads no edge of the file")
                     : "the bot keeps the " + std::to_string(kept) + (kept == 1 ? " edge" : " edges") +
@@ -94,17 +94,15 @@ PathFileInput ParsePathFile(const std::string& file, const std::vector<std::stri
       }
       break;
     }
-    slots[static_cast<std::size_t>(s)] = *read.edge;
+    store.Set(1, s, *read.edge);
     if (EndsPathFileLoad(*read.edge)) {
       stop = "the terminating slot " + std::to_string(s) + " (line " +
              std::to_string(PathFileLineOf(s)) + ")";
       break;
     }
   }
-  const int32_t usable = nav.UsableCount(1);
-  for (int32_t s = 1; s <= usable; ++s) {
-    input.edges.push_back(FileEdge{*slots[static_cast<std::size_t>(s)], s, true});
-  }
+  int32_t slot = 0;
+  for (const TArete& edge : store.UsableEdges(1)) input.edges.push_back(FileEdge{edge, ++slot, true});
 
   // Behind the slot the load stopped at, up to the file's last whole slot
   // (past slot 500 too): edges the bot never sees.

@@ -34,13 +34,14 @@ std::string Workbench::ZoneLabel() const {
 }
 
 void Workbench::SetEdges(const std::vector<TArete>& edges) {
-  NavigationState::ZoneEdges& slots = *engine_.nav.Edges(table_zone_);
-  for (auto& slot : slots) slot.reset();
-  for (std::size_t i = 0; i < edges.size() && i < static_cast<std::size_t>(NavigationState::kEdgeSlots); ++i) {
-    TArete edge = edges[i];
-    edge.Length = WholeDistance(edge.X1, edge.Y1, edge.X2, edge.Y2);
-    slots[i + 1] = edge;
-  }
+  engine_.nav.PathTree.Modify(table_zone_, [&](NavigationState::ZoneEdges& slots) {
+    for (auto& slot : slots) slot.reset();
+    for (std::size_t i = 0; i < edges.size() && i < static_cast<std::size_t>(NavigationState::kEdgeSlots); ++i) {
+      TArete edge = edges[i];
+      edge.Length = WholeDistance(edge.X1, edge.Y1, edge.X2, edge.Y2);
+      slots[i + 1] = edge;
+    }
+  });
 }
 
 Route Workbench::FindRoute(TPoint from, TPoint to) {
@@ -100,7 +101,7 @@ std::vector<CircuitBand> Workbench::CircuitBands() {
   return bands;
 }
 
-std::string Workbench::FileText() const { return FormatPathFile(*engine_.nav.Edges(table_zone_)); }
+std::string Workbench::FileText() const { return FormatPathFile(*engine_.nav.PathTree.Edges(table_zone_)); }
 
 FileResult<> Workbench::WriteFile(const std::string& path) {
   platform_.writable = {path, path + ".tmp"};

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "platform/ManualPlatform.h"
 
 namespace pellam::paths {

@@ -2,8 +2,8 @@
 // only the calls it makes.
 #include <memory>
 
+#include "engine/Engine.h"
 #include "play/Driver.h"
-#include "host/Engine.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "platform/ManualPlatform.h"

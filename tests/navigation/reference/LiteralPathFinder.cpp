@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "logs/Logs.h"
 #include "navigation/Geometry.h"
+#include "navigation/NavView.h"
+#include "navigation/NavigationState.h"
+#include "navigation/PathStore.h"
+#include "support/Text.h"
 
 namespace pellam::reference {
 namespace {
@@ -12,15 +17,23 @@ int32_t Dist(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return WholeDistance(x1, y1, x2, y2);
 }
 
-TPointDistance Nearest(const std::vector<TArete>& edges, int32_t x, int32_t y, int32_t min_dist) {
+// The nearest start or end point of the edges, in slot order, whose distance
+// (as `distance` gives it) is above `min_dist`; the first met among equals.
+template <class Distance>
+TPointDistance Nearest(const std::vector<TArete>& edges, int32_t x, int32_t y, int32_t min_dist,
+                       Distance&& distance) {
   TPointDistance best{0, 0, 2147483647};
   for (const TArete& t : edges) {
-    int32_t d = Dist(x, y, t.X1, t.Y1);
+    int32_t d = distance(x, y, t.X1, t.Y1);
     if (min_dist < d && d < best.Distance) best = {t.X1, t.Y1, d};
-    d = Dist(x, y, t.X2, t.Y2);
+    d = distance(x, y, t.X2, t.Y2);
     if (min_dist < d && d < best.Distance) best = {t.X2, t.Y2, d};
   }
   return best;
+}
+
+TPointDistance Nearest(const std::vector<TArete>& edges, int32_t x, int32_t y, int32_t min_dist) {
+  return Nearest(edges, x, y, min_dist, Dist);
 }
 
 bool InList(int32_t x, int32_t y, const std::vector<TArete>& tree) {
@@ -46,6 +59,26 @@ bool Covers(const std::vector<TArete>& edges, const std::vector<TArete>& tree) {
 }
 
 }  // namespace
+
+TPointDistance NearestPointOf(NavView v, int32_t x, int32_t y, int32_t min_dist) {
+  v.logs.Trace("NearestPointOf");
+  const PathTreeSize size = MeasurePathTree(v);
+  return Nearest(v.nav.PathTree.UsableEdges(size.zone), x, y, min_dist,
+                 [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+                   return TruncToInt32(DistancePoints(v, x1, y1, x2, y2));
+                 });
+}
+
+bool IsInList(NavView v, int32_t x, int32_t y, const std::vector<TArete>& tree) {
+  v.logs.Trace("IsInList");
+  return InList(x, y, tree);
+}
+
+bool ListeCouvreTousLesPointsDuPathTree(NavView v, const std::vector<TArete>& tree) {
+  v.logs.Trace("ListeCouvreTousLesPointsDuPathTree");
+  const PathTreeSize size = MeasurePathTree(v);
+  return Covers(v.nav.PathTree.UsableEdges(size.zone), tree);
+}
 
 LiteralSearch LiteralBuildPath(const std::vector<TArete>& snap_edges,
                                const std::vector<TArete>& scan_edges, int32_t start_x,

@@ -22,7 +22,7 @@ std::vector<TArete> LoadedByTheLibrary(const std::string& text) {
   t.e().world.PlayerSlot = 1;
   t.e().world.CreaturesTab[1].Zone = "Durotar";
   LoadPathTree(t.e());
-  return t.e().nav.UsableEdges(1);
+  return t.e().nav.PathTree.UsableEdges(1);
 }
 
 bool SameEdges(const std::vector<TArete>& a, const std::vector<TArete>& b) {

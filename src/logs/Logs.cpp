@@ -1,4 +1,4 @@
-#include "host/Logs.h"
+#include "logs/Logs.h"
 
 #include <cstring>
 
@@ -73,6 +73,7 @@ void Logs::Trace(std::string_view text) {
   MarkDirty(kTraceFile);
   lines_.TrimBeforeAdd(kTraceLimit);
   lines_.push_back(text);
+  ++lines_logged_;
 }
 
 void Logs::Trace2(std::string_view text) {
@@ -90,6 +91,7 @@ void Logs::LogMessage(std::string_view text) {
   MarkDirty(kMessFile);
   lines_.TrimBeforeAdd(kMessLimit);
   lines_.push_back(text);
+  ++lines_logged_;
 }
 
 void Logs::SetTooltipNumber(int32_t n) { tooltip_text_ = IntToStr(n); }

@@ -140,6 +140,9 @@ class Logs {
   std::string TakeTooltip();
 
   const LogLines& lines() const { return lines_; }
+  // How many lines the shared list was ever given, those its limits dropped
+  // since included: a count that marks a place in the run's lines for good.
+  std::size_t lines_logged() const { return lines_logged_; }
   const LogLines& journal() const { return journal_; }
 
  private:
@@ -161,8 +164,9 @@ class Logs {
 
   Platform& platform_;
   std::string directory_;
-  LogLines lines_;    // shared by Trace.txt and Mess.txt
-  LogLines journal_;  // Trace2.txt
+  LogLines lines_;                // shared by Trace.txt and Mess.txt
+  std::size_t lines_logged_ = 0;  // lines ever added to lines_
+  LogLines journal_;              // Trace2.txt
   std::string tooltip_text_;
   PendingFile files_[kFileCount];
   bool reports_held_ = true;

@@ -1,0 +1,31 @@
+#include "decision/Classes.h"
+
+#include "decision/Combat.h"
+#include "decision/Druid.h"
+#include "decision/OutOfCombat.h"
+#include "model/Creature.h"
+#include "support/Cp1252.h"
+
+namespace pellam {
+namespace {
+
+const ClassRules kClasses[] = {
+    {"Démoniste"_w, {}, kWarlockCombat, nullptr, kWarlockOutOfCombat, &kWarlockPull, {}},
+    {"Chaman", {}, {}, nullptr, kShamanOutOfCombat, nullptr, {}},
+    {"Prêtre"_w, "Prêtresse"_w, kPriestCombat, nullptr, kPriestOutOfCombat, &kPriestPull, {}},
+    // A hunter feigning death is out of combat and waits in its rotation.
+    {"Chasseur", "Chasseresse", kHunterCombat, nullptr, kHunterOutOfCombat, &kHunterPull, "Feindre la mort"},
+    {"Druide", "Druidesse", {}, RotationDruide, kDruidOutOfCombat, &kDruidPull, {}},
+    {"Mage", {}, kMageCombat, nullptr, kMageOutOfCombat, &kMagePull, {}},
+};
+
+}  // namespace
+
+const ClassRules* ClassOf(const TCreature& player) {
+  for (const ClassRules& row : kClasses) {
+    if (player.ClassName == row.name || (!row.feminine.empty() && player.ClassName == row.feminine)) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace pellam
