@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "abilities/KeyTable.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "play/Session.h"
 #include "pellam/Cp1252Text.h"
 #include "sim/SimPlatform.h"

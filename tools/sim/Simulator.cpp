@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "abilities/SpellTable.h"
-#include "host/Engine.h"
+#include "engine/Engine.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "model/Zones.h"
