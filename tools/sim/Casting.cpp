@@ -192,14 +192,17 @@ void World::ResolveSpell(const Spell& s, UnitRef target, Ms now) {
         me_.health = std::min(me_.max_health, me_.health + e.amount);
         break;
       case EffectKind::kPetHeal:
-        if (pet_.present) pet_.Put({e.aura, false, now + e.duration, EffectKind::kPetHeal, e.amount, e.every, now + e.every});
+        if (pet_.present) {
+          pet_.Put({e.aura, false, now + e.duration, EffectKind::kPetHeal, e.amount, e.every, now + e.every});
+        }
         break;
       case EffectKind::kShield:
         me_.Put({e.aura, false, now + e.duration, EffectKind::kShield, e.amount});
         break;
       case EffectKind::kAura: {
         Body* on = e.on == Who::kSelf ? &me_ : e.on == Who::kPet ? BodyOf({UnitRef::kPet, 0}) : on_target;
-        if (on != nullptr) on->Put({e.aura, e.on == Who::kTarget && target.kind == UnitRef::kCreature, now + e.duration});
+        const bool debuff = e.on == Who::kTarget && target.kind == UnitRef::kCreature;
+        if (on != nullptr) on->Put({e.aura, debuff, now + e.duration});
         break;
       }
       case EffectKind::kSummon:

@@ -31,7 +31,9 @@ void World::Spawn(Creature& c, Ms now) {
   const SpawnArea& area = kind.spawns[static_cast<std::size_t>(c.area)];
   Point p;
   do {  // a uniform point of the disc
-    p = {area.centre.x + area.radius * (2 * random_.Unit() - 1), area.centre.y + area.radius * (2 * random_.Unit() - 1)};
+    const double dx = area.radius * (2 * random_.Unit() - 1);
+    const double dy = area.radius * (2 * random_.Unit() - 1);
+    p = {area.centre.x + dx, area.centre.y + dy};
   } while (Distance(p, area.centre) > area.radius);
   c.name = kind.name + " " + std::to_string(numbers_[static_cast<std::size_t>(c.kind)]++);
   c.id = texts_.NameCreature(c.name);

@@ -279,28 +279,24 @@ class ScenarioReader {
       if (kOnce.count(s.kind) != 0 && !once_seen.insert(s.kind).second) {
         throw ScriptError(file_, s.line, "", "a second [" + s.kind + "] section");
       }
-      Fields f(s, file_);
-      if (s.kind == "scenario") {
-        ReadScenario(f);
-      } else if (s.kind == "files") {
-        ReadFiles(f);
-      } else if (s.kind == "world") {
-        ReadWorld(f);
-      } else if (s.kind == "character") {
-        ReadCharacter(f);
-      } else if (s.kind == "pet") {
-        ReadPet(f);
-      } else if (s.kind == "creature") {
-        ReadCreature(f);
-      } else if (s.kind == "spell") {
-        ReadSpell(f);
-      } else if (s.kind == "bindings") {
-        ReadBindings(f);
-      } else {
-        throw ScriptError(file_, s.line, "",
-                          "unknown section [" + s.kind +
-                              "]; sections are scenario, files, world, character, pet, creature, spell, bindings");
+      using Reader = void (ScenarioReader::*)(Fields&);
+      static const std::pair<const char*, Reader> kSections[] = {
+          {"scenario", &ScenarioReader::ReadScenario}, {"files", &ScenarioReader::ReadFiles},
+          {"world", &ScenarioReader::ReadWorld},       {"character", &ScenarioReader::ReadCharacter},
+          {"pet", &ScenarioReader::ReadPet},           {"creature", &ScenarioReader::ReadCreature},
+          {"spell", &ScenarioReader::ReadSpell},       {"bindings", &ScenarioReader::ReadBindings},
+      };
+      Reader read = nullptr;
+      std::string kinds;
+      for (const auto& [kind, reader] : kSections) {
+        if (s.kind == kind) read = reader;
+        kinds += std::string(kinds.empty() ? "" : ", ") + kind;
       }
+      if (read == nullptr) {
+        throw ScriptError(file_, s.line, "", "unknown section [" + s.kind + "]; sections are " + kinds);
+      }
+      Fields f(s, file_);
+      (this->*read)(f);
       f.CheckAllRead();
     }
     for (const char* needed : {"world", "character"}) {
@@ -518,12 +514,16 @@ class ScenarioReader {
     for (Field* u : f.All("uses")) {
       const auto w = Words(u->value);
       const auto item = w.empty() ? std::nullopt : ItemNamed(w[0]);
-      if (!item || w.size() > 2) f.Fail(*u, "expected an item (soul_shard, healthstone, mana_gem, food, water) and a count");
+      if (!item || w.size() > 2) {
+        f.Fail(*u, "expected an item (soul_shard, healthstone, mana_gem, food, water) and a count");
+      }
       const int count = w.size() == 2 ? static_cast<int>(f.Integer({u->key, w[1], u->line}, 1, 100)) : 1;
       s.uses.emplace_back(*item, count);
     }
     for (Field* e : f.All("effect")) s.effects.push_back(ReadEffect(f, *e, s));
-    if (s.effects.empty()) f.FailSection("a spell needs at least one 'effect' (use 'effect = none' for a key that does nothing)");
+    if (s.effects.empty()) {
+      f.FailSection("a spell needs at least one 'effect' (use 'effect = none' for a key that does nothing)");
+    }
     scenario_.spells.push_back(std::move(s));
   }
 
@@ -590,7 +590,10 @@ class ScenarioReader {
     }
     const bool ticks = e.kind == EffectKind::kDrain || e.kind == EffectKind::kDrainPower ||
                        e.kind == EffectKind::kTransfer || e.kind == EffectKind::kShardOnKill;
-    if (ticks && spell.channel <= 0) f.Fail(field, std::string("'") + rule->word + "' works while a spell is channelled: give the spell a 'channel' time first");
+    if (ticks && spell.channel <= 0) {
+      f.Fail(field, std::string("'") + rule->word +
+                        "' works while a spell is channelled: give the spell a 'channel' time first");
+    }
     if ((e.kind == EffectKind::kSummon || e.kind == EffectKind::kPetHeal || e.kind == EffectKind::kTransfer ||
          e.kind == EffectKind::kAssist)) {
       pending_pet_effects_.push_back(field.line);

@@ -78,7 +78,9 @@ int RunSim(const SimArgs& a) {
 void AddSimCommand(CLI::App& program, int& exit_code) {
   auto* sim = program.add_subcommand("sim", "run the library in a simulated world and sum up what it did");
   auto a = std::make_shared<SimArgs>();
-  sim->add_option("scenario", a->scenario, "the scenario file (examples/sim/*.sim)")->required()->type_name("SCENARIO");
+  sim->add_option("scenario", a->scenario, "the scenario file (examples/sim/*.sim)")
+      ->required()
+      ->type_name("SCENARIO");
   sim->add_option("--hours", a->hours, "simulated time in hours (default: the scenario's duration, else 1)")
       ->type_name("H");
   sim->add_option("--seed", a->seed, "seed of the world's random numbers (default: the scenario's seed)")

@@ -99,8 +99,10 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
        "1 to 999 on both axes"},
       {"quote in a name", base + "[creature Bo\"ar]\nhealth = 80\ndamage = 1\nspawn = 900 900 10 1\n", after, "",
        "double quote"},
-      {"unreadable file", "[files]\nManaCooldowns.txt = ../ManaCooldowns.txt\nPathFile1.txt = nowhere.txt\n" + base.substr(base.find("[world]")), 3, "PathFile1.txt",
-       "cannot read"},
+      {"unreadable file",
+       "[files]\nManaCooldowns.txt = ../ManaCooldowns.txt\nPathFile1.txt = nowhere.txt\n" +
+           base.substr(base.find("[world]")),
+       3, "PathFile1.txt", "cannot read"},
       {"level beyond one digit", base.substr(0, base.find("level = 20")) + "level = 90\n", 17, "level",
        "out of range"},
       {"a field before any section", "zone = Durotar\n", 1, "", "before the first [section]"},

@@ -101,8 +101,9 @@ TEST(World, WalkingStopsACastAndTheGameRefusesToStartOne) {
 
 TEST(World, WallsStopTheWalk) {
   const std::string text = testing::BaseScenario();
+  const std::size_t character = text.find("[character]");
   const std::string walled =
-      text.substr(0, text.find("[character]")) + "obstacle = 1015 900 1015 1100\n" + text.substr(text.find("[character]"));
+      text.substr(0, character) + "obstacle = 1015 900 1015 1100\n" + text.substr(character);
   WorldRig rig(walled + "[bindings]\np = Création de Pierre d'âme\n");
   rig.Order("C00{Z down}");
   rig.Run(3000);
