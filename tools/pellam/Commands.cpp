@@ -2,6 +2,7 @@
 
 #include "paths/PathsCommand.h"
 #include "play/PlayCommand.h"
+#include "sim/SimCommand.h"
 
 namespace pellam::cli {
 
@@ -10,6 +11,7 @@ std::span<const AddCommand> Commands() {
   static constexpr AddCommand kCommands[] = {
       play::AddPlayCommand,
       paths::AddPathsCommand,
+      sim::AddSimCommand,
   };
   return kCommands;
 }
