@@ -2,6 +2,7 @@
 
 #include "paths/PathsCommand.h"
 #include "play/PlayCommand.h"
+#include "reference/ReferenceCommand.h"
 
 namespace pellam::cli {
 
@@ -10,6 +11,7 @@ std::span<const AddCommand> Commands() {
   static constexpr AddCommand kCommands[] = {
       play::AddPlayCommand,
       paths::AddPathsCommand,
+      reference::AddReferenceCommand,
   };
   return kCommands;
 }
