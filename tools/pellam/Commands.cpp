@@ -2,6 +2,7 @@
 
 #include "paths/PathsCommand.h"
 #include "play/PlayCommand.h"
+#include "reference/ReferenceCommand.h"
 #include "sim/SimCommand.h"
 
 namespace pellam::cli {
@@ -12,6 +13,7 @@ std::span<const AddCommand> Commands() {
       play::AddPlayCommand,
       paths::AddPathsCommand,
       sim::AddSimCommand,
+      reference::AddReferenceCommand,
   };
   return kCommands;
 }
