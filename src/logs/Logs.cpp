@@ -29,6 +29,7 @@ void LogLines::push_back(std::string_view line) {
     begin_ = 0;
   }
   buffer_.append(line);
+  MaskLineBreaks(buffer_, buffer_.size() - line.size());  // one entry, one line of the file
   buffer_.append("\r\n");
   ends_.push_back(cut_ + buffer_.size());
 }
@@ -88,6 +89,7 @@ void Logs::Trace2(std::string_view text) {
 void Logs::LogMessage(std::string_view text) {
   tooltip_text_.assign(text);
   if (!text.empty()) tooltip_text_ = IntToStr(static_cast<int64_t>(text.size())) + " " + std::string(text);
+  MaskLineBreaks(tooltip_text_);  // the host gets the whole text, on one line
   MarkDirty(kMessFile);
   lines_.TrimBeforeAdd(kMessLimit);
   lines_.push_back(text);

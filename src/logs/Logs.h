@@ -79,6 +79,8 @@ class LogLines {
   // The file's bytes: every line followed by CR LF.
   std::string_view text() const { return std::string_view(buffer_).substr(begin_); }
 
+  // Adds a line; a NUL, CR or LF in it becomes '?', so an entry is always
+  // exactly one line of the file.
   void push_back(std::string_view line);
   // Before a line is added: while the list holds more than `limit` lines, its
   // second line goes. The first line never leaves.
