@@ -88,6 +88,7 @@ int32_t FindCooldown(const AbilitiesState& abilities, std::string_view spell) {
 }
 
 void LoadManaCooldowns(AbilitiesView v) {
+  if (!v.settings.TraceRepUsable) return;  // start-up reported the setting; every spell is refused
   const std::string file_name = Cat(v.settings.TraceRep, "ManaCooldowns.txt");
   const auto lines = ReadLines(v.platform, file_name);
   if (!lines) {

@@ -127,7 +127,7 @@ void Logs::Report(std::string_view text, bool box) {
 void Logs::LoadJournal() {
   const std::string path = PathOf(kJournalFile);
   LogLines loaded;
-  if (platform_.FileExists(path)) {
+  if (!in_memory_ && platform_.FileExists(path)) {
     const FileResult<std::string> bytes = platform_.ReadFile(path);
     if (bytes) {
       for (const auto& line : SplitLines(*bytes)) loaded.push_back(line);
@@ -165,7 +165,7 @@ std::vector<std::string> Logs::WriteChangedFiles() {
     PendingFile& pending = files_[i];
     if (!pending.dirty) continue;
     if (file == kJournalFile && !journal_loaded_) continue;  // the old journal first, never less than it held
-    if (pending.given_up) {
+    if (pending.given_up || in_memory_) {
       pending.dirty = false;
       pending.snapshot.reset();
       continue;

@@ -24,6 +24,11 @@ namespace {
 constexpr int32_t kLinesPerSlot = kPathFileLinesPerSlot;
 constexpr int32_t kFileLines = NavigationState::kEdgeSlots * kLinesPerSlot;
 
+// Why a load or a save does not run: TraceRep cannot name a file.
+constexpr std::string_view kLoadWithoutTraceRep = "Path tree non chargé : réglage TraceRep inutilisable"_w;
+constexpr std::string_view kSaveWithoutTraceRep =
+    "Erreur : sauvegarde du path tree impossible : réglage TraceRep inutilisable"_w;
+
 TArete MakeEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return TArete{x1, y1, x2, y2, WholeDistance(x1, y1, x2, y2)};
 }
@@ -147,6 +152,11 @@ void SavePathTree(NavView v) {
     v.logs.ShowError("Erreur : zone non chargée, sauvegarde impossible"_w);
     return;
   }
+  if (!v.settings.TraceRepUsable) {
+    // The position is recorded; no file is named through the setting.
+    v.logs.Report(kSaveWithoutTraceRep, true);
+    return;
+  }
   v.nav.PathTree.Modify(zone, [&](NavigationState::ZoneEdges& slots) { RemoveDuplicates(v, slots); });
   const std::string text = FormatPathFile(*v.nav.PathTree.Edges(zone));
   v.logs.LogMessage(Cat("SAUVEGARDE PATH TREE ZONE ", zone));
@@ -168,6 +178,10 @@ void LoadPathTree(NavView v) {
   }
   const int32_t zone = FindZoneID(v, name);
   if (v.nav.PathTree.Edges(zone) == nullptr) return;
+  if (!v.settings.TraceRepUsable) {
+    v.logs.LogMessage(kLoadWithoutTraceRep);
+    return;
+  }
   const std::string path = PathFileName(v, zone);
   if (!v.platform.FileExists(path)) return;
   v.logs.LogMessage(Cat("CHARGEMENT PATH TREE ZONE ", name));

@@ -2,6 +2,7 @@
 // What the library needs from the operating system: a clock, whole-file text
 // I/O, a message box and the journal's date format. The real implementation is
 // StdPlatform; tests and the test host's virtual mode use ManualPlatform.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ struct FileError {
   std::string text;         // the system's reason, for reports
   bool not_a_file = false;  // the path names a pipe, a device or a directory
 };
+
+// The largest file the library reads: its own files are a few hundred
+// kilobytes at most, and a larger one (or a device that never ends) would
+// only eat the host's memory.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{16} * 1024 * 1024;
 
 // The value of a file operation that returns nothing but its success.
 struct Done {};
@@ -51,6 +57,8 @@ class [[nodiscard]] FileResult {
 // The clock counts days; times between two readings are taken in milliseconds.
 constexpr double kMsPerDay = 86400000.0;
 
+// Every file operation refuses a path holding a NUL byte (not_a_file): the
+// system would take the shorter name before it for the file meant.
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -60,7 +68,9 @@ class Platform {
   // The journal's stamp: the regional short date, a space, the long time (wall clock).
   virtual std::string JournalStamp() = 0;
 
-  // The whole file as bytes.
+  // The whole file as bytes. Only a regular file (on Windows a disk file) of
+  // at most kMaxReadBytes is read; a pipe, a device or a directory is refused
+  // (not_a_file) without blocking, a larger file is refused as too large.
   virtual FileResult<std::string> ReadFile(const std::string& path) = 0;
   // Makes the file hold exactly `bytes`, creating it if needed. The file is
   // written over in place (opened without emptying it, written from the

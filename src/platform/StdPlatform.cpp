@@ -48,6 +48,13 @@ FileError ErrnoFailure() { return FileError{std::strerror(errno)}; }
 
 FileError NotAFile() { return FileError{"not a regular file", /*not_a_file=*/true}; }
 
+FileError TooLarge() { return FileError{"larger than 16 MiB", /*not_a_file=*/true}; }
+
+// A name the system would cut at its NUL, so that it names another file.
+bool HoldsNul(const std::string& path) { return path.find('\0') != std::string::npos; }
+
+FileError NulInName() { return FileError{"the name holds a NUL byte", /*not_a_file=*/true}; }
+
 #ifdef _WIN32
 // The system's text for a Windows error code, and the code.
 FileError WindowsFailure(DWORD code) {
@@ -105,22 +112,41 @@ std::string StdPlatform::JournalStamp() {
 #endif
 }
 
+#ifdef _WIN32
+
 FileResult<std::string> StdPlatform::ReadFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return ErrnoFailure();
+  if (HoldsNul(path)) return NulInName();
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return NotAFile();
+    return WindowsFailure(error);
+  }
+  struct Closer {
+    HANDLE h;
+    ~Closer() { CloseHandle(h); }
+  } closer{file};
+  if (GetFileType(file) != FILE_TYPE_DISK) return NotAFile();
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) return WindowsFailure(GetLastError());
+  if (size.QuadPart > static_cast<LONGLONG>(kMaxReadBytes)) return TooLarge();
+  // Read to the end, which may lie past the size seen if the file grows meanwhile.
   std::string bytes;
   char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return FileError{"read error"};
+  for (;;) {
+    DWORD n = 0;
+    if (!::ReadFile(file, buffer, sizeof buffer, &n, nullptr)) return WindowsFailure(GetLastError());
+    if (n == 0) break;
+    if (bytes.size() + n > kMaxReadBytes) return TooLarge();
+    bytes.append(buffer, n);
+  }
   return bytes;
 }
 
-#ifdef _WIN32
-
 FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  if (HoldsNul(path)) return NulInName();
   // Others may read, write, rename or delete the file meanwhile: a user can
   // keep a log open while the library runs.
   const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -156,6 +182,7 @@ FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view by
 }
 
 FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::string& to) {
+  if (HoldsNul(from) || HoldsNul(to)) return NulInName();
   const DWORD attributes = GetFileAttributesA(to.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
     return NotAFile();
@@ -165,18 +192,50 @@ FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::strin
 }
 
 FileResult<> StdPlatform::RemoveFile(const std::string& path) {
+  if (HoldsNul(path)) return NulInName();
   if (!DeleteFileA(path.c_str())) return WindowsFailure(GetLastError());
   return Done{};
 }
 
 bool StdPlatform::FileExists(const std::string& path) {
+  if (HoldsNul(path)) return false;
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
 #else
 
+FileResult<std::string> StdPlatform::ReadFile(const std::string& path) {
+  if (HoldsNul(path)) return NulInName();
+  // Without blocking: opening a pipe for reading could wait for a writer
+  // forever. What is opened is then checked on the descriptor itself.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return ErrnoFailure();
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return ErrnoFailure();
+  if (!S_ISREG(st.st_mode)) return NotAFile();
+  if (st.st_size > static_cast<off_t>(kMaxReadBytes)) return TooLarge();
+  // Read to the end, which may lie past the size seen if the file grows meanwhile.
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ErrnoFailure();
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadBytes) return TooLarge();
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
 FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  if (HoldsNul(path)) return NulInName();
   // Something other than a regular file is never opened for writing: opening
   // a pipe could wait for a reader, and a device is not a log. The check on
   // the opened descriptor below closes the gap between the two looks.
@@ -211,6 +270,7 @@ FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view by
 }
 
 FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::string& to) {
+  if (HoldsNul(from) || HoldsNul(to)) return NulInName();
   struct stat st {};
   if (stat(to.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return NotAFile();
   if (std::rename(from.c_str(), to.c_str()) != 0) return ErrnoFailure();
@@ -218,11 +278,13 @@ FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::strin
 }
 
 FileResult<> StdPlatform::RemoveFile(const std::string& path) {
+  if (HoldsNul(path)) return NulInName();
   if (unlink(path.c_str()) != 0) return ErrnoFailure();  // a file, never a directory
   return Done{};
 }
 
 bool StdPlatform::FileExists(const std::string& path) {
+  if (HoldsNul(path)) return false;
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The real platform: files read through the C library and written through
-// the system's own calls (POSIX or Win32), the local clock, and the operating
-// system's message box and regional date format.
+// The real platform: files read and written through the system's own calls
+// (POSIX or Win32), the local clock, and the operating system's message box
+// and regional date format.
 #include <chrono>
 
 #include "platform/Platform.h"
