@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "common/TestEngine.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
@@ -276,6 +278,30 @@ TEST(Startup, APathSettingHoldingANulNamesNoFileAtAll) {
                         "TraceRep inutilisable")
                    .empty())
       << "the journal keeps the report in memory";
+}
+
+// A pipe given as the save file or where the spell file belongs would block
+// the start-up (and the host's load) for good; /dev/zero as the save file
+// would be read until memory ran out. Each is reported with its name and
+// reason, is not read, and start-up goes on as for a missing file.
+TEST(Startup, APipeOrADeviceInPlaceOfAFileToReadIsReportedAndStartUpGoesOn) {
+  TestEngine t;
+  ASSERT_EQ(mkfifo(t.dir.File("ManaCooldowns.txt").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(t.dir.File("SavedVariables.lua").c_str(), 0600), 0);
+  t.Start();
+  EXPECT_EQ(t.platform.message_boxes,
+            (std::vector<std::string>{
+                "Impossible de lire le fichier de chaines " + t.dir.File("SavedVariables.lua") + " : not a regular file",
+                "Lecture impossible de " + t.dir.File("ManaCooldowns.txt") + " : not a regular file"}));
+  EXPECT_EQ(t.e().abilities.FormChangeTime, t.platform.Now()) << "start-up ran to its last step";
+
+  TestEngine zero;
+  zero.dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=/dev/zero\r\nTraceRep=" + zero.dir.path() +
+                                   "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+  zero.Start();
+  EXPECT_FALSE(Matching(zero.platform.message_boxes,
+                        "Impossible de lire le fichier de chaines /dev/zero : not a regular file")
+                   .empty());
 }
 
 TEST(Startup, StepsRunInOrderEachWithItsOwnTraceLines) {
