@@ -115,7 +115,7 @@ void LoadManaCooldowns(AbilitiesView v) {
     }
     // The group is left out (its place stays empty) and the other groups load.
     // One message box per file is enough to send the user to the trace.
-    v.logs.Report(Cat("Nombre invalide dans ", file_name, ", ligne ", bad_line + 1, " : ", (*lines)[bad_line]),
+    v.logs.Report(Cat("Nombre invalide dans ", file_name, ", ligne ", bad_line + 1, " : ", QuoteLine((*lines)[bad_line])),
                   !box_shown);
     box_shown = true;
     v.abilities.ManaCosts[k] = TManaCost{};

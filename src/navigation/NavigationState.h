@@ -20,6 +20,10 @@ struct NavigationState {
   using ZoneEdges = PathTreeStore::ZoneEdges;
 
   PathTreeStore PathTree;  // every zone's edge slots; all writes go through it
+  // Per zone: its file did not load completely in this run (a bad or missing
+  // line, a read failure, edges behind the terminating slot), so the next
+  // save keeps a copy of it before replacing it.
+  std::array<bool, kZones + 1> PathFileDamaged{};
 
   PathIndex FinderIndex;                // the index of the zone the finder searched last
   PathTreeStore::Stamp FinderIndexOf;   // the zone and version it was made of

@@ -1,5 +1,6 @@
 #include "platform/ManualPlatform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -59,18 +60,43 @@ FileResult<> TruncateAndWrite(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-FileResult<> ManualPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+// The chosen failures that come before a write reaches the disk.
+std::optional<FileError> ManualPlatform::WriteFault(const std::string& path) {
   if (throwing_writes > 0) {
     --throwing_writes;
     throw std::runtime_error("write failed unexpectedly: " + path);
   }
   if (unwritable.count(path) != 0) return FileError{"Permission denied"};
+  if (failing_write > 0 && --failing_write == 0) return FileError{"Input/output error"};
+  return std::nullopt;
+}
+
+FileResult<> ManualPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  if (auto fault = WriteFault(path)) return *fault;
+  if (short_write) {
+    const std::size_t kept = std::min(*short_write, bytes.size());
+    short_write.reset();
+    (void)StdPlatform::WriteFile(path, bytes.substr(0, kept));
+    return FileError{"Input/output error"};
+  }
   if (disk_full) {
     (void)StdPlatform::WriteFile(path, bytes.substr(0, bytes.size() / 2));
     return FileError{"No space left on device"};
   }
   FileResult<> result = truncating_writes ? TruncateAndWrite(path, bytes) : StdPlatform::WriteFile(path, bytes);
   if (result) ++writes[path];
+  return result;
+}
+
+FileResult<> ManualPlatform::CopyToNewFile(const std::string& from, const std::string& to) {
+  if (auto fault = WriteFault(to)) return *fault;
+  if (short_write) {
+    short_write.reset();
+    return FileError{"Input/output error"};
+  }
+  if (disk_full) return FileError{"No space left on device"};
+  FileResult<> result = StdPlatform::CopyToNewFile(from, to);
+  if (result) ++writes[to];
   return result;
 }
 

@@ -15,6 +15,7 @@ namespace pellam {
 struct FileError {
   std::string text;         // the system's reason, for reports
   bool not_a_file = false;  // the path names a pipe, a device or a directory
+  bool already_exists = false;  // a new file was asked for where something already is
 };
 
 // The largest file the library reads: its own files are a few hundred
@@ -47,6 +48,8 @@ class [[nodiscard]] FileResult {
   const std::string& error() const { return failure_.text; }
   // It failed because the path names no regular file: trying again will not help.
   bool not_a_file() const { return failure_.not_a_file; }
+  // It failed because something already has the name it was to create.
+  bool already_exists() const { return failure_.already_exists; }
   const FileError& failure() const { return failure_; }
 
  private:
@@ -84,6 +87,10 @@ class Platform {
   // when `to` names something other than a regular file.
   virtual FileResult<> MoveFileOver(const std::string& from, const std::string& to) = 0;
   virtual FileResult<> RemoveFile(const std::string& path) = 0;
+  // Makes `to`, a new file, a copy of the regular file `from`. Never replaces
+  // anything: when `to` already names something it fails (already_exists).
+  // A copy that fails part-way is removed.
+  virtual FileResult<> CopyToNewFile(const std::string& from, const std::string& to) = 0;
   // Whether the path names a regular file (a directory, pipe or device is none).
   virtual bool FileExists(const std::string& path) = 0;
 

@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <utility>
 
 #include "support/Text.h"
 
@@ -114,16 +115,23 @@ std::string StdPlatform::JournalStamp() {
 
 #ifdef _WIN32
 
+namespace {
+
+// Why CreateFileA failed on `path`: a directory is no file; else the system's reason.
+FileError OpenFailure(const std::string& path) {
+  const DWORD error = GetLastError();
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return NotAFile();
+  return WindowsFailure(error);
+}
+
+}  // namespace
+
 FileResult<std::string> StdPlatform::ReadFile(const std::string& path) {
   if (HoldsNul(path)) return NulInName();
   const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return NotAFile();
-    return WindowsFailure(error);
-  }
+  if (file == INVALID_HANDLE_VALUE) return OpenFailure(path);
   struct Closer {
     HANDLE h;
     ~Closer() { CloseHandle(h); }
@@ -151,12 +159,7 @@ FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view by
   // keep a log open while the library runs.
   const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return NotAFile();
-    return WindowsFailure(error);
-  }
+  if (file == INVALID_HANDLE_VALUE) return OpenFailure(path);
   if (GetFileType(file) != FILE_TYPE_DISK) {
     CloseHandle(file);
     return NotAFile();
@@ -197,6 +200,19 @@ FileResult<> StdPlatform::RemoveFile(const std::string& path) {
   return Done{};
 }
 
+FileResult<> StdPlatform::CopyToNewFile(const std::string& from, const std::string& to) {
+  if (HoldsNul(from) || HoldsNul(to)) return NulInName();
+  if (!FileExists(from)) return NotAFile();
+  if (!CopyFileA(from.c_str(), to.c_str(), /*bFailIfExists=*/TRUE)) {
+    const DWORD error = GetLastError();
+    FileError failure = WindowsFailure(error);
+    failure.already_exists = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ||
+                             GetFileAttributesA(to.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return failure;
+  }
+  return Done{};
+}
+
 bool StdPlatform::FileExists(const std::string& path) {
   if (HoldsNul(path)) return false;
   const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -205,26 +221,55 @@ bool StdPlatform::FileExists(const std::string& path) {
 
 #else
 
+namespace {
+
+// A descriptor closed with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+struct OpenedFile {
+  Descriptor fd;
+  off_t size = 0;
+};
+
+// Opens a regular file for reading. Without blocking: opening a pipe could
+// wait for a writer forever. What was opened is checked on the descriptor
+// itself, so nothing can take the name's place between a look and the open.
+FileResult<OpenedFile> OpenRegularFile(const std::string& path) {
+  Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return ErrnoFailure();
+  struct stat st {};
+  if (fstat(fd.get(), &st) != 0) return ErrnoFailure();
+  if (!S_ISREG(st.st_mode)) return NotAFile();
+  return OpenedFile{std::move(fd), st.st_size};
+}
+
+}  // namespace
+
 FileResult<std::string> StdPlatform::ReadFile(const std::string& path) {
   if (HoldsNul(path)) return NulInName();
-  // Without blocking: opening a pipe for reading could wait for a writer
-  // forever. What is opened is then checked on the descriptor itself.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return ErrnoFailure();
-  struct Closer {
-    int fd;
-    ~Closer() { close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (fstat(fd, &st) != 0) return ErrnoFailure();
-  if (!S_ISREG(st.st_mode)) return NotAFile();
-  if (st.st_size > static_cast<off_t>(kMaxReadBytes)) return TooLarge();
+  FileResult<OpenedFile> file = OpenRegularFile(path);
+  if (!file) return file.failure();
+  if (file->size > static_cast<off_t>(kMaxReadBytes)) return TooLarge();
   // Read to the end, which may lie past the size seen if the file grows meanwhile.
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  bytes.reserve(static_cast<std::size_t>(file->size));
   char buffer[65536];
   for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+    const ssize_t n = read(file->fd.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return ErrnoFailure();
     if (n == 0) break;
@@ -280,6 +325,46 @@ FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::strin
 FileResult<> StdPlatform::RemoveFile(const std::string& path) {
   if (HoldsNul(path)) return NulInName();
   if (unlink(path.c_str()) != 0) return ErrnoFailure();  // a file, never a directory
+  return Done{};
+}
+
+FileResult<> StdPlatform::CopyToNewFile(const std::string& from, const std::string& to) {
+  if (HoldsNul(from) || HoldsNul(to)) return NulInName();
+  FileResult<OpenedFile> in = OpenRegularFile(from);
+  if (!in) return in.failure();
+  // O_EXCL: made here and now, never something that was there before.
+  const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+  if (out < 0) {
+    FileError failure = ErrnoFailure();
+    failure.already_exists = errno == EEXIST;
+    return failure;
+  }
+  int error = 0;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(in->fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      break;
+    }
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = write(out, buffer + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        error = w < 0 ? errno : EIO;
+        break;
+      }
+      done += w;
+    }
+    if (error != 0) break;
+  }
+  if (close(out) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    unlink(to.c_str());
+    return FileError{std::strerror(error)};
+  }
   return Done{};
 }
 
