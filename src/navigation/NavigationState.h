@@ -4,7 +4,9 @@
 // farming circuit and the movement keys.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "model/Creature.h"
 #include "navigation/PathIndex.h"
@@ -28,6 +30,10 @@ struct NavigationState {
   PathIndex FinderIndex;                // the index of the zone the finder searched last
   PathTreeStore::Stamp FinderIndexOf;   // the zone and version it was made of
   PathQuery FinderQuery;                // the finder's working lists
+  // The trees (searched zone, then snapped zone) whose search last showed
+  // the loop report: the same trees only trace it, so a disconnected tree
+  // does not stop the host with a box at every waypoint.
+  std::optional<std::pair<PathTreeStore::Stamp, PathTreeStore::Stamp>> LoopReportedFor;
 
   TPoint LastPathPoint;  // start of the next recorded edge
   TPoint MoveTarget;     // destination the current path was built for
