@@ -45,7 +45,9 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
   return days_since_1970 + 25569;  // 1899-12-30 to 1970-01-01
 }
 
+#ifndef _WIN32
 FileError ErrnoFailure() { return FileError{std::strerror(errno)}; }
+#endif
 
 FileError NotAFile() { return FileError{"not a regular file", /*not_a_file=*/true}; }
 
