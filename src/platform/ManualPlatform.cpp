@@ -60,24 +60,26 @@ FileResult<> TruncateAndWrite(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-// The chosen failures that come before a write reaches the disk.
-std::optional<FileError> ManualPlatform::WriteFault(const std::string& path) {
+// A chosen failure of this write, if any: thrown, refused, or the n-th write.
+// `cut` is set to how many bytes the write still puts down before failing.
+std::optional<FileError> ManualPlatform::WriteFault(const std::string& path, std::optional<std::size_t>& cut) {
   if (throwing_writes > 0) {
     --throwing_writes;
     throw std::runtime_error("write failed unexpectedly: " + path);
   }
   if (unwritable.count(path) != 0) return FileError{"Permission denied"};
-  if (failing_write > 0 && --failing_write == 0) return FileError{"Input/output error"};
+  if (failing_write > 0 && --failing_write == 0) {
+    cut = cut_short_at;
+    return FileError{"Input/output error"};
+  }
   return std::nullopt;
 }
 
 FileResult<> ManualPlatform::WriteFile(const std::string& path, std::string_view bytes) {
-  if (auto fault = WriteFault(path)) return *fault;
-  if (short_write) {
-    const std::size_t kept = std::min(*short_write, bytes.size());
-    short_write.reset();
-    (void)StdPlatform::WriteFile(path, bytes.substr(0, kept));
-    return FileError{"Input/output error"};
+  std::optional<std::size_t> cut;
+  if (auto fault = WriteFault(path, cut)) {
+    if (cut) (void)StdPlatform::WriteFile(path, bytes.substr(0, std::min(*cut, bytes.size())));
+    return *fault;
   }
   if (disk_full) {
     (void)StdPlatform::WriteFile(path, bytes.substr(0, bytes.size() / 2));
@@ -89,11 +91,8 @@ FileResult<> ManualPlatform::WriteFile(const std::string& path, std::string_view
 }
 
 FileResult<> ManualPlatform::CopyToNewFile(const std::string& from, const std::string& to) {
-  if (auto fault = WriteFault(to)) return *fault;
-  if (short_write) {
-    short_write.reset();
-    return FileError{"Input/output error"};
-  }
+  std::optional<std::size_t> cut;
+  if (auto fault = WriteFault(to, cut)) return *fault;
   if (disk_full) return FileError{"No space left on device"};
   FileResult<> result = StdPlatform::CopyToNewFile(from, to);
   if (result) ++writes[to];

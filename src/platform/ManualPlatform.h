@@ -43,12 +43,12 @@ class ManualPlatform : public StdPlatform {
   // While set, every write stops half-way and fails, as on a full disk: the
   // file holds the first half of the new bytes. A copy makes nothing.
   bool disk_full = false;
-  // The n-th write from now fails and leaves its file as it was (1: the next
-  // write); 0: none.
+  // The n-th write from now fails (1: the next write; 0: none). It leaves its
+  // file as it was, or, with `cut_short_at` set, stops after that many bytes
+  // as a write cut short: the file then holds that start of the new bytes.
+  // A copy that fails makes nothing.
   int failing_write = 0;
-  // The next write stops after this many bytes and fails, as a write cut
-  // short: the file holds that start of the new bytes. A copy makes nothing.
-  std::optional<std::size_t> short_write;
+  std::optional<std::size_t> cut_short_at;
   // The next this many writes throw instead of returning (any path).
   int throwing_writes = 0;
   // The next this many clock readings throw.
@@ -60,7 +60,7 @@ class ManualPlatform : public StdPlatform {
   bool truncating_writes = false;
 
  private:
-  std::optional<FileError> WriteFault(const std::string& path);
+  std::optional<FileError> WriteFault(const std::string& path, std::optional<std::size_t>& cut);
 
   double now_;
 };
