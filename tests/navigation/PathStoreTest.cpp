@@ -454,6 +454,53 @@ TEST_F(PathStoreTest, AFailedSaveNamesTheFileAndLeavesTheOldFileAndTheEdges) {
   EXPECT_TRUE(t.dir.Read("PathFile1.txt") == PathFileText(expected));
 }
 
+// A save under file-system faults (the write failing, cut short, a full
+// disk): the previous file stays whole, the failure is reported once per
+// save, the edges stay in memory, and a later save writes them.
+TEST_F(PathStoreTest, AFailedSaveUnderAFaultLeavesThePreviousFileWhole) {
+  struct Fault {
+    const char* what;
+    void (*arm)(ManualPlatform&);
+  };
+  const Fault faults[] = {
+      {"the write fails", [](ManualPlatform& p) { p.failing_write = 1; }},
+      {"the write is cut short",
+       [](ManualPlatform& p) {
+         p.failing_write = 1;
+         p.cut_short_at = 9;
+       }},
+      {"the disk is full", [](ManualPlatform& p) { p.disk_full = true; }},
+  };
+  Player("Durotar", 4000, 4200);
+  const std::string previous = PathFileText(Chain(3));
+  for (const Fault& f : faults) {
+    t.dir.Write("PathFile1.txt", previous);
+    LoadPathTree(e());
+    t.platform.message_boxes.clear();
+    f.arm(t.platform);
+    SavePathTree(e());
+    t.platform.cut_short_at.reset();
+    t.platform.disk_full = false;
+    EXPECT_TRUE(t.dir.Read("PathFile1.txt") == previous) << f.what;
+    EXPECT_FALSE(t.dir.Exists("PathFile1.txt.tmp")) << f.what;
+    // One report of the save (a full disk also fails the logs, reported apart).
+    const std::string save_failed =
+        Cat("Erreur : sauvegarde du path tree impossible dans "_w, t.dir.File("PathFile1.txt"), " : ");
+    const auto boxes = t.platform.message_boxes;
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [&](const std::string& b) { return b.rfind(save_failed, 0) == 0; }),
+              1)
+        << f.what;
+    EXPECT_EQ(TaillePathTree(e()), 4) << f.what;
+
+    SavePathTree(e());
+    auto saved = Chain(3);
+    saved.push_back({4000, 4200, 4000, 4200, 0});
+    EXPECT_TRUE(t.dir.Read("PathFile1.txt") == PathFileText(saved)) << f.what;
+    EXPECT_EQ(t.platform.message_boxes, boxes) << f.what << ": no further report";
+  }
+}
+
 TEST_F(PathStoreTest, StartUpLoadsNothingAndSaysWhy) {
   // Start-up ran with no player: its message is the pending tooltip.
   testing::TestEngine fresh;
