@@ -88,6 +88,7 @@ int32_t FindCooldown(const AbilitiesState& abilities, std::string_view spell) {
 }
 
 void LoadManaCooldowns(AbilitiesView v) {
+  if (!v.settings.TraceRepUsable) return;  // start-up reported the setting; every spell is refused
   const std::string file_name = Cat(v.settings.TraceRep, "ManaCooldowns.txt");
   const auto lines = ReadLines(v.platform, file_name);
   if (!lines) {
@@ -114,7 +115,7 @@ void LoadManaCooldowns(AbilitiesView v) {
     }
     // The group is left out (its place stays empty) and the other groups load.
     // One message box per file is enough to send the user to the trace.
-    v.logs.Report(Cat("Nombre invalide dans ", file_name, ", ligne ", bad_line + 1, " : ", (*lines)[bad_line]),
+    v.logs.Report(Cat("Nombre invalide dans ", file_name, ", ligne ", bad_line + 1, " : ", QuoteLine((*lines)[bad_line])),
                   !box_shown);
     box_shown = true;
     v.abilities.ManaCosts[k] = TManaCost{};

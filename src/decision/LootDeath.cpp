@@ -80,8 +80,9 @@ void GestionMort(Engine& e, std::string& order) {
     return;
   }
 
+  // The walk takes 30.0 as arrived and stops there: the click covers 30.0 too.
   const double distance = DistancePoints(e, player->X, player->Y, player->CorpseX, player->CorpseY);
-  if (distance >= kCorpseReach) {
+  if (distance > kCorpseReach) {
     e.logs.LogMessage("MOUVEMENT");
     MoveTo(e, player->CorpseX, player->CorpseY, order);
     Decided(e, outcome::kCorpseRun);

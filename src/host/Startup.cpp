@@ -7,9 +7,11 @@
 #include "abilities/SpellTable.h"
 #include "engine/Engine.h"
 #include "intake/LineProtocol.h"
+#include "logs/Settings.h"
 #include "model/CreatureTable.h"
 #include "model/GameStrings.h"
 #include "navigation/PathStore.h"
+#include "platform/FileNames.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -28,17 +30,53 @@ void RunStep(Engine& e, int number, Step&& step) {
   }
 }
 
-// Keys the file lacks, reported together by name once the three are read.
-struct MissingKeys {
-  std::vector<std::string> names;
-  void Check(const TIniManager& ini, std::string_view section, std::string_view key) {
-    if (!ini.HasSection(section) || ini.GetString(section, key) == "-") names.push_back(Cat("[", section, "] ", key));
+// What a path setting's fault is, for its report.
+std::string NameFaultText(const NameFault& fault) {
+  const auto code = static_cast<unsigned char>(fault.byte);
+  const std::string where = Cat(" (caractère "_w, fault.position + 1, ")");
+  if (code == 0) return Cat("octet nul", where);
+  if (code < 32) return Cat("caractère de contrôle "_w, static_cast<int>(code), where);
+  if (fault.byte == ':') return Cat("\":\" ailleurs qu'après la lettre d'un lecteur"_w, where);
+  return Cat("caractère \""_w, fault.byte, "\" interdit", where);
+}
+
+// What no file read or written through the setting means in this run.
+std::string_view ConsequenceOf(std::string_view key) {
+  if (key == "TraceRep") {
+    return "aucun fichier n'est lu ni écrit par ce chemin : journaux en mémoire seulement, ni "
+           "ManaCooldowns.txt ni fichiers de path"_w;
   }
-};
+  return "le fichier de chaines n'est pas lu";
+}
+
+// Start-up's reports of what reading the settings found, in this order.
+void ReportSettingsFindings(Engine& e, const SettingsFindings& found, const std::string& params_path,
+                            bool file_read) {
+  if (found.radix_not_a_number) {
+    e.logs.Report(Cat("BaseColorNumber n'est pas un nombre dans ", params_path, " : \"",
+                      QuoteLine(*found.radix_not_a_number), "\""),
+                  true);
+  }
+  if (found.radix_out_of_range) {
+    e.logs.Report(Cat("BaseColorNumber hors de ", kMinRadix, " à "_w, kMaxRadix, " dans ", params_path, " : ",
+                      e.settings.BaseColorNumber, ", utilisé tel quel"_w),
+                  true);
+  }
+  // A file that could not be read was reported as such; its keys are not.
+  if (file_read && !found.missing_keys.empty()) {
+    e.logs.Report(Cat(found.missing_keys.size() > 1 ? "Clés absentes de "_w : "Clé absente de "_w, params_path,
+                      " : ", Join(found.missing_keys, ", ")),
+                  true);
+  }
+  for (const UnusablePathSetting& bad : found.unusable_paths) {
+    e.logs.Report(Cat("Réglage [Path] "_w, bad.key, " inutilisable dans "_w, params_path, " : ",
+                      NameFaultText(bad.fault), " ; ", ConsequenceOf(bad.key)),
+                  true);
+  }
+}
 
 void ReadParams(Engine& e, const std::string& params_path) {
   bool file_read = false;
-  MissingKeys missing;
   // 1. The configuration file.
   RunStep(e, 1, [&] {
     auto lines = ReadLines(e.platform, params_path);
@@ -49,35 +87,20 @@ void ReadParams(Engine& e, const std::string& params_path) {
     e.ParamsIni = TIniManager(*lines);
     file_read = true;
   });
-  // 2. The add-on's save file.
+  // 2. The add-on's save file, 3. the radix of the line digits (a value that
+  // cannot be read stays 0), 4. the directory prefix of every file the
+  // library writes; then what is wrong with them. 5. The messenger exists
+  // with the engine.
   RunStep(e, 2, [&] {
-    e.settings.AddonSaveFile = e.ParamsIni.GetString("Path", "AddonSaveFile");
-    missing.Check(e.ParamsIni, "Path", "AddonSaveFile");
-  });
-  // 3. The radix of the line digits; a value that cannot be read stays 0.
-  RunStep(e, 3, [&] {
-    missing.Check(e.ParamsIni, "Graph", "BaseColorNumber");
-    const auto value = e.ParamsIni.GetInt("Graph", "BaseColorNumber", e.Messenger);
-    if (!value && e.ParamsIni.HasSection("Graph")) {
-      e.logs.Report(Cat("BaseColorNumber n'est pas un nombre dans ", params_path, " : \"",
-                        e.ParamsIni.GetString("Graph", "BaseColorNumber"), "\""),
-                    true);
+    const SettingsRead read = ReadSettings(e.ParamsIni, e.Messenger);
+    e.settings = read.settings;
+    if (e.settings.TraceRepUsable) {
+      e.logs.SetDirectory(e.settings.TraceRep);
+    } else {
+      e.logs.KeepInMemory();
     }
-    e.settings.BaseColorNumber = value.value_or(0);
+    ReportSettingsFindings(e, read.findings, params_path, file_read);
   });
-  // 4. The directory prefix of every file the library writes.
-  RunStep(e, 4, [&] {
-    e.settings.TraceRep = e.ParamsIni.GetString("Path", "TraceRep");
-    missing.Check(e.ParamsIni, "Path", "TraceRep");
-    e.logs.SetDirectory(e.settings.TraceRep);
-  });
-  // A file that could not be read was reported as such; its keys are not.
-  if (file_read && !missing.names.empty()) {
-    e.logs.Report(Cat(missing.names.size() > 1 ? "Clés absentes de "_w : "Clé absente de "_w, params_path, " : ",
-                      Join(missing.names, ", ")),
-                  true);
-  }
-  // 5. The messenger exists with the engine.
 }
 
 }  // namespace

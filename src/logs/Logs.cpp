@@ -29,6 +29,7 @@ void LogLines::push_back(std::string_view line) {
     begin_ = 0;
   }
   buffer_.append(line);
+  MaskLineBreaks(buffer_, buffer_.size() - line.size());  // one entry, one line of the file
   buffer_.append("\r\n");
   ends_.push_back(cut_ + buffer_.size());
 }
@@ -88,6 +89,7 @@ void Logs::Trace2(std::string_view text) {
 void Logs::LogMessage(std::string_view text) {
   tooltip_text_.assign(text);
   if (!text.empty()) tooltip_text_ = IntToStr(static_cast<int64_t>(text.size())) + " " + std::string(text);
+  MaskLineBreaks(tooltip_text_);  // the host gets the whole text, on one line
   MarkDirty(kMessFile);
   lines_.TrimBeforeAdd(kMessLimit);
   lines_.push_back(text);
@@ -125,7 +127,7 @@ void Logs::Report(std::string_view text, bool box) {
 void Logs::LoadJournal() {
   const std::string path = PathOf(kJournalFile);
   LogLines loaded;
-  if (platform_.FileExists(path)) {
+  if (!in_memory_ && platform_.FileExists(path)) {
     const FileResult<std::string> bytes = platform_.ReadFile(path);
     if (bytes) {
       for (const auto& line : SplitLines(*bytes)) loaded.push_back(line);
@@ -163,7 +165,7 @@ std::vector<std::string> Logs::WriteChangedFiles() {
     PendingFile& pending = files_[i];
     if (!pending.dirty) continue;
     if (file == kJournalFile && !journal_loaded_) continue;  // the old journal first, never less than it held
-    if (pending.given_up) {
+    if (pending.given_up || in_memory_) {
       pending.dirty = false;
       pending.snapshot.reset();
       continue;

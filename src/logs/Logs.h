@@ -79,6 +79,8 @@ class LogLines {
   // The file's bytes: every line followed by CR LF.
   std::string_view text() const { return std::string_view(buffer_).substr(begin_); }
 
+  // Adds a line; a NUL, CR or LF in it becomes '?', so an entry is always
+  // exactly one line of the file.
   void push_back(std::string_view line);
   // Before a line is added: while the list holds more than `limit` lines, its
   // second line goes. The first line never leaves.
@@ -108,6 +110,10 @@ class Logs {
   // The TraceRep prefix joined unchanged to the file names.
   void SetDirectory(std::string trace_rep) { directory_ = std::move(trace_rep); }
   const std::string& directory() const { return directory_; }
+  // No log file is read or written in this run: the directory setting cannot
+  // name a file. The lines are kept in memory as usual.
+  void KeepInMemory() { in_memory_ = true; }
+  bool in_memory() const { return in_memory_; }
 
   // Fills the journal with the lines of Trace2.txt. A missing file starts an
   // empty journal; a file that exists but cannot be read is reported and not
@@ -171,6 +177,7 @@ class Logs {
   PendingFile files_[kFileCount];
   bool reports_held_ = true;
   bool journal_loaded_ = false;
+  bool in_memory_ = false;
   bool flushing_ = false;
   std::set<std::string> journaled_reports_;
   struct QueuedReport {

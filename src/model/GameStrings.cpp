@@ -34,6 +34,7 @@ std::string EntryText(std::string_view line, std::size_t first_quote) {
 void LoadChainesDeCaracteres(ModelView v) {
   v.logs.Trace("LoadChainesDeCaracteres");
   const std::string& path = v.settings.AddonSaveFile;
+  if (!v.settings.AddonSaveFileUsable) return;  // start-up reported the setting
   const auto lines = ReadLines(v.platform, path);
   if (!lines) {
     v.logs.Report(Cat("Impossible de lire le fichier de chaines ", path, " : ", lines.error()), true);

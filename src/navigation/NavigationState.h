@@ -4,7 +4,9 @@
 // farming circuit and the movement keys.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "model/Creature.h"
 #include "navigation/PathIndex.h"
@@ -20,10 +22,18 @@ struct NavigationState {
   using ZoneEdges = PathTreeStore::ZoneEdges;
 
   PathTreeStore PathTree;  // every zone's edge slots; all writes go through it
+  // Per zone: its file did not load completely in this run (a bad or missing
+  // line, a read failure, edges behind the terminating slot), so the next
+  // save keeps a copy of it before replacing it.
+  std::array<bool, kZones + 1> PathFileDamaged{};
 
   PathIndex FinderIndex;                // the index of the zone the finder searched last
   PathTreeStore::Stamp FinderIndexOf;   // the zone and version it was made of
   PathQuery FinderQuery;                // the finder's working lists
+  // The trees (searched zone, then snapped zone) whose search last showed
+  // the loop report: the same trees only trace it, so a disconnected tree
+  // does not stop the host with a box at every waypoint.
+  std::optional<std::pair<PathTreeStore::Stamp, PathTreeStore::Stamp>> LoopReportedFor;
 
   TPoint LastPathPoint;  // start of the next recorded edge
   TPoint MoveTarget;     // destination the current path was built for

@@ -11,8 +11,8 @@ struct NavView;
 
 // Start position, the snapped start, the route's points, the snapped goal,
 // the goal. Start and goal snap to the points of the player's zone; the route
-// runs over the edges of `zone`. An unreachable goal shows the loop report and
-// gives start, goal.
+// runs over the edges of `zone`. An unreachable goal gives start, goal, and
+// shows the loop report once per tree (later searches on it trace it).
 std::vector<TPoint> BuildPath(NavView v, int32_t start_x, int32_t start_y, int32_t goal_x,
                               int32_t goal_y, int32_t zone);
 void DetruireCurrentPath(NavView v);

@@ -2,6 +2,8 @@
 // duplicates and saving a zone's slots, loading a zone's file.
 #include "navigation/PathStore.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,11 @@ namespace {
 
 constexpr int32_t kLinesPerSlot = kPathFileLinesPerSlot;
 constexpr int32_t kFileLines = NavigationState::kEdgeSlots * kLinesPerSlot;
+
+// Why a load or a save does not run: TraceRep cannot name a file.
+constexpr std::string_view kLoadWithoutTraceRep = "Path tree non chargé : réglage TraceRep inutilisable"_w;
+constexpr std::string_view kSaveWithoutTraceRep =
+    "Erreur : sauvegarde du path tree impossible : réglage TraceRep inutilisable"_w;
 
 TArete MakeEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return TArete{x1, y1, x2, y2, WholeDistance(x1, y1, x2, y2)};
@@ -103,6 +110,51 @@ PathFileSlot ReadPathFileSlot(const std::vector<std::string>& lines, int32_t slo
   return read;
 }
 
+PathFileBehind ReadBehindPathFileLoad(const std::vector<std::string>& lines, int32_t stopped_at) {
+  PathFileBehind behind;
+  const auto whole_slots = static_cast<int32_t>(std::min<std::size_t>(
+      lines.size() / kLinesPerSlot, static_cast<std::size_t>(std::numeric_limits<int32_t>::max() / kLinesPerSlot)));
+  for (int32_t s = std::max(stopped_at, 0) + 1; s <= whole_slots; ++s) {
+    const PathFileSlot read = ReadPathFileSlot(lines, s);
+    if (!read.edge) {
+      ++behind.unreadable;
+      continue;
+    }
+    if (IsEmptyPathFileSlot(*read.edge)) continue;
+    ++behind.edges;
+    if (behind.first_edge == 0) behind.first_edge = s;
+    behind.last_edge = s;
+  }
+  return behind;
+}
+
+PathFileRead ReadPathFile(const std::vector<std::string>& lines) {
+  PathFileRead read;
+  for (int32_t s = 1; s <= NavigationState::kEdgeSlots; ++s) {
+    read.stopped_at = s;
+    PathFileSlot slot = ReadPathFileSlot(lines, s);
+    if (!slot.edge) {
+      read.failure = slot;
+      break;
+    }
+    read.slots.push_back(*slot.edge);
+    if (EndsPathFileLoad(*slot.edge)) break;
+  }
+  read.behind = ReadBehindPathFileLoad(lines, read.stopped_at);
+  return read;
+}
+
+FileResult<std::string> KeepDamagedPathFile(Platform& platform, const std::string& path) {
+  constexpr int kMostCopies = 1000;  // a bound, so a platform that always answers "exists" cannot loop forever
+  for (int n = 1; n <= kMostCopies; ++n) {
+    std::string copy = n == 1 ? path + ".damaged" : Cat(path, ".damaged-", n);
+    const FileResult<> made = platform.CopyToNewFile(path, copy);
+    if (made) return copy;
+    if (!made.already_exists()) return made.failure();
+  }
+  return FileError{Cat(kMostCopies, " copies already")};
+}
+
 std::string PathFileName(ModelView v, int32_t zone) {
   return Cat(v.settings.TraceRep, "PathFile", zone, ".txt");
 }
@@ -147,16 +199,30 @@ void SavePathTree(NavView v) {
     v.logs.ShowError("Erreur : zone non chargée, sauvegarde impossible"_w);
     return;
   }
+  if (!v.settings.TraceRepUsable) {
+    // The position is recorded; no file is named through the setting.
+    v.logs.Report(kSaveWithoutTraceRep, true);
+    return;
+  }
   v.nav.PathTree.Modify(zone, [&](NavigationState::ZoneEdges& slots) { RemoveDuplicates(v, slots); });
   const std::string text = FormatPathFile(*v.nav.PathTree.Edges(zone));
   v.logs.LogMessage(Cat("SAUVEGARDE PATH TREE ZONE ", zone));
   const std::string path = PathFileName(v, zone);
-  const FileResult<> written = WritePathFile(v.platform, path, text);
-  if (!written) {
-    v.logs.Report(
-        Cat("Erreur : sauvegarde du path tree impossible dans "_w, path, " : ", written.error()),
-        true);
+  const std::string cannot_save = Cat("Erreur : sauvegarde du path tree impossible dans "_w, path, " : ");
+  // The file holds more than this run loaded: the save would lose it.
+  bool& damaged = v.nav.PathFileDamaged[static_cast<std::size_t>(zone)];
+  if (damaged && v.platform.FileExists(path)) {
+    const FileResult<std::string> copy = KeepDamagedPathFile(v.platform, path);
+    if (!copy) {
+      v.logs.Report(Cat(cannot_save, "copie de l'original incomplètement chargé impossible ("_w, copy.error(), ")"),
+                    true);
+      return;
+    }
+    damaged = false;
+    v.logs.Report(Cat("Fichier de path ", path, " incomplètement chargé : original gardé dans "_w, *copy), true);
   }
+  const FileResult<> written = WritePathFile(v.platform, path, text);
+  if (!written) v.logs.Report(Cat(cannot_save, written.error()), true);
 }
 
 void LoadPathTree(NavView v) {
@@ -168,32 +234,36 @@ void LoadPathTree(NavView v) {
   }
   const int32_t zone = FindZoneID(v, name);
   if (v.nav.PathTree.Edges(zone) == nullptr) return;
+  if (!v.settings.TraceRepUsable) {
+    v.logs.LogMessage(kLoadWithoutTraceRep);
+    return;
+  }
   const std::string path = PathFileName(v, zone);
   if (!v.platform.FileExists(path)) return;
   v.logs.LogMessage(Cat("CHARGEMENT PATH TREE ZONE ", name));
 
   const auto lines = ReadLines(v.platform, path);
+  bool& damaged = v.nav.PathFileDamaged[static_cast<std::size_t>(zone)];
   if (!lines) {
+    damaged = true;
     v.logs.Report(Cat("Fichier de path illisible : ", path, " : ", lines.error()), true);
     return;
   }
-  for (int32_t s = 1; s <= NavigationState::kEdgeSlots; ++s) {
-    const PathFileSlot read = ReadPathFileSlot(*lines, s);
-    if (!read.edge) {
-      // The file's usable run ends before this slot: what was read stays,
-      // and a zero edge here keeps older edges behind it out of the run.
-      v.nav.PathTree.Set(zone, s, TArete{});
-      const int32_t line = read.failed_line;
-      v.logs.Report(
-          read.line_missing
-              ? Cat("Fichier de path ", path, " incomplet : ligne ", line, " absente")
-              : Cat("Fichier de path ", path, " : ligne ", line, " n'est pas un nombre : \"",
-                    (*lines)[static_cast<std::size_t>(line - 1)], "\""),
-          true);
-      return;
-    }
-    v.nav.PathTree.Set(zone, s, *read.edge);
-    if (EndsPathFileLoad(*read.edge)) break;
+  const PathFileRead read = ReadPathFile(*lines);
+  v.nav.PathTree.Modify(zone, [&](NavigationState::ZoneEdges& slots) {
+    for (std::size_t i = 0; i < read.slots.size(); ++i) slots[i + 1] = read.slots[i];
+    // The file's usable run ends before a failing slot: a zero edge there
+    // keeps older edges behind it out of the run.
+    if (read.failure) slots[static_cast<std::size_t>(read.stopped_at)] = TArete{};
+  });
+  damaged = !read.complete();
+  if (read.failure) {
+    const int32_t line = read.failure->failed_line;
+    v.logs.Report(read.failure->line_missing
+                      ? Cat("Fichier de path ", path, " incomplet : ligne ", line, " absente")
+                      : Cat("Fichier de path ", path, " : ligne ", line, " n'est pas un nombre : \"",
+                            QuoteLine((*lines)[static_cast<std::size_t>(line - 1)]), "\""),
+                  true);
   }
 }
 

@@ -42,6 +42,39 @@ struct PathFileSlot {
 PathFileSlot ReadPathFileSlot(const std::vector<std::string>& lines, int32_t slot);
 // A slot whose start has a zero coordinate ends the load: the bot reads no further.
 inline bool EndsPathFileLoad(const TArete& edge) { return edge.X1 == 0 || edge.Y1 == 0; }
+// Four lines "0": how a file written by the library marks a slot without an edge.
+inline bool IsEmptyPathFileSlot(const TArete& edge) {
+  return edge.X1 == 0 && edge.Y1 == 0 && edge.X2 == 0 && edge.Y2 == 0;
+}
+
+// What a path file holds behind the slot its load stopped at, up to its
+// last whole slot (past slot 500 too): what the load never takes in.
+struct PathFileBehind {
+  int32_t edges = 0;       // slots read as an edge that is not all zeros
+  int32_t first_edge = 0;  // their first and last slot; 0 when none
+  int32_t last_edge = 0;
+  int32_t unreadable = 0;  // slots with a line that is not a number
+};
+PathFileBehind ReadBehindPathFileLoad(const std::vector<std::string>& lines, int32_t stopped_at);
+
+// A path file's lines read the way the load reads them: slot after slot until
+// a slot whose start has a zero coordinate (kept, it ends the usable run), a
+// line that fails, or slot 500.
+struct PathFileRead {
+  std::vector<TArete> slots;            // slots 1.. as read; the failing slot is not among them
+  std::optional<PathFileSlot> failure;  // the slot whose line is missing or no number
+  int32_t stopped_at = 0;               // the terminating, failing or 500th slot
+  PathFileBehind behind;
+  // Everything the file holds was taken in: no line failed and nothing but
+  // zeros lies behind the slot the load stopped at.
+  bool complete() const { return !failure && behind.edges == 0 && behind.unreadable == 0; }
+};
+PathFileRead ReadPathFile(const std::vector<std::string>& lines);
+
+// Keeps a copy of a path file beside it before a save replaces it:
+// `path`.damaged, else .damaged-2, -3, ...; an earlier copy is never
+// overwritten. Gives the copy's name.
+FileResult<std::string> KeepDamagedPathFile(Platform& platform, const std::string& path);
 
 // The file text of a zone's slots: 2000 lines, CR LF, "0" for empty slots.
 std::string FormatPathFile(const NavigationState::ZoneEdges& slots);

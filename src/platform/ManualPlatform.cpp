@@ -1,5 +1,6 @@
 #include "platform/ManualPlatform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -59,18 +60,42 @@ FileResult<> TruncateAndWrite(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-FileResult<> ManualPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+// A chosen failure of this write, if any: thrown, refused, or the n-th write.
+// `cut` is set to how many bytes the write still puts down before failing.
+std::optional<FileError> ManualPlatform::WriteFault(const std::string& path, std::optional<std::size_t>& cut) {
   if (throwing_writes > 0) {
     --throwing_writes;
     throw std::runtime_error("write failed unexpectedly: " + path);
   }
   if (unwritable.count(path) != 0) return FileError{"Permission denied"};
+  if (failing_write > 0 && --failing_write == 0) {
+    cut = cut_short_at;
+    return FileError{"Input/output error"};
+  }
+  return std::nullopt;
+}
+
+FileResult<> ManualPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  std::optional<std::size_t> cut;
+  if (auto fault = WriteFault(path, cut)) {
+    if (cut) (void)StdPlatform::WriteFile(path, bytes.substr(0, std::min(*cut, bytes.size())));
+    return *fault;
+  }
   if (disk_full) {
     (void)StdPlatform::WriteFile(path, bytes.substr(0, bytes.size() / 2));
     return FileError{"No space left on device"};
   }
   FileResult<> result = truncating_writes ? TruncateAndWrite(path, bytes) : StdPlatform::WriteFile(path, bytes);
   if (result) ++writes[path];
+  return result;
+}
+
+FileResult<> ManualPlatform::CopyToNewFile(const std::string& from, const std::string& to) {
+  std::optional<std::size_t> cut;
+  if (auto fault = WriteFault(to, cut)) return *fault;
+  if (disk_full) return FileError{"No space left on device"};
+  FileResult<> result = StdPlatform::CopyToNewFile(from, to);
+  if (result) ++writes[to];
   return result;
 }
 

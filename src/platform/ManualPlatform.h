@@ -4,8 +4,11 @@
 // Used by the unit tests, the fuzz target and the test host's virtual mode.
 //
 // Tests can also make file operations fail on chosen paths, the way a locked
-// file, a missing directory or a full disk would, and count the writes.
+// file, a missing directory or a full disk would, fail a chosen write or cut
+// it short, and count the writes. A copy counts as a write of its new file.
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +29,7 @@ class ManualPlatform : public StdPlatform {
   void ShowMessageBox(const std::string& text) override { message_boxes.push_back(text); }
   FileResult<std::string> ReadFile(const std::string& path) override;
   FileResult<> WriteFile(const std::string& path, std::string_view bytes) override;
+  FileResult<> CopyToNewFile(const std::string& from, const std::string& to) override;
 
   void SetNow(double days) { now_ = days; }
   void AdvanceMs(double ms) { now_ += ms / kMsPerDay; }
@@ -37,8 +41,14 @@ class ManualPlatform : public StdPlatform {
   // Writes to these paths fail and leave the file as it was.
   std::set<std::string> unwritable;
   // While set, every write stops half-way and fails, as on a full disk: the
-  // file holds the first half of the new bytes.
+  // file holds the first half of the new bytes. A copy makes nothing.
   bool disk_full = false;
+  // The n-th write from now fails (1: the next write; 0: none). It leaves its
+  // file as it was, or, with `cut_short_at` set, stops after that many bytes
+  // as a write cut short: the file then holds that start of the new bytes.
+  // A copy that fails makes nothing.
+  int failing_write = 0;
+  std::optional<std::size_t> cut_short_at;
   // The next this many writes throw instead of returning (any path).
   int throwing_writes = 0;
   // The next this many clock readings throw.
@@ -50,6 +60,8 @@ class ManualPlatform : public StdPlatform {
   bool truncating_writes = false;
 
  private:
+  std::optional<FileError> WriteFault(const std::string& path, std::optional<std::size_t>& cut);
+
   double now_;
 };
 

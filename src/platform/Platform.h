@@ -2,6 +2,7 @@
 // What the library needs from the operating system: a clock, whole-file text
 // I/O, a message box and the journal's date format. The real implementation is
 // StdPlatform; tests and the test host's virtual mode use ManualPlatform.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,13 @@ namespace pellam {
 struct FileError {
   std::string text;         // the system's reason, for reports
   bool not_a_file = false;  // the path names a pipe, a device or a directory
+  bool already_exists = false;  // a new file was asked for where something already is
 };
+
+// The largest file the library reads: its own files are a few hundred
+// kilobytes at most, and a larger one (or a device that never ends) would
+// only eat the host's memory.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{16} * 1024 * 1024;
 
 // The value of a file operation that returns nothing but its success.
 struct Done {};
@@ -41,6 +48,8 @@ class [[nodiscard]] FileResult {
   const std::string& error() const { return failure_.text; }
   // It failed because the path names no regular file: trying again will not help.
   bool not_a_file() const { return failure_.not_a_file; }
+  // It failed because something already has the name it was to create.
+  bool already_exists() const { return failure_.already_exists; }
   const FileError& failure() const { return failure_; }
 
  private:
@@ -51,6 +60,8 @@ class [[nodiscard]] FileResult {
 // The clock counts days; times between two readings are taken in milliseconds.
 constexpr double kMsPerDay = 86400000.0;
 
+// Every file operation refuses a path holding a NUL byte (not_a_file): the
+// system would take the shorter name before it for the file meant.
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -60,7 +71,9 @@ class Platform {
   // The journal's stamp: the regional short date, a space, the long time (wall clock).
   virtual std::string JournalStamp() = 0;
 
-  // The whole file as bytes.
+  // The whole file as bytes. Only a regular file (on Windows a disk file) of
+  // at most kMaxReadBytes is read; a pipe, a device or a directory is refused
+  // (not_a_file) without blocking, a larger file is refused as too large.
   virtual FileResult<std::string> ReadFile(const std::string& path) = 0;
   // Makes the file hold exactly `bytes`, creating it if needed. The file is
   // written over in place (opened without emptying it, written from the
@@ -74,6 +87,10 @@ class Platform {
   // when `to` names something other than a regular file.
   virtual FileResult<> MoveFileOver(const std::string& from, const std::string& to) = 0;
   virtual FileResult<> RemoveFile(const std::string& path) = 0;
+  // Makes `to`, a new file, a copy of the regular file `from`. Never replaces
+  // anything: when `to` already names something it fails (already_exists).
+  // A copy that fails part-way is removed.
+  virtual FileResult<> CopyToNewFile(const std::string& from, const std::string& to) = 0;
   // Whether the path names a regular file (a directory, pipe or device is none).
   virtual bool FileExists(const std::string& path) = 0;
 

@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <utility>
 
 #include "support/Text.h"
 
@@ -44,9 +45,18 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
   return days_since_1970 + 25569;  // 1899-12-30 to 1970-01-01
 }
 
+#ifndef _WIN32
 FileError ErrnoFailure() { return FileError{std::strerror(errno)}; }
+#endif
 
 FileError NotAFile() { return FileError{"not a regular file", /*not_a_file=*/true}; }
+
+FileError TooLarge() { return FileError{"larger than 16 MiB", /*not_a_file=*/true}; }
+
+// A name the system would cut at its NUL, so that it names another file.
+bool HoldsNul(const std::string& path) { return path.find('\0') != std::string::npos; }
+
+FileError NulInName() { return FileError{"the name holds a NUL byte", /*not_a_file=*/true}; }
 
 #ifdef _WIN32
 // The system's text for a Windows error code, and the code.
@@ -105,32 +115,53 @@ std::string StdPlatform::JournalStamp() {
 #endif
 }
 
+#ifdef _WIN32
+
+namespace {
+
+// Why CreateFileA failed on `path`: a directory is no file; else the system's reason.
+FileError OpenFailure(const std::string& path) {
+  const DWORD error = GetLastError();
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return NotAFile();
+  return WindowsFailure(error);
+}
+
+}  // namespace
+
 FileResult<std::string> StdPlatform::ReadFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return ErrnoFailure();
+  if (HoldsNul(path)) return NulInName();
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return OpenFailure(path);
+  struct Closer {
+    HANDLE h;
+    ~Closer() { CloseHandle(h); }
+  } closer{file};
+  if (GetFileType(file) != FILE_TYPE_DISK) return NotAFile();
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) return WindowsFailure(GetLastError());
+  if (size.QuadPart > static_cast<LONGLONG>(kMaxReadBytes)) return TooLarge();
+  // Read to the end, which may lie past the size seen if the file grows meanwhile.
   std::string bytes;
   char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return FileError{"read error"};
+  for (;;) {
+    DWORD n = 0;
+    if (!::ReadFile(file, buffer, sizeof buffer, &n, nullptr)) return WindowsFailure(GetLastError());
+    if (n == 0) break;
+    if (bytes.size() + n > kMaxReadBytes) return TooLarge();
+    bytes.append(buffer, n);
+  }
   return bytes;
 }
 
-#ifdef _WIN32
-
 FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  if (HoldsNul(path)) return NulInName();
   // Others may read, write, rename or delete the file meanwhile: a user can
   // keep a log open while the library runs.
   const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return NotAFile();
-    return WindowsFailure(error);
-  }
+  if (file == INVALID_HANDLE_VALUE) return OpenFailure(path);
   if (GetFileType(file) != FILE_TYPE_DISK) {
     CloseHandle(file);
     return NotAFile();
@@ -156,6 +187,7 @@ FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view by
 }
 
 FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::string& to) {
+  if (HoldsNul(from) || HoldsNul(to)) return NulInName();
   const DWORD attributes = GetFileAttributesA(to.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
     return NotAFile();
@@ -165,18 +197,92 @@ FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::strin
 }
 
 FileResult<> StdPlatform::RemoveFile(const std::string& path) {
+  if (HoldsNul(path)) return NulInName();
   if (!DeleteFileA(path.c_str())) return WindowsFailure(GetLastError());
   return Done{};
 }
 
+FileResult<> StdPlatform::CopyToNewFile(const std::string& from, const std::string& to) {
+  if (HoldsNul(from) || HoldsNul(to)) return NulInName();
+  if (!FileExists(from)) return NotAFile();
+  if (!CopyFileA(from.c_str(), to.c_str(), /*bFailIfExists=*/TRUE)) {
+    const DWORD error = GetLastError();
+    FileError failure = WindowsFailure(error);
+    failure.already_exists = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ||
+                             GetFileAttributesA(to.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return failure;
+  }
+  return Done{};
+}
+
 bool StdPlatform::FileExists(const std::string& path) {
+  if (HoldsNul(path)) return false;
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
 #else
 
+namespace {
+
+// A descriptor closed with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+struct OpenedFile {
+  Descriptor fd;
+  off_t size = 0;
+};
+
+// Opens a regular file for reading. Without blocking: opening a pipe could
+// wait for a writer forever. What was opened is checked on the descriptor
+// itself, so nothing can take the name's place between a look and the open.
+FileResult<OpenedFile> OpenRegularFile(const std::string& path) {
+  Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return ErrnoFailure();
+  struct stat st {};
+  if (fstat(fd.get(), &st) != 0) return ErrnoFailure();
+  if (!S_ISREG(st.st_mode)) return NotAFile();
+  return OpenedFile{std::move(fd), st.st_size};
+}
+
+}  // namespace
+
+FileResult<std::string> StdPlatform::ReadFile(const std::string& path) {
+  if (HoldsNul(path)) return NulInName();
+  FileResult<OpenedFile> file = OpenRegularFile(path);
+  if (!file) return file.failure();
+  if (file->size > static_cast<off_t>(kMaxReadBytes)) return TooLarge();
+  // Read to the end, which may lie past the size seen if the file grows meanwhile.
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(file->size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(file->fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ErrnoFailure();
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadBytes) return TooLarge();
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
 FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  if (HoldsNul(path)) return NulInName();
   // Something other than a regular file is never opened for writing: opening
   // a pipe could wait for a reader, and a device is not a log. The check on
   // the opened descriptor below closes the gap between the two looks.
@@ -211,6 +317,7 @@ FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view by
 }
 
 FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::string& to) {
+  if (HoldsNul(from) || HoldsNul(to)) return NulInName();
   struct stat st {};
   if (stat(to.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return NotAFile();
   if (std::rename(from.c_str(), to.c_str()) != 0) return ErrnoFailure();
@@ -218,11 +325,53 @@ FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::strin
 }
 
 FileResult<> StdPlatform::RemoveFile(const std::string& path) {
+  if (HoldsNul(path)) return NulInName();
   if (unlink(path.c_str()) != 0) return ErrnoFailure();  // a file, never a directory
   return Done{};
 }
 
+FileResult<> StdPlatform::CopyToNewFile(const std::string& from, const std::string& to) {
+  if (HoldsNul(from) || HoldsNul(to)) return NulInName();
+  FileResult<OpenedFile> in = OpenRegularFile(from);
+  if (!in) return in.failure();
+  // O_EXCL: made here and now, never something that was there before.
+  const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+  if (out < 0) {
+    FileError failure = ErrnoFailure();
+    failure.already_exists = errno == EEXIST;
+    return failure;
+  }
+  int error = 0;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(in->fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      break;
+    }
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = write(out, buffer + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        error = w < 0 ? errno : EIO;
+        break;
+      }
+      done += w;
+    }
+    if (error != 0) break;
+  }
+  if (close(out) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    unlink(to.c_str());
+    return FileError{std::strerror(error)};
+  }
+  return Done{};
+}
+
 bool StdPlatform::FileExists(const std::string& path) {
+  if (HoldsNul(path)) return false;
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The real platform: files read through the C library and written through
-// the system's own calls (POSIX or Win32), the local clock, and the operating
-// system's message box and regional date format.
+// The real platform: files read and written through the system's own calls
+// (POSIX or Win32), the local clock, and the operating system's message box
+// and regional date format.
 #include <chrono>
 
 #include "platform/Platform.h"
@@ -18,6 +18,7 @@ class StdPlatform : public Platform {
   FileResult<> WriteFile(const std::string& path, std::string_view bytes) override;
   FileResult<> MoveFileOver(const std::string& from, const std::string& to) override;
   FileResult<> RemoveFile(const std::string& path) override;
+  FileResult<> CopyToNewFile(const std::string& from, const std::string& to) override;
   bool FileExists(const std::string& path) override;
   void ShowMessageBox(const std::string& text) override;
 

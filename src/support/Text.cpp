@@ -55,6 +55,18 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+void MaskLineBreaks(std::string& text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\0' || c == '\r' || c == '\n') text[i] = '?';
+  }
+}
+
+std::string QuoteLine(std::string_view line) {
+  if (line.size() <= kQuotedLineBytes) return std::string(line);
+  return Cat(line.substr(0, kQuotedLineBytes), "...");
+}
+
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -44,6 +44,16 @@ std::string LowerAscii(std::string_view text);
 // Removes leading and trailing characters whose codes are 0 to 32.
 std::string_view Trim(std::string_view text);
 
+// Keeps a text on one line from byte `from` on: each NUL, CR and LF becomes
+// '?', one byte for one, so that a game text can neither end a log line early
+// nor cut the C string the host receives, and a length in front still holds.
+void MaskLineBreaks(std::string& text, std::size_t from = 0);
+
+// At most the first 80 bytes of a line quoted in a report, then "..." when
+// there was more: one long damaged line must not make a huge message.
+inline constexpr std::size_t kQuotedLineBytes = 80;
+std::string QuoteLine(std::string_view line);
+
 // For people reading a Windows-1252 text on a UTF-8 terminal.
 std::string Cp1252ToUtf8(std::string_view text);
 

@@ -89,6 +89,9 @@ TEST_F(LoadManaCooldownsTest, BadNumberIsReportedWithFileLineAndTextAndOtherGrou
       {"cooldown", SpellGroup("Peur", "40", "8", "20 s"), 8, "20 s"},
       {"empty cooldown", SpellGroup("Peur", "40", "8", ""), 8, ""},
       {"too large", SpellGroup("Peur", "99999999999", "8", "20000"), 6, "99999999999"},
+      // One long damaged line is quoted by its first 80 bytes.
+      {"a megabyte", SpellGroup("Peur", "40;" + std::string(1 << 20, 'x'), "8", "20000"), 6,
+       "40;" + std::string(77, 'x') + "..."},
   };
   for (const auto& c : cases) {
     testing::TestEngine engine;

@@ -103,12 +103,14 @@ TEST(Death, ReleaseRunAndResurrection) {
   EXPECT_EQ(Death(s), "S00L513-200");  // every cycle until the ghost appears
 
   Scene::Aura(p, "Fantôme"_w);
-  p.X = 4070;  // exactly 30 away: still walking
+  p.X = 4069;  // 31 away: walking
   Death(s);
   EXPECT_TRUE(s.Logged("MOUVEMENT"));
   EXPECT_TRUE(p.IsDead);
 
-  p.X = 4071;
+  // Exactly 30 away the walk would take the ghost as arrived and stop it
+  // there for good: it clicks instead.
+  p.X = 4070;
   EXPECT_EQ(Death(s), Cat(kStop, "|S10L513-200"));
   EXPECT_TRUE(s.Logged("CLIC DE REZ"));
   EXPECT_FALSE(p.IsDead);

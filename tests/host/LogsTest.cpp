@@ -127,6 +127,24 @@ TEST_F(LogsTest, TooltipTextOfMessagesAndNumbers) {
   EXPECT_EQ(logs.tooltip_text(), "");
 }
 
+// A game text can hold any byte. One that holds a line break must not forge
+// a second line (a creature named so as to add a resurrection to the
+// journal), and a NUL must not cut the tooltip the host reads as a C string.
+TEST_F(LogsTest, ATextWithALineBreakOrANulStaysOneLineOfItsOwnLength) {
+  const std::string forged = "Combat x\r\n01/01/01 00:00:00 Rez";
+  logs.Trace2(forged);
+  using namespace std::string_literals;
+  logs.Trace("ERREUR : Zone inconnue : Dur\0otar\r"s);
+  logs.LogMessage("Deciblage automatique de la cible a\0b\nc"s);
+  logs.Flush();
+  EXPECT_EQ(dir.Lines("Trace2.txt"), (std::vector<std::string>{"22/12/2026 10:00:00 Combat x??01/01/01 00:00:00 Rez"}));
+  EXPECT_EQ(dir.Lines("Trace.txt"), (std::vector<std::string>{"ERREUR : Zone inconnue : Dur?otar?"}));
+  EXPECT_EQ(dir.Lines("Mess.txt"), (std::vector<std::string>{"ERREUR : Zone inconnue : Dur?otar?",
+                                                              "Deciblage automatique de la cible a?b?c"}));
+  // The length in front counts the text's bytes, which the masking keeps.
+  EXPECT_EQ(logs.tooltip_text(), "39 Deciblage automatique de la cible a?b?c");
+}
+
 TEST_F(LogsTest, JournalLinesAreDatedAndKeepTheFileFirstLine) {
   platform.SetNow(39252.0 + (22 * 3600 + 22 * 60 + 17) / 86400.0);
   logs.Trace2("Combat Sanglier");

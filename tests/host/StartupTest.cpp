@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "common/TestEngine.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
+#include "navigation/PathStore.h"
 #include "support/Cp1252.h"
+#include "support/Text.h"
 
 namespace pellam {
 namespace {
@@ -79,6 +83,19 @@ TEST(Startup, MissingSectionsAndKeysAreReportedByNameAndReadAsTheReaderGivesThem
       {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber=\n",
        "BaseColorNumber n'est pas un nombre dans %INI% : \"\"", 0, "a.lua"},
       {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber =  36 \n", "", 36, "a.lua"},
+      // A radix no add-on can draw is reported and still used as it is.
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber=90\n",
+       "BaseColorNumber hors de 2 %A% 86 dans %INI% : 90, %UTILISE% tel quel", 90, "a.lua"},
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber=1\n",
+       "BaseColorNumber hors de 2 %A% 86 dans %INI% : 1, %UTILISE% tel quel", 1, "a.lua"},
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber=0\n",
+       "BaseColorNumber hors de 2 %A% 86 dans %INI% : 0, %UTILISE% tel quel", 0, "a.lua"},
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber=-86\n",
+       "BaseColorNumber hors de 2 %A% 86 dans %INI% : -86, %UTILISE% tel quel", -86, "a.lua"},
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber=2\n", "", 2, "a.lua"},
+      // A long value is quoted by its first 80 bytes.
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber=" + std::string(100000, '7') + "x\n",
+       "BaseColorNumber n'est pas un nombre dans %INI% : \"" + std::string(80, '7') + "...\"", 0, "a.lua"},
   };
   for (const auto& c : cases) {
     TestEngine t;
@@ -86,7 +103,9 @@ TEST(Startup, MissingSectionsAndKeysAreReportedByNameAndReadAsTheReaderGivesThem
       // %CLE%: the word as the library writes it, in Windows-1252.
       for (const auto& [from, to] : {std::pair<std::string, std::string>{"%DIR%", t.dir.path()},
                                      std::pair<std::string, std::string>{"%INI%", t.dir.File("Params.ini")},
-                                     std::pair<std::string, std::string>{"%CLE%", std::string("Clé"_w)}}) {
+                                     std::pair<std::string, std::string>{"%CLE%", std::string("Clé"_w)},
+                                     std::pair<std::string, std::string>{"%A%", std::string("à"_w)},
+                                     std::pair<std::string, std::string>{"%UTILISE%", std::string("utilisé"_w)}}) {
         for (auto p = text.find(from); p != std::string::npos; p = text.find(from)) text.replace(p, from.size(), to);
       }
       return text;
@@ -206,6 +225,83 @@ TEST(Startup, ATraceRepThatCannotBeWrittenIsReportedOnceAndTheLibraryKeepsWorkin
                         missing + "Trace.txt")
                    .empty())
       << "kept in memory for when the directory comes back";
+}
+
+// A NUL inside a path setting would make the system name the file before it:
+// TraceRep=logs/x<NUL>/ would write the trace over logs/x and read it back as
+// the spell and path files. Such a setting is reported by name, and no file
+// is read or written through it, nor anywhere else instead.
+TEST(Startup, APathSettingHoldingANulNamesNoFileAtAll) {
+  using namespace std::string_literals;
+  TestEngine t;
+  std::filesystem::create_directory(t.dir.File("logs"));
+  t.dir.Write("logs/x", "mine\r\n");
+  t.dir.Write("SavedVariables.lua", "x = {\r\n[\"chainesWOW\"] = {\r\n\"Durotar\",\r\n}\r\n");
+  t.dir.Write("Params.ini", "[Path]\r\nTraceRep="s + t.dir.File("logs/x") + "\0/\r\nAddonSaveFile="s +
+                                t.dir.File("SavedVariables.lua") + "\0.bak\r\n[Graph]\r\nBaseColorNumber=86\r\n"s);
+  t.Start();
+  const std::string ini = t.dir.File("Params.ini");
+  EXPECT_EQ(t.platform.message_boxes,
+            (std::vector<std::string>{
+                Cat("Réglage [Path] AddonSaveFile inutilisable dans "_w, ini, " : octet nul (caractère "_w,
+                    t.dir.File("SavedVariables.lua").size() + 1, ") ; le fichier de chaines n'est pas lu"),
+                Cat("Réglage [Path] TraceRep inutilisable dans "_w, ini, " : octet nul (caractère "_w,
+                    t.dir.File("logs/x").size() + 1,
+                    ") ; aucun fichier n'est lu ni écrit par ce chemin : journaux en mémoire seulement, ni "
+                    "ManaCooldowns.txt ni fichiers de path"_w)}));
+  EXPECT_EQ(t.e().world.Chaines[1], "") << "the save file is not read through the setting";
+
+  // The path tree is neither loaded nor saved; the logs stay in memory.
+  t.e().world.PlayerSlot = 1;
+  t.e().world.CreaturesTab[1].Zone = "Durotar";
+  t.e().world.CreaturesTab[1].X = 4000;
+  t.e().world.CreaturesTab[1].Y = 4200;
+  boundary::SaisieInfo(t.e(), -1);
+  LoadPathTree(t.e());
+  EXPECT_EQ(t.e().logs.tooltip_text(), "52 Path tree non chargé : réglage TraceRep inutilisable"_w);
+  boundary::SavePathTree(t.e());
+  EXPECT_EQ(t.platform.message_boxes.back(),
+            "Erreur : sauvegarde du path tree impossible : réglage TraceRep inutilisable"_w);
+  EXPECT_EQ(t.e().nav.PathTree.UsableCount(1), 2) << "the save still records its two points";
+  t.e().logs.Trace2("Rez");
+  boundary::Ordre(t.e());
+
+  EXPECT_EQ(t.dir.Read("logs/x"), "mine\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.dir.File("logs")),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "nothing written beside it";
+  for (const char* name : {"Trace.txt", "Trace2.txt", "Mess.txt", "logs/Trace.txt", "logs/xTrace.txt"}) {
+    EXPECT_FALSE(t.dir.Exists(name)) << name;
+  }
+  EXPECT_FALSE(Matching(std::vector<std::string>(t.e().logs.journal().begin(), t.e().logs.journal().end()),
+                        "TraceRep inutilisable")
+                   .empty())
+      << "the journal keeps the report in memory";
+}
+
+// A pipe given as the save file or where the spell file belongs would block
+// the start-up (and the host's load) for good; /dev/zero as the save file
+// would be read until memory ran out. Each is reported with its name and
+// reason, is not read, and start-up goes on as for a missing file.
+TEST(Startup, APipeOrADeviceInPlaceOfAFileToReadIsReportedAndStartUpGoesOn) {
+  TestEngine t;
+  ASSERT_EQ(mkfifo(t.dir.File("ManaCooldowns.txt").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(t.dir.File("SavedVariables.lua").c_str(), 0600), 0);
+  t.Start();
+  EXPECT_EQ(t.platform.message_boxes,
+            (std::vector<std::string>{
+                "Impossible de lire le fichier de chaines " + t.dir.File("SavedVariables.lua") + " : not a regular file",
+                "Lecture impossible de " + t.dir.File("ManaCooldowns.txt") + " : not a regular file"}));
+  EXPECT_EQ(t.e().abilities.FormChangeTime, t.platform.Now()) << "start-up ran to its last step";
+
+  TestEngine zero;
+  zero.dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=/dev/zero\r\nTraceRep=" + zero.dir.path() +
+                                   "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+  zero.Start();
+  EXPECT_FALSE(Matching(zero.platform.message_boxes,
+                        "Impossible de lire le fichier de chaines /dev/zero : not a regular file")
+                   .empty());
 }
 
 TEST(Startup, StepsRunInOrderEachWithItsOwnTraceLines) {

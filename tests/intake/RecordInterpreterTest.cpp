@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Exports.h"
 #include "intake/RecordFixture.h"
 #include "support/Cp1252.h"
 
@@ -714,6 +715,22 @@ TEST_F(RecordTest, ALongTextSentAsChunksArrivesWhole) {
   // A shorter text later replaces it entirely.
   for (const auto& c : ChunksOf(3, "court")) Send(c);
   EXPECT_EQ(e().world.Chaines[3], "court");
+}
+
+// A chunk code of 256 keeps only its low byte: a NUL inside a game text. The
+// model keeps the text as it came; the tooltip the host receives carries it
+// whole, the NUL as '?', and still ends with its twelve blanks.
+TEST_F(RecordTest, AGameTextHoldingANulReachesTheHostWholeInTheTooltip) {
+  // Entry 9, chunk 1 of 1: 'A', code 256, 'B', then the code 0 that ends it.
+  SendRaw(kStringChunk, {0, 9, 1, 1, 0, 65, 2, 84, 0, 66, 0, 0});
+  ASSERT_EQ(e().world.Chaines[9], std::string("A\0B", 3));
+  PlayerStatus status;
+  status.id = 7;
+  Send(status);
+  Send(Profile(40, 9));  // the player's zone: a name no zone of the table has
+  EXPECT_EQ(Creature(7).Zone, std::string("A\0B", 3)) << "the model keeps the text exactly";
+  EXPECT_STREQ(boundary::Tooltip(e()), "28 ERREUR : Zone inconnue : A?B            ");
+  EXPECT_TRUE(t().Traced("ERREUR : Zone inconnue : A?B"));
 }
 
 // ---------------------------------------------------------------------------

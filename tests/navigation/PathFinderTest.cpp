@@ -113,6 +113,38 @@ TEST_F(PathFinderTest, AnUnreachableGoalIsReportedOnceAndGivesStartThenGoal) {
   ExpectSameAsLiteral(start, goal, {start, goal});
 }
 
+// Trees recorded in separate runs are often disconnected: a box at every
+// search would block the host at each new waypoint while farming. The box
+// comes once per tree, and again only after the zone's tree changes.
+TEST_F(PathFinderTest, AnUnreachableGoalShowsItsBoxOncePerTree) {
+  const TPoint far1{5000, 5000}, far2{5100, 5000};
+  SetEdges(kDurotar, {E(A, B), E(B, C), E(far1, far2), E(far2, far2)});
+  const TPoint start{995, 1000}, goal{5105, 5003};
+  Build(start, goal);
+  ASSERT_EQ(t.platform.message_boxes.size(), 1u);
+  for (int i = 0; i < 3; ++i) {
+    const auto mark = Mark();
+    EXPECT_EQ(Build(start, {5105, 5003 + i}), (std::vector<TPoint>{start, {5105, 5003 + i}}));
+    EXPECT_TRUE(Logged(mark, kPathFinderLoopReport)) << "later searches trace it";
+  }
+  EXPECT_EQ(t.platform.message_boxes.size(), 1u);
+
+  auto expect_box_again_once = [&](const char* after) {
+    t.platform.message_boxes.clear();
+    Build(start, goal);
+    EXPECT_EQ(t.platform.message_boxes, (std::vector<std::string>{kPathFinderLoopReport})) << after;
+    Build(start, goal);
+    EXPECT_EQ(t.platform.message_boxes.size(), 1u) << after;
+  };
+  MovePlayer(5200, 5000);
+  RegisterPathPoint(e());
+  expect_box_again_once("a recorded edge");
+  SavePathTree(e());
+  expect_box_again_once("a save");
+  LoadPathTree(e());
+  expect_box_again_once("a load");
+}
+
 TEST_F(PathFinderTest, ASearchTracesAtItsOwnLevel) {
   SetEdges(kDurotar, {E(A, B), E(B, C), E(C, D), E(D, D)});
   const auto mark = Mark();

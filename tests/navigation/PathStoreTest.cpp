@@ -231,6 +231,13 @@ TEST_F(PathStoreTest, BrokenFilesAreReportedOnceWithFileAndLineAndKeepWhatLoaded
        "Fichier de path " + path + " : ligne 4 n'est pas un nombre : \" 210\""},
       {"100\r\n200\r\n110\r\n99999999999\r\n", 0,
        "Fichier de path " + path + " : ligne 4 n'est pas un nombre : \"99999999999\""},
+      // One long damaged line is quoted by its first 80 bytes.
+      {"100\r\n200\r\n110\r\n210\r\n" + std::string(1 << 20, '7') + "x\r\n", 1,
+       "Fichier de path " + path + " : ligne 5 n'est pas un nombre : \"" + std::string(80, '7') + "...\""},
+      {"100\r\n200\r\n110\r\n210\r\n" + std::string(80, '7') + "x\r\n", 1,
+       "Fichier de path " + path + " : ligne 5 n'est pas un nombre : \"" + std::string(80, '7') + "...\""},
+      {"100\r\n200\r\n110\r\n210\r\n" + std::string(79, '7') + "x\r\n", 1,
+       "Fichier de path " + path + " : ligne 5 n'est pas un nombre : \"" + std::string(79, '7') + "x\""},
   };
   for (const auto& c : cases) {
     // Older edges in memory must not join the file's run.
@@ -243,6 +250,102 @@ TEST_F(PathStoreTest, BrokenFilesAreReportedOnceWithFileAndLineAndKeepWhatLoaded
     EXPECT_EQ(t.platform.message_boxes.back(), c.report);
     EXPECT_TRUE(SameEnds(*Slot(kDurotar, 8), Chain(8, 7000, 8000)[7]));  // far behind: kept
   }
+}
+
+// A path file the load did not take in whole (a bad or missing line, a read
+// failure, edges behind the terminating slot): the next save would replace
+// it with only what loaded and what was recorded since. The original is kept
+// beside it first, once per damaged file, and never over an earlier copy.
+TEST_F(PathStoreTest, ASaveKeepsTheOriginalOfADamagedFileBesideIt) {
+  const std::string path = t.dir.File("PathFile1.txt");
+  const std::string full = PathFileText(Chain(6));
+  std::string bad_line = full;
+  bad_line.replace(bad_line.find("1010\r\n"), 4, "1O10");  // slot 2's X1, a letter O
+  auto cut = Chain(6);
+  cut[3].X1 = 0;  // slot 4 ends the load: slots 5 and 6 lie behind it
+  const std::string edges_behind = PathFileText(cut);
+  struct Case {
+    const char* what;
+    std::string text;
+    bool unreadable;
+  };
+  const Case cases[] = {
+      {"a bad line near the top", bad_line, false},
+      {"a file that ends before its terminating slot", full.substr(0, full.find("1020\r\n")), false},
+      {"edges behind the terminating slot", edges_behind, false},
+      {"a file that cannot be read", full, true},
+  };
+  for (const Case& c : cases) {
+    testing::TestEngine fresh;
+    fresh.Start();
+    Engine& en = fresh.e();
+    en.world.PlayerSlot = 1;
+    en.world.CreaturesTab[1].Zone = "Durotar";
+    fresh.dir.Write("PathFile1.txt", c.text);
+    if (c.unreadable) fresh.platform.unreadable.insert(fresh.dir.File("PathFile1.txt"));
+    LoadPathTree(en);
+    fresh.platform.unreadable.clear();
+    fresh.platform.message_boxes.clear();
+
+    en.world.CreaturesTab[1].X = 4000;
+    en.world.CreaturesTab[1].Y = 4200;
+    SavePathTree(en);
+    const std::string file = fresh.dir.File("PathFile1.txt");
+    EXPECT_TRUE(fresh.dir.Read("PathFile1.txt.damaged") == c.text) << c.what;
+    EXPECT_EQ(en.logs.tooltip_text(), "27 SAUVEGARDE PATH TREE ZONE 1") << c.what << ": the save's own message";
+    EXPECT_EQ(fresh.platform.message_boxes,
+              (std::vector<std::string>{
+                  Cat("Fichier de path ", file, " incomplètement chargé : original gardé dans "_w, file, ".damaged")}))
+        << c.what;
+    EXPECT_TRUE(fresh.dir.Read("PathFile1.txt") != c.text) << c.what << ": then the save is written";
+
+    // Once per damaged file: the next save replaces what this run wrote.
+    SavePathTree(en);
+    EXPECT_EQ(fresh.platform.message_boxes.size(), 1u) << c.what;
+    EXPECT_FALSE(fresh.dir.Exists("PathFile1.txt.damaged-2")) << c.what;
+
+    // A damaged file loaded again is kept again, beside the earlier copy.
+    fresh.dir.Write("PathFile1.txt", c.text);
+    if (c.unreadable) fresh.platform.unreadable.insert(fresh.dir.File("PathFile1.txt"));
+    LoadPathTree(en);
+    fresh.platform.unreadable.clear();
+    SavePathTree(en);
+    EXPECT_TRUE(fresh.dir.Read("PathFile1.txt.damaged") == c.text) << c.what << ": never overwritten";
+    EXPECT_TRUE(fresh.dir.Read("PathFile1.txt.damaged-2") == c.text) << c.what;
+  }
+}
+
+TEST_F(PathStoreTest, AFileLoadedWholeIsReplacedWithoutACopy) {
+  Player("Durotar", 4000, 4200);
+  for (const std::string& text : {PathFileText(Chain(6)), PathFileText({})}) {
+    t.dir.Write("PathFile1.txt", text);
+    LoadPathTree(e());
+    SavePathTree(e());
+    EXPECT_FALSE(t.dir.Exists("PathFile1.txt.damaged"));
+    EXPECT_TRUE(t.platform.message_boxes.empty());
+  }
+}
+
+// Without its copy a damaged file is not replaced: the save waits until the
+// copy can be made.
+TEST_F(PathStoreTest, WhenTheCopyCannotBeMadeTheDamagedFileIsNotReplaced) {
+  Player("Durotar", 4000, 4200);
+  const std::string damaged = PathFileText(Chain(3)) + "1\r\n2\r\n3\r\n4\r\n";  // a slot past 500
+  t.dir.Write("PathFile1.txt", damaged);
+  LoadPathTree(e());
+  const std::string path = t.dir.File("PathFile1.txt");
+  t.platform.unwritable.insert(path + ".damaged");
+  SavePathTree(e());
+  EXPECT_TRUE(t.dir.Read("PathFile1.txt") == damaged);
+  ASSERT_EQ(t.platform.message_boxes.size(), 1u);
+  EXPECT_EQ(t.platform.message_boxes[0],
+            Cat("Erreur : sauvegarde du path tree impossible dans "_w, path,
+                " : copie de l'original incomplètement chargé impossible (Permission denied)"_w));
+
+  t.platform.unwritable.clear();
+  SavePathTree(e());
+  EXPECT_TRUE(t.dir.Read("PathFile1.txt.damaged") == damaged);
+  EXPECT_TRUE(t.dir.Read("PathFile1.txt") != damaged);
 }
 
 // Reading fails although the file exists.
@@ -349,6 +452,53 @@ TEST_F(PathStoreTest, AFailedSaveNamesTheFileAndLeavesTheOldFileAndTheEdges) {
   auto expected = Chain(3);
   expected.push_back({4000, 4200, 4000, 4200, 0});
   EXPECT_TRUE(t.dir.Read("PathFile1.txt") == PathFileText(expected));
+}
+
+// A save under file-system faults (the write failing, cut short, a full
+// disk): the previous file stays whole, the failure is reported once per
+// save, the edges stay in memory, and a later save writes them.
+TEST_F(PathStoreTest, AFailedSaveUnderAFaultLeavesThePreviousFileWhole) {
+  struct Fault {
+    const char* what;
+    void (*arm)(ManualPlatform&);
+  };
+  const Fault faults[] = {
+      {"the write fails", [](ManualPlatform& p) { p.failing_write = 1; }},
+      {"the write is cut short",
+       [](ManualPlatform& p) {
+         p.failing_write = 1;
+         p.cut_short_at = 9;
+       }},
+      {"the disk is full", [](ManualPlatform& p) { p.disk_full = true; }},
+  };
+  Player("Durotar", 4000, 4200);
+  const std::string previous = PathFileText(Chain(3));
+  for (const Fault& f : faults) {
+    t.dir.Write("PathFile1.txt", previous);
+    LoadPathTree(e());
+    t.platform.message_boxes.clear();
+    f.arm(t.platform);
+    SavePathTree(e());
+    t.platform.cut_short_at.reset();
+    t.platform.disk_full = false;
+    EXPECT_TRUE(t.dir.Read("PathFile1.txt") == previous) << f.what;
+    EXPECT_FALSE(t.dir.Exists("PathFile1.txt.tmp")) << f.what;
+    // One report of the save (a full disk also fails the logs, reported apart).
+    const std::string save_failed =
+        Cat("Erreur : sauvegarde du path tree impossible dans "_w, t.dir.File("PathFile1.txt"), " : ");
+    const auto boxes = t.platform.message_boxes;
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [&](const std::string& b) { return b.rfind(save_failed, 0) == 0; }),
+              1)
+        << f.what;
+    EXPECT_EQ(TaillePathTree(e()), 4) << f.what;
+
+    SavePathTree(e());
+    auto saved = Chain(3);
+    saved.push_back({4000, 4200, 4000, 4200, 0});
+    EXPECT_TRUE(t.dir.Read("PathFile1.txt") == PathFileText(saved)) << f.what;
+    EXPECT_EQ(t.platform.message_boxes, boxes) << f.what << ": no further report";
+  }
 }
 
 TEST_F(PathStoreTest, StartUpLoadsNothingAndSaysWhy) {

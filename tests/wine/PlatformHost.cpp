@@ -3,7 +3,9 @@
 // pipe, a device or a directory is refused without being written; a reader
 // holding a log open (sharing read, write and delete, as a viewer does) does
 // not stop its rewrite; a journal that cannot be replaced, or whose
-// temporary cannot be made, is left whole.
+// temporary cannot be made, is left whole. Only a disk file of at most
+// 16 MiB is read; a copy never replaces anything; a name holding a NUL
+// names no file.
 //
 // Run it in an empty scratch directory. Prints one line per check and
 // "N passed, N failed" at the end; the exit code is 0 only when every check
@@ -143,6 +145,55 @@ void FailedAtomicWrite(pellam::StdPlatform& platform) {
         "then it is written and the temporary is gone", done ? "" : done.error());
 }
 
+void Reads(pellam::StdPlatform& platform) {
+  WriteBytes("small.txt", "a\r\nb");
+  const auto small = platform.ReadFile("small.txt");
+  Check(small.ok() && *small == "a\r\nb", "a file is read", small ? "other bytes" : small.error());
+
+  const auto device = platform.ReadFile("NUL");
+  Check(device.not_a_file(), "a device is not read", device ? "read" : device.error());
+  CreateDirectoryA("folder", nullptr);
+  const auto folder = platform.ReadFile("folder");
+  Check(folder.not_a_file(), "a directory is not read", folder ? "read" : folder.error());
+
+  // A pipe whose server never writes: a read would wait for good.
+  const char* name = "\\\\.\\pipe\\pellam-read-test";
+  const HANDLE server = CreateNamedPipeA(name, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 4096, 0, 0,
+                                         nullptr);
+  if (server != INVALID_HANDLE_VALUE) {
+    const auto pipe = platform.ReadFile(name);
+    Check(pipe.not_a_file(), "a pipe is not read", pipe ? "read" : pipe.error());
+    CloseHandle(server);
+  }
+
+  const HANDLE huge = CreateFileA("huge.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  LARGE_INTEGER size{};
+  size.QuadPart = static_cast<LONGLONG>(pellam::kMaxReadBytes) + 1;
+  const bool sized = huge != INVALID_HANDLE_VALUE && SetFilePointerEx(huge, size, nullptr, FILE_BEGIN) &&
+                     SetEndOfFile(huge);
+  if (huge != INVALID_HANDLE_VALUE) CloseHandle(huge);
+  const auto large = platform.ReadFile("huge.txt");
+  Check(sized && !large.ok() && large.error() == "larger than 16 MiB", "a file above 16 MiB is not read",
+        large ? "read" : large.error());
+  DeleteFileA("huge.txt");
+
+  const std::string with_nul("small.txt\0.bak", 14);
+  Check(platform.ReadFile(with_nul).not_a_file() && platform.WriteFile(with_nul, "x").not_a_file() &&
+            ReadBytes("small.txt") == std::string("a\r\nb"),
+        "a name holding a NUL names no file");
+}
+
+void Copies(pellam::StdPlatform& platform) {
+  WriteBytes("PathFile1.txt", "1\r\n2\r\n");
+  const pellam::FileResult<> made = platform.CopyToNewFile("PathFile1.txt", "PathFile1.txt.damaged");
+  Check(made.ok() && ReadBytes("PathFile1.txt.damaged") == std::string("1\r\n2\r\n"), "a file is copied",
+        made ? "other bytes" : made.error());
+  WriteBytes("PathFile1.txt", "3\r\n");
+  const pellam::FileResult<> again = platform.CopyToNewFile("PathFile1.txt", "PathFile1.txt.damaged");
+  Check(again.already_exists() && ReadBytes("PathFile1.txt.damaged") == std::string("1\r\n2\r\n"),
+        "a copy never replaces a file", again ? "replaced" : again.error());
+}
+
 }  // namespace
 
 int main() {
@@ -151,5 +202,7 @@ int main() {
   NotFiles(platform);
   OpenByAViewer(platform);
   FailedAtomicWrite(platform);
+  Reads(platform);
+  Copies(platform);
   return Finish();
 }

@@ -12,10 +12,6 @@ namespace {
 using findings::Finding;
 using findings::Severity;
 
-constexpr int32_t kSlots = NavigationState::kEdgeSlots;
-
-bool AllZero(const TArete& a) { return a.X1 == 0 && a.Y1 == 0 && a.X2 == 0 && a.Y2 == 0; }
-
 }  // namespace
 
 std::string PointText(TPoint p) { return "(" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ")"; }
@@ -65,71 +61,63 @@ PathFileInput ParsePathFile(const std::string& file, const std::vector<std::stri
   // The load, as the bot makes it: slot after slot until a slot whose start
   // has a zero coordinate, a line that fails, or slot 500. The zone's slots
   // are then what the bot searches: its usable run.
+  const PathFileRead read = ReadPathFile(lines);
   PathTreeStore store;
-  int32_t last_read = 0;  // the slot the load stopped at
+  for (std::size_t i = 0; i < read.slots.size(); ++i) store.Set(1, static_cast<int32_t>(i + 1), read.slots[i]);
+  const int32_t last_read = read.stopped_at;  // the slot the load stopped at
   std::string stop = "slot 500, the last one the bot reads";
-  for (int32_t s = 1; s <= kSlots; ++s) {
-    last_read = s;
-    const PathFileSlot read = ReadPathFileSlot(lines, s);
-    if (!read.edge) {
-      store.Set(1, s, TArete{});
-      stop = "the unreadable slot " + std::to_string(s);
-      const int32_t kept = store.UsableCount(1);
-      const std::string keeps =
-          kept == 0 ? std::string("the bot loads no edge of the file")
-                    : "the bot keeps the " + std::to_string(kept) + (kept == 1 ? " edge" : " edges") +
-                          " before it and ignores the rest";
-      if (read.line_missing) {
-        add(Severity::kError, read.failed_line, "partial-load",
-            "the file ends before line " + std::to_string(read.failed_line) +
-                ", in slot " + std::to_string(s) + " and before its terminating slot: " + keeps,
-            "write it again whole with 'pellam paths merge FILE -o OUT', which completes it");
-      } else {
-        add(Severity::kError, read.failed_line, "partial-load",
-            "line " + std::to_string(read.failed_line) + " is not a number (\"" +
-                lines[static_cast<std::size_t>(read.failed_line - 1)] + "\"): " + keeps,
-            salvage ? "correct the line, or keep what --salvage recovers with 'pellam paths merge "
-                      "--salvage FILE -o OUT'"
-                    : "correct the line, or see what lies behind it with --salvage");
-      }
-      break;
+  if (read.failure) {
+    const int32_t s = last_read;
+    store.Set(1, s, TArete{});
+    stop = "the unreadable slot " + std::to_string(s);
+    const int32_t kept = store.UsableCount(1);
+    const std::string keeps =
+        kept == 0 ? std::string("the bot loads no edge of the file")
+                  : "the bot keeps the " + std::to_string(kept) + (kept == 1 ? " edge" : " edges") +
+                        " before it and ignores the rest";
+    if (read.failure->line_missing) {
+      add(Severity::kError, read.failure->failed_line, "partial-load",
+          "the file ends before line " + std::to_string(read.failure->failed_line) + ", in slot " +
+              std::to_string(s) + " and before its terminating slot: " + keeps,
+          "write it again whole with 'pellam paths merge FILE -o OUT', which completes it");
+    } else {
+      add(Severity::kError, read.failure->failed_line, "partial-load",
+          "line " + std::to_string(read.failure->failed_line) + " is not a number (\"" +
+              lines[static_cast<std::size_t>(read.failure->failed_line - 1)] + "\"): " + keeps,
+          salvage ? "correct the line, or keep what --salvage recovers with 'pellam paths merge "
+                    "--salvage FILE -o OUT'"
+                  : "correct the line, or see what lies behind it with --salvage");
     }
-    store.Set(1, s, *read.edge);
-    if (EndsPathFileLoad(*read.edge)) {
-      stop = "the terminating slot " + std::to_string(s) + " (line " +
-             std::to_string(PathFileLineOf(s)) + ")";
-      break;
-    }
+  } else if (!read.slots.empty() && EndsPathFileLoad(read.slots.back())) {
+    stop = "the terminating slot " + std::to_string(last_read) + " (line " +
+           std::to_string(PathFileLineOf(last_read)) + ")";
   }
   int32_t slot = 0;
   for (const TArete& edge : store.UsableEdges(1)) input.edges.push_back(FileEdge{edge, ++slot, true});
 
   // Behind the slot the load stopped at, up to the file's last whole slot
-  // (past slot 500 too): edges the bot never sees.
+  // (past slot 500 too): edges the bot never sees. Salvage reads them in.
+  const PathFileBehind behind = ReadBehindPathFileLoad(lines, last_read);
+  const int32_t hidden = behind.edges, first_hidden = behind.first_edge, last_hidden = behind.last_edge;
+  int32_t recovered = 0;
   const auto whole_slots = static_cast<int32_t>(lines.size() / kPathFileLinesPerSlot);
-  int32_t hidden = 0, first_hidden = 0, last_hidden = 0, recovered = 0;
-  for (int32_t s = last_read + 1; s <= whole_slots; ++s) {
-    const PathFileSlot read = ReadPathFileSlot(lines, s);
-    if (read.edge && AllZero(*read.edge)) continue;
-    if (read.edge) {
-      ++hidden;
-      if (first_hidden == 0) first_hidden = s;
-      last_hidden = s;
-    }
-    if (!salvage) continue;
-    if (!read.edge) {
-      add(Severity::kWarning, read.failed_line, "salvage-skipped",
+  for (int32_t s = last_read + 1; salvage && s <= whole_slots; ++s) {
+    const PathFileSlot behind_slot = ReadPathFileSlot(lines, s);
+    if (behind_slot.edge && IsEmptyPathFileSlot(*behind_slot.edge)) continue;
+    if (!behind_slot.edge) {
+      add(Severity::kWarning, behind_slot.failed_line, "salvage-skipped",
           "--salvage: slot " + std::to_string(s) + " skipped: line " +
-              std::to_string(read.failed_line) + " is not a number (\"" +
-              lines[static_cast<std::size_t>(read.failed_line - 1)] + "\")",
+              std::to_string(behind_slot.failed_line) + " is not a number (\"" +
+              lines[static_cast<std::size_t>(behind_slot.failed_line - 1)] + "\")",
           "correct the line if the slot matters");
-    } else if (EndsPathFileLoad(*read.edge)) {
+    } else if (EndsPathFileLoad(*behind_slot.edge)) {
       add(Severity::kWarning, PathFileLineOf(s), "salvage-skipped",
           "--salvage: slot " + std::to_string(s) + " skipped: its start " +
-              PointText({read.edge->X1, read.edge->Y1}) + " has a zero coordinate, which would end the load again",
+              PointText({behind_slot.edge->X1, behind_slot.edge->Y1}) +
+              " has a zero coordinate, which would end the load again",
           "correct the slot's lines if it matters");
     } else {
-      input.edges.push_back(FileEdge{*read.edge, s, false});
+      input.edges.push_back(FileEdge{*behind_slot.edge, s, false});
       ++recovered;
     }
   }

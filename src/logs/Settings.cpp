@@ -1,0 +1,44 @@
+#include "logs/Settings.h"
+
+#include <string_view>
+
+#include "support/IniManager.h"
+#include "support/Messenger.h"
+#include "support/Text.h"
+
+namespace pellam {
+
+SettingsRead ReadSettings(const TIniManager& ini, TMessenger& messenger, NameRules rules) {
+  SettingsRead read;
+  Settings& s = read.settings;
+  SettingsFindings& found = read.findings;
+  auto note_missing = [&](std::string_view section, std::string_view key) {
+    if (!ini.HasSection(section) || ini.GetString(section, key) == "-") {
+      found.missing_keys.push_back(Cat("[", section, "] ", key));
+    }
+  };
+  auto check_path = [&](std::string_view key, const std::string& value, bool& usable) {
+    const auto fault = FindNameFault(value, rules);
+    usable = !fault;
+    if (fault) found.unusable_paths.push_back({std::string(key), *fault});
+  };
+
+  s.AddonSaveFile = ini.GetString("Path", "AddonSaveFile");
+  note_missing("Path", "AddonSaveFile");
+  check_path("AddonSaveFile", s.AddonSaveFile, s.AddonSaveFileUsable);
+
+  note_missing("Graph", "BaseColorNumber");
+  const auto radix = ini.GetInt("Graph", "BaseColorNumber", messenger);
+  if (!radix && ini.HasSection("Graph")) found.radix_not_a_number = ini.GetString("Graph", "BaseColorNumber");
+  // A missing key reads as 0 and is reported as missing, not as out of range.
+  const bool radix_read = radix && ini.HasSection("Graph") && ini.GetString("Graph", "BaseColorNumber") != "-";
+  s.BaseColorNumber = radix.value_or(0);
+  found.radix_out_of_range = radix_read && (s.BaseColorNumber < kMinRadix || s.BaseColorNumber > kMaxRadix);
+
+  s.TraceRep = ini.GetString("Path", "TraceRep");
+  note_missing("Path", "TraceRep");
+  check_path("TraceRep", s.TraceRep, s.TraceRepUsable);
+  return read;
+}
+
+}  // namespace pellam
