@@ -1,5 +1,6 @@
 #include "abilities/SpellTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -27,22 +28,23 @@ std::size_t Index(int32_t place) { return static_cast<std::size_t>(place); }
 
 // One group of four lines, read into a cost and a cooldown record. Fields that
 // are empty read as 0; a field that is not a whole number makes the whole group
-// unusable, and `bad_line` says which file line (numbered from 0) it was.
+// unusable, and `bad` says where it was.
 struct GroupReader {
   TMessenger& messenger;
   const std::vector<std::string>& lines;
 
-  bool Read(std::size_t first, TManaCost& cost, TCooldown& cooldown, std::size_t& bad_line) {
+  bool Read(std::size_t first, TManaCost& cost, TCooldown& cooldown, SpellFileBadGroup& bad) {
     cost = TManaCost{};
     cooldown = TCooldown{};
     cost.Name = lines[first];
     cooldown.Name = lines[first];
     auto& ranks = cost.Ranks;
-    if (!ReadRanks(first + 1, bad_line, [&](std::size_t rank, int32_t v) { ranks[rank].Cost = v; })) return false;
-    if (!ReadRanks(first + 2, bad_line, [&](std::size_t rank, int32_t v) { ranks[rank].MinLevel = v; })) return false;
+    if (!ReadRanks(first + 1, bad, [&](std::size_t rank, int32_t v) { ranks[rank].Cost = v; })) return false;
+    if (!ReadRanks(first + 2, bad, [&](std::size_t rank, int32_t v) { ranks[rank].MinLevel = v; })) return false;
     const auto duration = StrToInt(lines[first + 3]);
     if (!duration) {
-      bad_line = first + 3;
+      bad.line = first + 3;
+      bad.field = 0;
       return false;
     }
     cooldown.Duration = *duration;
@@ -52,11 +54,12 @@ struct GroupReader {
   // The field of every rank on one line, each handed to `store`; false at
   // the first field that is not a whole number.
   template <class Store>
-  bool ReadRanks(std::size_t line, std::size_t& bad_line, Store&& store) {
+  bool ReadRanks(std::size_t line, SpellFileBadGroup& bad, Store&& store) {
     for (int rank = 1; rank <= TManaCost::kRanks; ++rank) {
       const auto value = Field(lines[line], rank);
       if (!value) {
-        bad_line = line;
+        bad.line = line;
+        bad.field = rank;
         return false;
       }
       store(static_cast<std::size_t>(rank), *value);
@@ -87,6 +90,42 @@ int32_t FindCooldown(const AbilitiesState& abilities, std::string_view spell) {
   return 0;
 }
 
+SpellFileRead ReadSpellFile(const std::vector<std::string>& lines, AbilitiesState& tables, TMessenger& messenger) {
+  SpellFileRead read;
+  read.lines = lines.size();
+  const std::size_t whole = lines.size() / 4;  // a trailing incomplete group is ignored
+  read.groups = std::min(whole, static_cast<std::size_t>(kSearchedPlaces));
+  read.groups_beyond = whole - read.groups;
+
+  GroupReader reader{messenger, lines};
+  for (std::size_t k = 1; k <= read.groups; ++k) {
+    TManaCost cost;
+    TCooldown cooldown;
+    SpellFileBadGroup bad;
+    if (reader.Read(4 * (k - 1), cost, cooldown, bad)) {
+      tables.ManaCosts[k] = std::move(cost);
+      tables.Cooldowns[k] = std::move(cooldown);
+      continue;
+    }
+    // The group is left out (its place stays empty) and the other groups load.
+    bad.group = static_cast<int32_t>(k);
+    read.left_out.push_back(bad);
+    tables.ManaCosts[k] = TManaCost{};
+    tables.Cooldowns[k] = TCooldown{};
+  }
+  return read;
+}
+
+int UsableRank(const TManaCost& cost, int32_t level) {
+  int usable = 0;
+  for (int rank = 1; rank <= TManaCost::kRanks; ++rank) {
+    const TManaRank& r = cost.Ranks[static_cast<std::size_t>(rank)];
+    if (r.MinLevel == 0 || r.MinLevel > level) break;
+    usable = rank;
+  }
+  return usable;
+}
+
 void LoadManaCooldowns(AbilitiesView v) {
   if (!v.settings.TraceRepUsable) return;  // start-up reported the setting; every spell is refused
   const std::string file_name = Cat(v.settings.TraceRep, "ManaCooldowns.txt");
@@ -96,30 +135,15 @@ void LoadManaCooldowns(AbilitiesView v) {
     v.logs.Report(Cat("Lecture impossible de ", file_name, " : ", lines.error()), true);
     return;
   }
-  if (lines->size() % 4 != 0) {
+  const SpellFileRead read = ReadSpellFile(*lines, v.abilities, v.Messenger);
+  if (!read.whole_groups()) {
     v.logs.ShowError(Cat("Nb de lignes non multiple de 4 dans ", v.settings.TraceRep, "ManaCooldowns.txt"));
   }
-  std::size_t groups = lines->size() / 4;
-  if (groups > static_cast<std::size_t>(kSearchedPlaces)) groups = static_cast<std::size_t>(kSearchedPlaces);
-
-  GroupReader reader{v.Messenger, *lines};
-  bool box_shown = false;
-  for (std::size_t k = 1; k <= groups; ++k) {
-    TManaCost cost;
-    TCooldown cooldown;
-    std::size_t bad_line = 0;
-    if (reader.Read(4 * (k - 1), cost, cooldown, bad_line)) {
-      v.abilities.ManaCosts[k] = std::move(cost);
-      v.abilities.Cooldowns[k] = std::move(cooldown);
-      continue;
-    }
-    // The group is left out (its place stays empty) and the other groups load.
-    // One message box per file is enough to send the user to the trace.
-    v.logs.Report(Cat("Nombre invalide dans ", file_name, ", ligne ", bad_line + 1, " : ", QuoteLine((*lines)[bad_line])),
-                  !box_shown);
-    box_shown = true;
-    v.abilities.ManaCosts[k] = TManaCost{};
-    v.abilities.Cooldowns[k] = TCooldown{};
+  // One message box per file is enough to send the user to the trace.
+  for (std::size_t i = 0; i < read.left_out.size(); ++i) {
+    const std::size_t line = read.left_out[i].line;
+    v.logs.Report(Cat("Nombre invalide dans ", file_name, ", ligne ", line + 1, " : ", QuoteLine((*lines)[line])),
+                  i == 0);
   }
 }
 
@@ -130,12 +154,7 @@ bool EnoughManaForSpell(AbilitiesView v, std::string_view spell) {
   const TCreature* player = v.world.Player();
   if (player == nullptr) return false;  // no player known yet: nothing to measure against
   const TManaCost& cost = v.abilities.ManaCosts[Index(place)];
-  int usable = 0;
-  for (int rank = 1; rank <= TManaCost::kRanks; ++rank) {
-    const TManaRank& r = cost.Ranks[static_cast<std::size_t>(rank)];
-    if (r.MinLevel == 0 || r.MinLevel > player->Level) break;
-    usable = rank;
-  }
+  const int usable = UsableRank(cost, player->Level);
   if (usable == 0) return false;
   const bool enough = cost.Ranks[static_cast<std::size_t>(usable)].Cost <= player->Mana;
   if (enough && spell == "Toucher guérisseur"_w) v.logs.LogMessage(Cat("lance ", spell));

@@ -21,7 +21,7 @@ const ClassRules kClasses[] = {
 
 void AddRows(std::vector<RuleEntry>& out, std::string_view section, std::span<const Rule> rows) {
   for (const Rule& row : rows) {
-    out.push_back({section, row.label, row.reason, row.spells.view(), row.items.view()});
+    out.push_back({section, row.label, row.reason, row.spells.view(), row.items.view(), row.race});
   }
 }
 
@@ -43,7 +43,7 @@ std::vector<RuleEntry> RulesOf(const ClassRules* rules) {
   if (rules != nullptr) {
     for (const RuleList& list : rules->combat) AddRows(out, list.title, list.rows);
     AddRows(out, "out of combat", rules->out_of_combat);
-    if (const Pull* pull = rules->pull) out.push_back({"pull", pull->label, pull->reason, pull->spells.view(), {}});
+    if (const Pull* pull = rules->pull) out.push_back({"pull", pull->label, pull->reason, pull->spells.view(), {}, {}});
   }
   AddRows(out, "closing", ClosingRules());
   return out;

@@ -62,6 +62,7 @@ struct RuleEntry {
   std::string_view reason;
   std::span<const std::string_view> spells;
   std::span<const std::string_view> items;
+  std::string_view race;  // empty: for every race
 };
 
 // Every rule the class may run, in the order the behaviours try them: its

@@ -172,13 +172,11 @@ const Rule kPriest[] = {
        GroupBuff(s, "Protection contre l'Ombre", "Protection contre l'Ombre", 0, FormStep::kNone, o);
      }},
     {"P7", "a Troll without Garde de l'ombre, mana over 80 %", {"Garde de l'ombre"}, {},
-     [](Situation& s) { return s.player.RaceName == "Troll" && !s.Has("Garde de l'ombre") && s.M() > 0.8; },
-     [](Situation& s, std::string& o) { s.Cast("Garde de l'ombre", o); }},
+     [](Situation& s) { return !s.Has("Garde de l'ombre") && s.M() > 0.8; },
+     [](Situation& s, std::string& o) { s.Cast("Garde de l'ombre", o); }, "Troll"},
     {"P8", "a Mort-vivant without Toucher de faiblesse, mana over 80 %", {"Toucher de faiblesse"}, {},
-     [](Situation& s) {
-       return s.player.RaceName == "Mort-vivant" && !s.Has("Toucher de faiblesse") && s.M() > 0.8;
-     },
-     [](Situation& s, std::string& o) { s.Cast("Toucher de faiblesse", o); }},
+     [](Situation& s) { return !s.Has("Toucher de faiblesse") && s.M() > 0.8; },
+     [](Situation& s, std::string& o) { s.Cast("Toucher de faiblesse", o); }, "Mort-vivant"},
 };
 
 const Rule kHunter[] = {

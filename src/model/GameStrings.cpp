@@ -31,6 +31,34 @@ std::string EntryText(std::string_view line, std::size_t first_quote) {
 
 }  // namespace
 
+ChainesFile ReadChainesFile(const std::vector<std::string>& lines) {
+  ChainesFile file;
+  // The marker is looked for from the second line on.
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].find(kMarker) != std::string::npos) {
+      file.marker = i;
+      break;
+    }
+  }
+  if (file.marker == 0) return file;
+  // Entries run from the line after the marker up to, not including, the last line.
+  for (std::size_t i = file.marker + 1; i + 1 < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const std::size_t quote = line.find('"');
+    if (quote == std::string::npos) {
+      file.structure_errors.push_back(i);
+      continue;
+    }
+    if (file.entries.size() == static_cast<std::size_t>(World::kChaines)) {
+      ++file.entries_beyond_table;
+      continue;
+    }
+    file.entries.push_back(EntryText(line, quote));
+    file.entry_lines.push_back(i);
+  }
+  return file;
+}
+
 void LoadChainesDeCaracteres(ModelView v) {
   v.logs.Trace("LoadChainesDeCaracteres");
   const std::string& path = v.settings.AddonSaveFile;
@@ -40,30 +68,15 @@ void LoadChainesDeCaracteres(ModelView v) {
     v.logs.Report(Cat("Impossible de lire le fichier de chaines ", path, " : ", lines.error()), true);
     return;
   }
-  // The marker is looked for from the second line on.
-  std::size_t marker = 0;
-  for (std::size_t i = 1; i < lines->size(); ++i) {
-    if ((*lines)[i].find(kMarker) != std::string::npos) {
-      marker = i;
-      break;
-    }
-  }
-  if (marker == 0) {
+  const ChainesFile file = ReadChainesFile(*lines);
+  if (file.marker == 0) {
     v.logs.Report(Cat("Marqueur ", kMarker, " absent du fichier de chaines ", path), true);
     return;
   }
-  // Entries run from the line after the marker up to, not including, the last line.
-  int32_t entry = 0;
-  for (std::size_t i = marker + 1; i + 1 < lines->size(); ++i) {
-    const std::string& line = (*lines)[i];
-    const std::size_t quote = line.find('"');
-    if (quote == std::string::npos) {
-      v.logs.LogMessage(Cat("Erreur de structure du fichier de chaines ligne ", static_cast<int64_t>(i)));
-      continue;
-    }
-    ++entry;
-    if (entry <= World::kChaines) v.world.Chaines[static_cast<std::size_t>(entry)] = EntryText(line, quote);
+  for (const std::size_t line : file.structure_errors) {
+    v.logs.LogMessage(Cat("Erreur de structure du fichier de chaines ligne ", static_cast<int64_t>(line)));
   }
+  for (std::size_t i = 0; i < file.entries.size(); ++i) v.world.Chaines[i + 1] = file.entries[i];
 }
 
 }  // namespace pellam

@@ -11,14 +11,14 @@ bool HasBracket(const std::string& line) { return line.find('[') != std::string:
 
 }  // namespace
 
-TIniKey::TIniKey(std::string_view line) {
-  const auto eq = line.find('=');
+TIniKey::TIniKey(std::string_view text, std::size_t line_number) : line(line_number) {
+  const auto eq = text.find('=');
   if (eq == std::string_view::npos) {
-    value = std::string(Trim(line));
+    value = std::string(Trim(text));
     return;
   }
-  name = Normalise(line.substr(0, eq));
-  value = std::string(Trim(line.substr(eq + 1)));
+  name = Normalise(text.substr(0, eq));
+  value = std::string(Trim(text.substr(eq + 1)));
 }
 
 TIniSection::TIniSection(const std::vector<std::string>& lines, std::size_t* next) {
@@ -29,6 +29,7 @@ TIniSection::TIniSection(const std::vector<std::string>& lines, std::size_t* nex
     return;
   }
   const std::string& header = lines[i];
+  line = i + 1;
   const auto open = header.find('[');
   const auto close = header.find(']');
   if (close != std::string::npos && close > open) {
@@ -36,8 +37,8 @@ TIniSection::TIniSection(const std::vector<std::string>& lines, std::size_t* nex
   }
   ++i;
   for (; i < lines.size() && !HasBracket(lines[i]); ++i) {
-    const std::string& line = lines[i];
-    if (!line.empty() && line[0] != '\'') keys.emplace_back(line);
+    const std::string& text = lines[i];
+    if (!text.empty() && text[0] != '\'') keys.emplace_back(text, i + 1);
   }
   *next = i;
 }
@@ -55,25 +56,29 @@ TIniManager::TIniManager(const std::vector<std::string>& lines) {
   while (next < lines.size()) sections_.emplace_back(lines, &next);
 }
 
-std::string TIniManager::GetString(std::string_view section, std::string_view key) const {
+const TIniSection* TIniManager::LastSection(std::string_view section) const {
   const std::string wanted = Normalise(section);
-  std::string result;
-  // The last section of that name decides, even when it lacks the key.
+  const TIniSection* last = nullptr;
   for (const auto& s : sections_) {
-    if (s.name != wanted) continue;
-    const TIniKey* found = s.FindKey(key);
-    result = found ? found->value : "-";
+    if (s.name == wanted) last = &s;
   }
-  return result;
+  return last;
 }
 
-bool TIniManager::HasSection(std::string_view section) const {
-  const std::string wanted = Normalise(section);
-  for (const auto& s : sections_) {
-    if (s.name == wanted) return true;
-  }
-  return false;
+const TIniKey* TIniManager::FindKey(std::string_view section, std::string_view key) const {
+  const TIniSection* s = LastSection(section);
+  return s ? s->FindKey(key) : nullptr;
 }
+
+std::string TIniManager::GetString(std::string_view section, std::string_view key) const {
+  // The last section of that name decides, even when it lacks the key.
+  const TIniSection* s = LastSection(section);
+  if (s == nullptr) return {};
+  const TIniKey* found = s->FindKey(key);
+  return found ? found->value : "-";
+}
+
+bool TIniManager::HasSection(std::string_view section) const { return LastSection(section) != nullptr; }
 
 std::optional<int32_t> TIniManager::GetInt(std::string_view section, std::string_view key,
                                            TMessenger& messenger) const {

@@ -1,6 +1,8 @@
 #pragma once
 // TIniManager: the library's own reader of INI-style files. Section and key
 // names are compared lower-cased and trimmed; values keep their case.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +13,11 @@
 namespace pellam {
 
 struct TIniKey {
-  explicit TIniKey(std::string_view line);
+  // `line_number`: where the line stands in its file, from 1 (0: not from a file).
+  explicit TIniKey(std::string_view text, std::size_t line_number = 0);
   std::string name;   // lower-cased, trimmed
   std::string value;  // trimmed, case kept
+  std::size_t line = 0;
 };
 
 struct TIniSection {
@@ -23,6 +27,7 @@ struct TIniSection {
 
   std::string name;
   std::vector<TIniKey> keys;
+  std::size_t line = 0;  // the header's line in the file, from 1; 0 for lines without a header
 };
 
 class TIniManager {
@@ -42,6 +47,11 @@ class TIniManager {
                                 TMessenger& messenger) const;
 
   bool HasSection(std::string_view section) const;
+
+  // The section GetString reads (the last of that name), nullptr when none;
+  // and the key it reads there, nullptr when that section lacks it.
+  const TIniSection* LastSection(std::string_view section) const;
+  const TIniKey* FindKey(std::string_view section, std::string_view key) const;
 
   const std::vector<TIniSection>& sections() const { return sections_; }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 #include "abilities/AbilitiesFixture.h"
+#include "abilities/AbilitiesState.h"
 #include "abilities/SpellTable.h"
+#include "platform/Platform.h"
+#include "support/Messenger.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -122,6 +127,42 @@ TEST_F(LoadManaCooldownsTest, BadNumberIsReportedWithFileLineAndTextAndOtherGrou
     // Start-up went on to its last step.
     EXPECT_EQ(engine.e().abilities.FormChangeTime, engine.platform.Now()) << c.what;
   }
+}
+
+// The reader's findings as data: which groups are left out, at which line
+// and field, and what lies beyond the groups it takes.
+TEST(ReadSpellFile, SaysWhereEachLeftOutGroupFailed) {
+  const std::string text = SpellGroup("A", "1;2", "1", "0") + SpellGroup("B", "1;2;x", "1", "0") +
+                           SpellGroup("C", "1", "1; 5", "0") + SpellGroup("D", "1", "1", "1.5") + "E\r\n1\r\n";
+  auto tables = std::make_unique<AbilitiesState>();
+  TMessenger messenger;
+  const SpellFileRead read = ReadSpellFile(SplitLines(text), *tables, messenger);
+  EXPECT_EQ(read.lines, 18u);
+  EXPECT_FALSE(read.whole_groups());
+  EXPECT_EQ(read.groups, 4u);
+  EXPECT_EQ(read.groups_beyond, 0u);
+  struct Where {
+    int32_t group;
+    std::size_t line;
+    int32_t field;
+  };
+  const Where expected[] = {{2, 5, 3}, {3, 10, 2}, {4, 15, 0}};
+  ASSERT_EQ(read.left_out.size(), std::size(expected));
+  for (std::size_t i = 0; i < read.left_out.size(); ++i) {
+    EXPECT_EQ(read.left_out[i].group, expected[i].group) << i;
+    EXPECT_EQ(read.left_out[i].line, expected[i].line) << i;
+    EXPECT_EQ(read.left_out[i].field, expected[i].field) << i;
+  }
+  EXPECT_EQ(tables->ManaCosts[1].Name, "A");
+  EXPECT_EQ(tables->ManaCosts[2].Name, "");
+  EXPECT_EQ(tables->ManaCosts[5].Name, "");
+
+  std::string many;
+  for (int k = 1; k <= 1001; ++k) many += SpellGroup("S", "1", "1", "0");
+  const SpellFileRead full = ReadSpellFile(SplitLines(many), *tables, messenger);
+  EXPECT_EQ(full.groups, 999u);
+  EXPECT_EQ(full.groups_beyond, 2u);
+  EXPECT_TRUE(full.whole_groups());
 }
 
 TEST_F(LoadManaCooldownsTest, MissingFileIsReportedAndStartUpGoesOn) {

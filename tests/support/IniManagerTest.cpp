@@ -76,6 +76,22 @@ TEST(IniManager, DuplicatesAndSectionsEndingAtABracket) {
   ExpectLookups("", {{"s", "k", ""}});
 }
 
+// Where a value was read from, for reports that name the line: the key of
+// the last section of that name, and that section's header.
+TEST(IniManager, TheKeyReadAndItsLine) {
+  const TIniManager ini = FromText("' comment\n[Path]\nTraceRep=a/\n\n[Graph]\nBaseColorNumber=86\n[path]\nk=1\n");
+  ASSERT_NE(ini.LastSection("PATH"), nullptr);
+  EXPECT_EQ(ini.LastSection("PATH")->line, 7u);
+  EXPECT_EQ(ini.FindKey("Path", "TraceRep"), nullptr);  // the second [path] decides, and lacks it
+  ASSERT_NE(ini.FindKey("path", "K"), nullptr);
+  EXPECT_EQ(ini.FindKey("path", "K")->line, 8u);
+  ASSERT_NE(ini.FindKey(" graph ", "basecolornumber"), nullptr);
+  EXPECT_EQ(ini.FindKey(" graph ", "basecolornumber")->line, 6u);
+  EXPECT_EQ(ini.FindKey("Graph", "BaseColorNumber")->value, "86");
+  EXPECT_EQ(ini.LastSection("Other"), nullptr);
+  EXPECT_EQ(ini.FindKey("Other", "k"), nullptr);
+}
+
 TEST(IniManager, IntegerLookup) {
   const TIniManager ini = FromText(
       "[Graph]\nBaseColorNumber=86\nNeg=-12\nPlus=+7\nEmpty=\nWords=eighty\nBlank=8 6\nHuge=2147483648\nMin=-2147483648\n");
