@@ -18,7 +18,7 @@ void CastSpell(AbilitiesView v, std::string_view spell, int32_t delay, std::stri
   for (const KeyGroup& group : KeyTableGroups()) {
     for (const KeyRow& row : group.Rows) {
       if (row.Name != spell) continue;
-      if (!row.Race.empty() && (player == nullptr || player->RaceName != row.Race)) continue;
+      if (!row.Race.empty() && (player == nullptr || !KeyRowIsForRace(row, player->RaceName))) continue;
       order = BuildKeyOrder(v, row, delay);
     }
   }

@@ -29,6 +29,10 @@ struct KeyRow {
   std::string_view Race = {};  // when set: the row applies only to a player of that race
 };
 
+// Whether the row gives keys to a player of this race (a row without a race
+// gives them to every race). Races are compared byte for byte.
+inline bool KeyRowIsForRace(const KeyRow& row, std::string_view race) { return row.Race.empty() || row.Race == race; }
+
 struct KeyGroup {
   std::string_view Name;
   std::span<const KeyRow> Rows;

@@ -64,8 +64,10 @@ void ReportSettingsFindings(Engine& e, const SettingsFindings& found, const std:
   }
   // A file that could not be read was reported as such; its keys are not.
   if (file_read && !found.missing_keys.empty()) {
-    e.logs.Report(Cat(found.missing_keys.size() > 1 ? "Clés absentes de "_w : "Clé absente de "_w, params_path,
-                      " : ", Join(found.missing_keys, ", ")),
+    std::vector<std::string> keys;
+    for (const SettingKey& missing : found.missing_keys) keys.push_back(missing.Text());
+    e.logs.Report(Cat(keys.size() > 1 ? "Clés absentes de "_w : "Clé absente de "_w, params_path, " : ",
+                      Join(keys, ", ")),
                   true);
   }
   for (const UnusablePathSetting& bad : found.unusable_paths) {

@@ -8,13 +8,15 @@
 
 namespace pellam {
 
+std::string SettingKey::Text() const { return Cat("[", section, "] ", key); }
+
 SettingsRead ReadSettings(const TIniManager& ini, TMessenger& messenger, NameRules rules) {
   SettingsRead read;
   Settings& s = read.settings;
   SettingsFindings& found = read.findings;
   auto note_missing = [&](std::string_view section, std::string_view key) {
     if (!ini.HasSection(section) || ini.GetString(section, key) == "-") {
-      found.missing_keys.push_back(Cat("[", section, "] ", key));
+      found.missing_keys.push_back({section, key});
     }
   };
   auto check_path = [&](std::string_view key, const std::string& value, bool& usable) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/FileNames.h"
@@ -33,9 +34,17 @@ struct UnusablePathSetting {
   NameFault fault;
 };
 
+// A key start-up reads, by its section.
+struct SettingKey {
+  std::string_view section;  // "Path"
+  std::string_view key;      // "AddonSaveFile"
+  // "[Path] AddonSaveFile", as reports name it.
+  std::string Text() const;
+};
+
 // What reading the settings found, as data; start-up turns each into its report.
 struct SettingsFindings {
-  std::vector<std::string> missing_keys;         // "[Path] AddonSaveFile", in the order read
+  std::vector<SettingKey> missing_keys;           // in the order read
   std::optional<std::string> radix_not_a_number;  // BaseColorNumber's text when it is no number
   bool radix_out_of_range = false;                // a number outside 2..86, kept as it is
   std::vector<UnusablePathSetting> unusable_paths;

@@ -1,5 +1,6 @@
 #include "pellam/Commands.h"
 
+#include "check/CheckCommand.h"
 #include "paths/PathsCommand.h"
 #include "play/PlayCommand.h"
 #include "reference/ReferenceCommand.h"
@@ -11,6 +12,7 @@ namespace pellam::cli {
 std::span<const AddCommand> Commands() {
   static constexpr AddCommand kCommands[] = {
       play::AddPlayCommand,
+      check::AddCheckCommand,
       paths::AddPathsCommand,
       sim::AddSimCommand,
       reference::AddReferenceCommand,

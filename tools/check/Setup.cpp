@@ -1,0 +1,81 @@
+#include "check/Setup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "pellam/Files.h"
+#include "platform/FileNames.h"
+
+namespace pellam::check {
+namespace {
+
+const FileError kNoWrites{"the checker writes no file"};
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
+// "./" (on Windows also ".\") in front of a relative name says nothing once
+// it is joined to a directory.
+std::string_view WithoutCurrentDirectory(std::string_view name) {
+  while (name.size() >= 2 && name[0] == '.' && EndsWithSeparator(name.substr(0, 2))) name.remove_prefix(2);
+  return name;
+}
+
+}  // namespace
+
+FileResult<> ReadOnlyPlatform::WriteFile(const std::string&, std::string_view) { return kNoWrites; }
+FileResult<> ReadOnlyPlatform::MoveFileOver(const std::string&, const std::string&) { return kNoWrites; }
+FileResult<> ReadOnlyPlatform::RemoveFile(const std::string&) { return kNoWrites; }
+FileResult<> ReadOnlyPlatform::CopyToNewFile(const std::string&, const std::string&) { return kNoWrites; }
+
+bool EndsWithSeparator(std::string_view prefix) {
+  if (prefix.empty()) return false;
+  const char last = prefix.back();
+#ifdef _WIN32
+  return last == '/' || last == '\\';
+#else
+  return last == '/';
+#endif
+}
+
+std::string FromDir(const std::string& dir, const std::string& name) {
+  const std::filesystem::path as_written(name);
+  if (as_written.has_root_directory() || as_written.has_root_name()) return name;
+  if (dir.empty() || dir == ".") return name;
+  std::string joined = dir;
+  if (!EndsWithSeparator(joined)) joined += kSeparator;
+  return joined + std::string(WithoutCurrentDirectory(name));
+}
+
+Setup::Setup(std::string dir) : dir_(std::move(dir)), engine_(platform_) {}
+
+std::unique_ptr<Setup> Setup::Read(const std::string& dir, std::string* error) {
+  std::error_code code;
+  if (!std::filesystem::is_directory(dir, code)) {
+    *error = cli::CannotRead(dir, std::filesystem::exists(dir, code) ? "not a directory" : "no such directory");
+    return nullptr;
+  }
+  std::unique_ptr<Setup> setup(new Setup(dir));
+  Setup& s = *setup;
+  s.params_file_ = FromDir(dir, "Params.ini");
+  auto lines = ReadLines(s.platform_, s.params_file_);
+  if (!lines) {
+    *error = cli::CannotRead(s.params_file_, lines.error());
+    return nullptr;
+  }
+  s.params_lines_ = std::move(*lines);
+  s.NoteRead(s.params_file_);
+  s.ini_ = TIniManager(s.params_lines_);
+  s.read_ = ReadSettings(s.ini_, s.engine_.Messenger);
+  // The engine reads every other file where the library would open it.
+  Settings& settings = s.engine_.settings;
+  settings = s.read_.settings;
+  if (settings.AddonSaveFileUsable) settings.AddonSaveFile = FromDir(dir, settings.AddonSaveFile);
+  if (settings.TraceRepUsable) settings.TraceRep = FromDir(dir, settings.TraceRep);
+  return setup;
+}
+
+}  // namespace pellam::check
