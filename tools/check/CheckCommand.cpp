@@ -17,7 +17,6 @@
 #include "paths/Arguments.h"
 #include "paths/Workbench.h"
 #include "pellam/Command.h"
-#include "pellam/Cp1252Text.h"
 
 namespace pellam::check {
 namespace {

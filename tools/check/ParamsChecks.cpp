@@ -27,8 +27,8 @@ std::string Quoted(std::string_view cp1252) { return "\"" + cli::Cp1252ToUtf8Tex
 std::string WithoutKey(const Setup& setup, const SettingKey& missing) {
   const bool section = setup.ini().HasSection(missing.section);
   if (missing.key == kSaveFileKey.key) {
-    return "no table of game texts is loaded (the library looks for a file named \"" +
-           std::string(section ? "-" : "") + "\")";
+    return std::string("no table of game texts is loaded (the library looks for a file named ") +
+           (section ? "\"-\")" : "by an empty text)");
   }
   if (missing.key == kRadixKey.key) return "the radix reads as 0 and no information line decodes";
   return section ? "every file the library names by it starts with \"-\": -Trace.txt, -ManaCooldowns.txt, ..."

@@ -30,7 +30,9 @@ std::string Utf8(std::string_view cp1252) { return cli::Cp1252ToUtf8Text(cp1252)
 
 void CheckSaveFile(Setup& setup, const std::vector<ComparedText>& compared, Findings& out) {
   const Settings& s = setup.read().settings;
-  if (!s.AddonSaveFileUsable) return;  // reported with Params.ini
+  // An unusable or missing setting is reported with Params.ini; the library
+  // then loads no table.
+  if (!s.AddonSaveFileUsable || setup.ini().FindKey("Path", "AddonSaveFile") == nullptr) return;
   const std::string& file = setup.save_file();
   const auto lines = ReadNamedFile(setup, file, {"Path", "AddonSaveFile"},
                                    "no table of game texts is loaded; names arrive only as the add-on sends them",

@@ -55,6 +55,10 @@ const std::vector<Case>& Cases() {
          ReplaceParams(s, "BaseColorNumber=86\r\n", "");
          return Expected{"error", "Params.ini", 4, "missing-key", "BaseColorNumber is missing from [Graph]"};
        }},
+      {"a missing save file setting", [](SetupDir& s) {
+         ReplaceParams(s, "AddonSaveFile=SavedVariables.lua\r\n", "");
+         return Expected{"error", "Params.ini", 1, "missing-key", "AddonSaveFile is missing from [Path]"};
+       }},
       {"a missing section", [](SetupDir& s) {
          ReplaceParams(s, "[Graph]\r\nBaseColorNumber=86\r\n", "");
          return Expected{"error", "Params.ini", 0, "missing-key", "there is no [Graph] section"};
