@@ -75,6 +75,8 @@ void ReportSettingsFindings(Engine& e, const SettingsFindings& found, const std:
   }
 }
 
+}  // namespace
+
 void ReadParams(Engine& e, const std::string& params_path) {
   bool file_read = false;
   // 1. The configuration file.
@@ -102,8 +104,6 @@ void ReadParams(Engine& e, const std::string& params_path) {
     ReportSettingsFindings(e, read.findings, params_path, file_read);
   });
 }
-
-}  // namespace
 
 std::string DefaultParamsPath() {
 #ifdef _WIN32
