@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Pellam's build, tests and tools need on Debian 12 (bookworm).
 #   scripts/setup.sh           everything: native build, tests, benchmarks,
-#                              fuzzing, the Windows cross-build and Wine
+#                              fuzzing, the Windows cross-build and Wine, and
+#                              the path editor's test in headless Chromium
 #   scripts/setup.sh --native  only the native build of the library and the
 #                              pellam program
 # Checks first what is missing; only to install it does it need root (run as
@@ -11,7 +12,7 @@ set -euo pipefail
 
 native=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev)
 full=("${native[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-      g++-mingw-w64-i686 wine wine32:i386)
+      g++-mingw-w64-i686 wine wine32:i386 chromium chromium-driver python3-selenium)
 
 wanted=("${full[@]}")
 if [[ ${1:-} == --native ]]; then

@@ -7,7 +7,8 @@
 # 2. the libFuzzer build with clang and a bounded fuzzing run;
 # 3. the main build, warnings as errors, with the benchmarks (built, not
 #    run) and the Windows cross-build of Pellam.dll with its Wine test;
-#    then every test, ctest's summary last.
+#    then every test, the path editor's in headless Chromium among them,
+#    ctest's summary last.
 # Build directories go under build-test/ (PELLAM_TEST_BUILD_DIR to change).
 set -euo pipefail
 
@@ -44,9 +45,9 @@ UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
 step "fuzzing (clang, libFuzzer, ${fuzz_seconds}s in all)"
 PELLAM_FUZZ_SECONDS=$fuzz_seconds PELLAM_JOBS=$jobs bash "$root/tests/fuzz/run.sh" "$out/fuzz"
 
-step "main build (warnings as errors, benchmarks, Windows cross-build and Wine test)"
+step "main build (warnings as errors, benchmarks, Windows cross-build, Wine and browser tests)"
 # The benchmarks are built (not run) so that they keep compiling.
-configure "$out/main" -DPELLAM_WERROR=ON -DPELLAM_WINE_TESTS=ON -DPELLAM_BENCH=ON
+configure "$out/main" -DPELLAM_WERROR=ON -DPELLAM_WINE_TESTS=ON -DPELLAM_BENCH=ON -DPELLAM_BROWSER_TESTS=ON
 ninja -C "$out/main" -j "$jobs"
 step "main build: every test"
 ctest --test-dir "$out/main" -j "$jobs" --output-on-failure --no-tests=error

@@ -15,17 +15,38 @@ const ClassRules kClasses[] = {
     {"Prêtre"_w, "Prêtresse"_w, kPriestCombat, nullptr, kPriestOutOfCombat, &kPriestPull, {}},
     // A hunter feigning death is out of combat and waits in its rotation.
     {"Chasseur", "Chasseresse", kHunterCombat, nullptr, kHunterOutOfCombat, &kHunterPull, "Feindre la mort"},
-    {"Druide", "Druidesse", {}, RotationDruide, kDruidOutOfCombat, &kDruidPull, {}},
+    {"Druide", "Druidesse", kDruidCombat, RotationDruide, kDruidOutOfCombat, &kDruidPull, {}},
     {"Mage", {}, kMageCombat, nullptr, kMageOutOfCombat, &kMagePull, {}},
 };
 
+void AddRows(std::vector<RuleEntry>& out, std::string_view section, std::span<const Rule> rows) {
+  for (const Rule& row : rows) {
+    out.push_back({section, row.label, row.reason, row.spells.view(), row.items.view()});
+  }
+}
+
 }  // namespace
+
+std::span<const ClassRules> ClassTable() { return kClasses; }
 
 const ClassRules* ClassOf(const TCreature& player) {
   for (const ClassRules& row : kClasses) {
     if (player.ClassName == row.name || (!row.feminine.empty() && player.ClassName == row.feminine)) return &row;
   }
   return nullptr;
+}
+
+std::span<const Rule> ClosingRules() { return kClosingOutOfCombat; }
+
+std::vector<RuleEntry> RulesOf(const ClassRules* rules) {
+  std::vector<RuleEntry> out;
+  if (rules != nullptr) {
+    for (const RuleList& list : rules->combat) AddRows(out, list.title, list.rows);
+    AddRows(out, "out of combat", rules->out_of_combat);
+    if (const Pull* pull = rules->pull) out.push_back({"pull", pull->label, pull->reason, pull->spells.view(), {}});
+  }
+  AddRows(out, "closing", ClosingRules());
+  return out;
 }
 
 }  // namespace pellam

@@ -2,10 +2,11 @@
 // The classes the library plays, in one table: how the game names each, its
 // rules in combat and out of combat, and how it pulls. A class not in the
 // table is left alone in combat and only drinks, eats and runs its macro key
-// out of combat.
+// out of combat (the closing rules, which every class ends with).
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "decision/Situation.h"
 
@@ -13,9 +14,19 @@ namespace pellam {
 
 struct TCreature;
 
-// How a class rests before a fight and opens it (the last row of its rules
-// out of combat).
+// Rows that run as one list, under a title that says when.
+struct RuleList {
+  std::string_view title;  // "combat", "combat, cat shape", ...
+  std::span<const Rule> rows;
+};
+
+// How a class rests before a fight and opens it, after its rules out of
+// combat. The pull is a rule of its own: its label, reason and spells are
+// those of its preparation and opening.
 struct Pull {
+  std::string_view label;
+  std::string_view reason;
+  Names spells;
   // True while the class waits for health and power before looking for a fight.
   bool (*rests)(Situation&);
   // A step before the opening (nullptr: none); an order it leaves is this
@@ -30,14 +41,32 @@ struct Pull {
 struct ClassRules {
   std::string_view name;                       // as the game spells the class
   std::string_view feminine;                   // the feminine form; empty when the game has one form
-  std::span<const Rule> combat;                // the combat rotation, rows tried in order
-  void (*rotation)(Situation&, std::string&);  // or, when set, a rotation that picks its rows itself
-  std::span<const Rule> out_of_combat;         // buffs, pet care, consumables, then rest or pull
-  const Pull* pull;                            // nullptr: the class never pulls
+  std::span<const RuleList> combat;            // the combat rotation: its lists, tried in order...
+  void (*rotation)(Situation&, std::string&);  // ...unless this, when set, picks the list itself
+  std::span<const Rule> out_of_combat;         // buffs, pet care, consumables
+  const Pull* pull;                            // rest or pull; nullptr: the class never pulls
   std::string_view combat_aura;                // out of combat, this aura on the player still calls the rotation
 };
 
+// The classes, in the table's order.
+std::span<const ClassRules> ClassTable();
 // The row of the player's class; nullptr for a class the library does not play.
 const ClassRules* ClassOf(const TCreature& player);
+// What every class does out of combat after its own rules: drink, eat, or the macro key.
+std::span<const Rule> ClosingRules();
+
+// One rule as the tools list it: where it stands and what it declares.
+struct RuleEntry {
+  std::string_view section;  // a combat list's title, "out of combat", "pull" or "closing"
+  std::string_view label;
+  std::string_view reason;
+  std::span<const std::string_view> spells;
+  std::span<const std::string_view> items;
+};
+
+// Every rule the class may run, in the order the behaviours try them: its
+// combat lists, its rules out of combat, its pull, then the closing rules.
+// nullptr: a class not in the table, which has the closing rules only.
+std::vector<RuleEntry> RulesOf(const ClassRules* rules);
 
 }  // namespace pellam

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "decision/Situation.h"
+#include "decision/Classes.h"
 
 namespace pellam {
 
@@ -12,10 +12,10 @@ struct Engine;
 void GestionCombat(Engine& e, std::string& order);
 
 // The rotations of the classes that fight by one list of rows (the class
-// table's combat rules; the druid's is RotationDruide).
-extern const std::span<const Rule> kWarlockCombat;
-extern const std::span<const Rule> kPriestCombat;
-extern const std::span<const Rule> kHunterCombat;
-extern const std::span<const Rule> kMageCombat;
+// table's combat rules; the druid's are in Druid.h).
+extern const std::span<const RuleList> kWarlockCombat;
+extern const std::span<const RuleList> kPriestCombat;
+extern const std::span<const RuleList> kHunterCombat;
+extern const std::span<const RuleList> kMageCombat;
 
 }  // namespace pellam

@@ -10,6 +10,7 @@
 #include "decision/Combat.h"
 #include "decision/LootDeath.h"
 #include "decision/OutOfCombat.h"
+#include "decision/Outcomes.h"
 #include "decision/Situation.h"
 #include "engine/Engine.h"
 #include "navigation/FarmCircuit.h"
@@ -24,17 +25,21 @@ namespace {
 constexpr double kThrottleMs = 1100.0;
 constexpr double kUntouchedTargetMs = 15000.0;
 
-// Whether the player's target is to be dropped now.
-bool TargetToDrop(Engine& e, const TCreature& player, const TCreature& target, double now) {
-  if (target.DropTarget) return true;
-  if (player.TargetSlot == e.world.PlayerSlot) return true;
+// Why the player's target is to be dropped now, by the first cause that
+// holds; nullptr to keep it.
+const Outcome* TargetToDrop(Engine& e, const TCreature& player, const TCreature& target, double now) {
+  if (target.DropTarget) return &outcome::kUntargetFlagged;
+  if (player.TargetSlot == e.world.PlayerSlot) return &outcome::kUntargetSelf;
   if (target.Name != "PasDeCible" && target.HP == 0 && target.LastUpdate > e.world.TargetAcquiredTime) {
-    return true;  // dead, with data newer than the last target change
+    return &outcome::kUntargetDead;  // dead, with data newer than the last target change
   }
-  if (player.TargetSlot == player.PetSlot) return true;
+  if (player.TargetSlot == player.PetSlot) return &outcome::kUntargetPet;
   // Untouched at full health for too long.
-  return ElapsedMs(now, e.world.TargetAcquiredTime) > kUntouchedTargetMs && target.MaxHP > 0 &&
-         Fraction(target.HP, target.MaxHP) == 1.0;
+  if (ElapsedMs(now, e.world.TargetAcquiredTime) > kUntouchedTargetMs && target.MaxHP > 0 &&
+      Fraction(target.HP, target.MaxHP) == 1.0) {
+    return &outcome::kUntargetUntouched;
+  }
+  return nullptr;
 }
 
 // Out of combat, whether the player's class stays in its rotation: a hunter
@@ -68,9 +73,11 @@ void Deciblage(Engine& e, std::string& order) {
 
 void IA(Engine& e, std::string& order) {
   e.logs.Trace("IA");
+  Decided(e, {});  // nothing recorded yet: a failure half way leaves no stale label
   if (!EnoughInfoInPossession(e)) {
     order.clear();
     e.logs.LogMessage("chargement des donnees");
+    Decided(e, outcome::kLoading);
     return;
   }
   if (e.nav.CycleFarm[1].X == 0) LoadCycleFarm(e);
@@ -78,12 +85,14 @@ void IA(Engine& e, std::string& order) {
   TCreature& player = *e.world.Player();
   if (player.Casting || player.Channeling) {
     order.clear();
+    Decided(e, player.Casting ? outcome::kCasting : outcome::kChannelling);
     return;
   }
 
   const double now = e.Now();
   if (std::fabs(ElapsedMs(now, e.decision.LastDecisionTime)) < kThrottleMs) {
     order.clear();
+    Decided(e, outcome::kThrottled);
     return;
   }
   e.decision.LastDecisionTime = now;
@@ -97,9 +106,10 @@ void IA(Engine& e, std::string& order) {
   // Automatic untargeting; a dead enemy stays targeted while its loot runs out of combat.
   if (const TCreature* target = e.world.At(player.TargetSlot);
       target != nullptr && (e.decision.LootState == 0 || player.InCombat)) {
-    if (TargetToDrop(e, player, *target, now)) {
+    if (const Outcome* cause = TargetToDrop(e, player, *target, now)) {
       e.logs.LogMessage(Cat("Deciblage automatique de la cible ", target->Name));
       Deciblage(e, order);
+      Decided(e, *cause);
       return;
     }
   }
@@ -108,6 +118,7 @@ void IA(Engine& e, std::string& order) {
     const std::string stop = Mouvement_Stop(e);
     order = Cat(stop, "|", Mouvement_TurnLeft(e, 135));
     player.TurnRequested = false;
+    Decided(e, outcome::kTurn);
     return;
   }
 

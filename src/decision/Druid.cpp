@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "abilities/AbilitiesState.h"
+#include "decision/Classes.h"
 #include "decision/Situation.h"
 #include "engine/Engine.h"
 #include "support/Cp1252.h"
@@ -30,48 +31,65 @@ void ShapeWithAttack(Situation& s, std::string_view shape, std::string_view atta
 }
 
 const Rule kCat[] = {
-    {"C1", [](Situation& s) { return s.player.OutOfRange || s.H() < 0.3; },
+    {"C1", "out of range, or health under 30 %: leave the cat shape", {"Forme de félin off"_w}, {},
+     [](Situation& s) { return s.player.OutOfRange || s.H() < 0.3; },
      [](Situation& s, std::string& o) { s.Cast("Forme de félin off"_w, o); }},
-    {"C2", [](Situation& s) { return !s.Has("Fureur du tigre"); },
+    {"C2", "the player lacks Fureur du tigre", {"Fureur du tigre"}, {},
+     [](Situation& s) { return !s.Has("Fureur du tigre"); },
      [](Situation& s, std::string& o) { s.Cast("Fureur du tigre", o); }},
-    {"C3", FinisherReady,
+    {"C3", "combo points enough for the enemy's health: a finisher", {"Morsure féroce"_w, "Déchirure"_w}, {},
+     FinisherReady,
      [](Situation& s, std::string& o) {
        s.Cast("Morsure féroce"_w, o);
        if (o.empty()) s.Cast("Déchirure"_w, o);
      }},
-    {"C4", [](Situation& s) { return !s.EnemyHas("Griffure"); },
+    {"C4", "the enemy lacks Griffure", {"Griffure"}, {},
+     [](Situation& s) { return !s.EnemyHas("Griffure"); },
      [](Situation& s, std::string& o) { s.Cast("Griffure", o); }},
-    {"C5", nullptr, [](Situation& s, std::string& o) { s.Cast("Griffe", o); }},
+    {"C5", "whenever it can be cast", {"Griffe"}, {},
+     nullptr, [](Situation& s, std::string& o) { s.Cast("Griffe", o); }},
 };
 
 const Rule kBear[] = {
-    {"B1", [](Situation& s) { return s.player.OutOfRange; },
+    {"B1", "out of range: leave the bear shape", {"Forme d'ours off"}, {},
+     [](Situation& s) { return s.player.OutOfRange; },
      [](Situation& s, std::string& o) { s.Cast("Forme d'ours off", o); }},
-    {"B2", nullptr, [](Situation& s, std::string& o) { s.Cast("Enrager", o); }},
-    {"B3", [](Situation& s) { return s.Has("Régénération frénétique"_w); },
+    {"B2", "whenever it can be cast", {"Enrager"}, {},
+     nullptr, [](Situation& s, std::string& o) { s.Cast("Enrager", o); }},
+    {"B3", "Régénération frénétique is running: pause"_w, {}, {},
+     [](Situation& s) { return s.Has("Régénération frénétique"_w); },
      [](Situation& s, std::string& o) {
        o = "P0001";  // let the regeneration run
        s.stop = true;
      }},
-    {"B4", [](Situation& s) { return s.H() < 0.35; },
+    {"B4", "health under 35 %", {"Régénération frénétique"_w}, {},
+     [](Situation& s) { return s.H() < 0.35; },
      [](Situation& s, std::string& o) { s.Cast("Régénération frénétique"_w, o); }},
-    {"B5", [](Situation& s) { return s.H() < 0.35; },
+    {"B5", "health under 35 %: leave the bear shape", {"Forme d'ours off"}, {},
+     [](Situation& s) { return s.H() < 0.35; },
      [](Situation& s, std::string& o) { s.Cast("Forme d'ours off", o); }},
-    {"B6", [](Situation& s) { return !s.EnemyHas("Rugissement démoralisant"_w); },
+    {"B6", "the enemy lacks Rugissement démoralisant"_w, {"Rugissement démoralisant"_w}, {},
+     [](Situation& s) { return !s.EnemyHas("Rugissement démoralisant"_w); },
      [](Situation& s, std::string& o) { s.Cast("Rugissement démoralisant"_w, o); }},
-    {"B7", nullptr, [](Situation& s, std::string& o) { s.Cast("Sonner", o); }},
-    {"B8", nullptr, [](Situation& s, std::string& o) { s.Cast("Mutiler", o); }},
+    {"B7", "whenever it can be cast", {"Sonner"}, {},
+     nullptr, [](Situation& s, std::string& o) { s.Cast("Sonner", o); }},
+    {"B8", "whenever it can be cast", {"Mutiler"}, {},
+     nullptr, [](Situation& s, std::string& o) { s.Cast("Mutiler", o); }},
 };
 
 const Rule kCaster[] = {
     // Wait for a player record newer than the last shape change.
-    {"N0", [](Situation& s) { return s.e.abilities.FormChangeTime > s.player.LastUpdate; },
+    {"N0", "a shape change the player's data does not show yet: wait", {}, {},
+     [](Situation& s) { return s.e.abilities.FormChangeTime > s.player.LastUpdate; },
      [](Situation& s, std::string&) { s.stop = true; }},
-    {"N1", [](Situation& s) { return s.H() <= 0.7 && !s.Has("Récupération"_w); },
+    {"N1", "health at 70 % or less and no Récupération"_w, {"Récupération"_w}, {},
+     [](Situation& s) { return s.H() <= 0.7 && !s.Has("Récupération"_w); },
      [](Situation& s, std::string& o) { s.Cast("Récupération"_w, o); }},
-    {"N2", [](Situation& s) { return s.H() <= 0.55; },
+    {"N2", "health at 55 % or less", {"Toucher guérisseur"_w}, {},
+     [](Situation& s) { return s.H() <= 0.55; },
      [](Situation& s, std::string& o) { s.Cast("Toucher guérisseur"_w, o); }},
-    {"N3", [](Situation& s) { return !s.player.OutOfRange && s.M() < 0.3; },
+    {"N3", "in range, mana under 30 %: the cat shape (health over 80 %) or the bear shape", {"Forme de félin"_w, "Attaque Félin"_w, "Forme d'ours", "Attaque Ours"}, {},
+     [](Situation& s) { return !s.player.OutOfRange && s.M() < 0.3; },
      [](Situation& s, std::string& o) {
        if (s.H() > 0.8) {
          ShapeWithAttack(s, "Forme de félin"_w, "Attaque Félin"_w, o);
@@ -79,7 +97,8 @@ const Rule kCaster[] = {
        }
        ShapeWithAttack(s, "Forme d'ours", "Attaque Ours", o);
      }},
-    {"N4", nullptr,
+    {"N4", "otherwise: the moonkin shape and its attack", {"Forme de sélénien"_w, "Attaque Sélénien"_w}, {},
+     nullptr,
      [](Situation& s, std::string& o) {
        ShapeWithAttack(s, "Forme de sélénien"_w, "Attaque Sélénien"_w, o);
        s.player.OutOfRange = false;
@@ -87,35 +106,58 @@ const Rule kCaster[] = {
 };
 
 const Rule kMoonkin[] = {
-    {"S1", [](Situation& s) { return s.H() < 0.5 || s.M() < 0.2; },
+    {"S1", "health under 50 % or mana under 20 %: leave the moonkin shape", {"Forme de sélénien off"_w}, {},
+     [](Situation& s) { return s.H() < 0.5 || s.M() < 0.2; },
      [](Situation& s, std::string& o) { s.Cast("Forme de sélénien off"_w, o); }},
 };
 
 const Rule kSpells[] = {
-    {"X1", [](Situation& s) { return s.H() <= 0.9 && !s.Has("Ecorce"); },
+    {"X1", "health at 90 % or less and no Ecorce", {"Ecorce"}, {},
+     [](Situation& s) { return s.H() <= 0.9 && !s.Has("Ecorce"); },
      [](Situation& s, std::string& o) { s.Cast("Ecorce", o); }},
-    {"X2", [](Situation& s) { return !s.TargetHas("Sarments"); },
+    {"X2", "the target lacks Sarments", {"Sarments"}, {},
+     [](Situation& s) { return !s.TargetHas("Sarments"); },
      [](Situation& s, std::string& o) { s.Cast("Sarments", o); }},
-    {"X3", [](Situation& s) { return !s.TargetHas("Essaim d'insectes"); },
+    {"X3", "the target lacks Essaim d'insectes", {"Essaim d'insectes"}, {},
+     [](Situation& s) { return !s.TargetHas("Essaim d'insectes"); },
      [](Situation& s, std::string& o) { s.Cast("Essaim d'insectes", o); }},
-    {"X4", [](Situation& s) { return !s.TargetHas("Eclat lunaire"); },
+    {"X4", "the target lacks Eclat lunaire", {"Eclat lunaire"}, {},
+     [](Situation& s) { return !s.TargetHas("Eclat lunaire"); },
      [](Situation& s, std::string& o) { s.Cast("Eclat lunaire", o); }},
-    {"X5", [](Situation& s) { return !s.TargetHas("Lucioles"); },
+    {"X5", "the target lacks Lucioles", {"Lucioles"}, {},
+     [](Situation& s) { return !s.TargetHas("Lucioles"); },
      [](Situation& s, std::string& o) { s.Cast("Lucioles", o); }},
-    {"X6", nullptr, [](Situation& s, std::string& o) { s.Cast("Choc martial", o); }},
-    {"X7", [](Situation& s) { return s.E() > 0.8; },
+    {"X6", "whenever it can be cast", {"Choc martial"}, {},
+     nullptr, [](Situation& s, std::string& o) { s.Cast("Choc martial", o); }},
+    {"X7", "the enemy over 80 %", {"Force de la nature"}, {},
+     [](Situation& s) { return s.E() > 0.8; },
      [](Situation& s, std::string& o) { s.Cast("Force de la nature", o); }},
-    {"X8", [](Situation& s) { return s.M() > 0.3; },
+    {"X8", "mana over 30 %", {"Feu stellaire"}, {},
+     [](Situation& s) { return s.M() > 0.3; },
      [](Situation& s, std::string& o) { s.Cast("Feu stellaire", o); }},
-    {"X9", [](Situation& s) { return s.M() > 0.3; }, [](Situation& s, std::string& o) { s.Cast("Colère"_w, o); }},
+    {"X9", "mana over 30 %", {"Colère"_w}, {},
+     [](Situation& s) { return s.M() > 0.3; }, [](Situation& s, std::string& o) { s.Cast("Colère"_w, o); }},
 };
 
 const Rule kGrasp[] = {
-    {"Emprise", [](Situation& s) { return !s.Has("Emprise de la nature"); },
+    {"Emprise", "the player lacks Emprise de la nature", {"Emprise de la nature"}, {},
+     [](Situation& s) { return !s.Has("Emprise de la nature"); },
      [](Situation& s, std::string& o) { s.Cast("Emprise de la nature", o); }},
 };
 
+// The lists as the class table shows them; the rotation below picks among them.
+constinit const RuleList kLists[] = {
+    {"combat, every shape", kGrasp},
+    {"combat, cat shape (Forme de félin)"_w, kCat},
+    {"combat, bear shape (Forme d'ours redoutable, Forme d'ours)", kBear},
+    {"combat, caster shape (no shape)", kCaster},
+    {"combat, moonkin shape (Forme de sélénien)"_w, kMoonkin},
+    {"combat, caster and moonkin shapes", kSpells},
+};
+
 }  // namespace
+
+constinit const std::span<const RuleList> kDruidCombat = kLists;
 
 void RotationDruide(Situation& s, std::string& order) {
   if (RunRules(s, kGrasp, order)) return;

@@ -7,6 +7,7 @@
 #include "abilities/Queries.h"
 #include "decision/AuraNames.h"
 #include "decision/Cycle.h"
+#include "decision/Outcomes.h"
 #include "decision/LootDeath.h"
 #include "decision/Situation.h"
 #include "engine/Engine.h"
@@ -28,27 +29,40 @@ bool InAnimalForm(Situation& s) {
 
 // Rest until healthy, walk the circuit looking for a target, or pull it, as
 // the player's class does.
-void RestAndPull(Situation& s, std::string& order) {
+void RestAndPull(Situation& s, const Pull& pull, std::string& order) {
   Engine& e = s.e;
-  const ClassRules* rules = ClassOf(s.player);
-  if (rules == nullptr || rules->pull == nullptr) return;
-  const Pull& pull = *rules->pull;
-  if (pull.rests(s) || ElapsedMs(e.Now(), e.decision.LootStartTime) <= kLootPauseMs) {
+  if (pull.rests(s)) {
+    Decided(e, outcome::kRest);
+    e.logs.LogMessage(kWaitMessage);
+    return;
+  }
+  if (ElapsedMs(e.Now(), e.decision.LootStartTime) <= kLootPauseMs) {
+    Decided(e, outcome::kLootPause);
     e.logs.LogMessage(kWaitMessage);
     return;
   }
   if (!HasTarget(e, e.world.PlayerSlot)) {
     CodeDeDeplacement(e, order);
+    // Without a circuit the walk has no destination and the character stands.
+    const bool stands = e.nav.FarmDestX == 0 || e.nav.FarmDestY == 0;
+    Decided(e, stands ? outcome::kNoCircuit : outcome::kCircuit);
     return;
   }
   if (pull.prepare != nullptr) {
     pull.prepare(s, order);
-    if (!order.empty()) return;
+    if (!order.empty()) {
+      Decided(e, {pull.label, pull.reason});
+      return;
+    }
   }
   if (s.T() >= 1.0) {
     order = pull.opening(s);
+    Decided(e, {pull.label, pull.reason});
   } else if (pull.drops_hurt_target) {
     Deciblage(e, order);  // someone else's fight: look elsewhere
+    Decided(e, outcome::kDropHurt);
+  } else {
+    Decided(e, outcome::kKeepHurt);
   }
 }
 
@@ -87,19 +101,23 @@ std::string_view MageArmour(int32_t level) {
 }
 
 const Rule kWarlock[] = {
-    {"D1", [](Situation& s) { return s.H() >= 0.9 && s.M() <= 0.8; },
+    {"D1", "health at 90 % or more and mana at 80 % or less", {"Connexion"}, {},
+     [](Situation& s) { return s.H() >= 0.9 && s.M() <= 0.8; },
      [](Situation& s, std::string& o) { s.Cast("Connexion", o); }},
-    {"D2", [](Situation& s) { return (s.PetSlot() == 0 || s.Pet().HP <= 0) && s.Count("Fragment d'âme"_w) > 0; },
+    {"D2", "no pet, and a soul shard to summon the voidwalker", {"Invocation d'un marcheur du vide"}, {},
+     [](Situation& s) { return (s.PetSlot() == 0 || s.Pet().HP <= 0) && s.Count("Fragment d'âme"_w) > 0; },
      [](Situation& s, std::string& o) { s.Cast("Invocation d'un marcheur du vide", o); }},
-    {"D3", [](Situation& s) { return s.PetSlot() != 0 && s.Pet().Name != "PasDePet" && !s.Has("Lien spirituel"); },
+    {"D3", "a pet, and the player lacks Lien spirituel", {"Lien spirituel"}, {},
+     [](Situation& s) { return s.PetSlot() != 0 && s.Pet().Name != "PasDePet" && !s.Has("Lien spirituel"); },
      [](Situation& s, std::string& o) { s.Cast("Lien spirituel", o); }},
-    {"D4",
+    {"D4", "the pet under 80 % and neither casting nor channelling", {"Consumer les ombres"}, {},
      [](Situation& s) {
        const TCreature& pet = s.Pet();
        return s.PetSlot() != 0 && pet.HP < 0.8 * pet.MaxHP && !pet.Casting && !pet.Channeling;
      },
      [](Situation& s, std::string& o) { s.Cast("Consumer les ombres", o); }},
-    {"D5", [](Situation& s) { return !s.Has("Résurrection de Pierre d'âme"_w); },
+    {"D5", "no Résurrection de Pierre d'âme: use a soulstone, or make one from 8 soul shards"_w, {"Création de Pierre d'âme"_w}, {"Pierre d'âme"_w},
+     [](Situation& s) { return !s.Has("Résurrection de Pierre d'âme"_w); },
      [](Situation& s, std::string& o) {
        if (s.Count("Pierre d'âme"_w) > 0) {
          s.e.logs.LogMessage("Utilisation pierre d'âme"_w);
@@ -108,110 +126,133 @@ const Rule kWarlock[] = {
          s.Cast("Création de Pierre d'âme"_w, o);
        }
      }},
-    {"D6", [](Situation& s) { return s.Count("Pierre de soins") == 0 && s.Count("Fragment d'âme"_w) > 7; },
+    {"D6", "no healthstone, and 8 soul shards or more to make one", {"Création de Pierre de soins"_w}, {},
+     [](Situation& s) { return s.Count("Pierre de soins") == 0 && s.Count("Fragment d'âme"_w) > 7; },
      [](Situation& s, std::string& o) { s.Cast("Création de Pierre de soins"_w, o); }},
-    {"D7", [](Situation& s) { return !s.Has("Armure démoniaque"_w) && s.M() > 0.5; },
+    {"D7", "the player lacks Armure démoniaque, mana over 50 %"_w, {"Armure démoniaque"_w}, {},
+     [](Situation& s) { return !s.Has("Armure démoniaque"_w) && s.M() > 0.5; },
      [](Situation& s, std::string& o) { s.Cast("Armure démoniaque"_w, o); }},
-    {"D8", [](Situation& s) { return !s.Has("Respiration interminable"); },
+    {"D8", "the player lacks Respiration interminable", {"Respiration interminable"}, {},
+     [](Situation& s) { return !s.Has("Respiration interminable"); },
      [](Situation& s, std::string& o) { s.Cast("Respiration interminable", o); }},
-    {"D9", [](Situation& s) { return !s.Has("Détection de l'invisibilité"_w) && s.M() > 0.8; },
+    {"D9", "the player lacks Détection de l'invisibilité, mana over 80 %"_w, {"Détection de l'invisibilité"_w}, {},
+     [](Situation& s) { return !s.Has("Détection de l'invisibilité"_w) && s.M() > 0.8; },
      [](Situation& s, std::string& o) { s.Cast("Détection de l'invisibilité"_w, o); }},
-    {"D10", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, o); }},
 };
 
 const Rule kShaman[] = {
-    {"C1", [](Situation& s) { return s.H() <= 0.8; },
+    {"C1", "health at 80 % or less", {"Vague de soins"}, {},
+     [](Situation& s) { return s.H() <= 0.8; },
      [](Situation& s, std::string& o) { s.Cast("Vague de soins", o); }},
-    {"C2", [](Situation& s) { return !s.Has("Croque-Roc"); },
+    {"C2", "the player lacks Croque-Roc", {"Arme Croque-roc"}, {},
+     [](Situation& s) { return !s.Has("Croque-Roc"); },
      [](Situation& s, std::string& o) { s.Cast("Arme Croque-roc", o); }},
 };
 
 const Rule kPriest[] = {
-    {"P1", [](Situation& s) { return s.H() <= 0.5; },
+    {"P1", "health at 50 % or less", {"Soins supérieurs"_w}, {},
+     [](Situation& s) { return s.H() <= 0.5; },
      [](Situation& s, std::string& o) { s.Cast("Soins supérieurs"_w, o); }},
-    {"P2", [](Situation& s) { return s.H() <= 0.8; }, [](Situation& s, std::string& o) { s.Cast("Soins", o); }},
-    {"P3", nullptr,
+    {"P2", "health at 80 % or less", {"Soins"}, {},
+     [](Situation& s) { return s.H() <= 0.8; }, [](Situation& s, std::string& o) { s.Cast("Soins", o); }},
+    {"P3", "someone of the group lacks Mot de pouvoir : Robustesse, mana over 80 %", {"Mot de pouvoir : Robustesse"}, {},
+     nullptr,
      [](Situation& s, std::string& o) {
        GroupBuff(s, kAuraRobustesse, "Mot de pouvoir : Robustesse", 1, FormStep::kNone, o);
      }},
-    {"P4", nullptr,
+    {"P4", "someone of the group lacks Esprit divin, mana over 80 %", {"Esprit divin"}, {},
+     nullptr,
      [](Situation& s, std::string& o) { GroupBuff(s, "Esprit divin", "Esprit divin", 1, FormStep::kNone, o); }},
-    {"P5", [](Situation& s) { return !s.Has("Feu intérieur"_w); },
+    {"P5", "the player lacks Feu intérieur"_w, {"Feu intérieur"_w}, {},
+     [](Situation& s) { return !s.Has("Feu intérieur"_w); },
      [](Situation& s, std::string& o) { s.Cast("Feu intérieur"_w, o); }},
-    {"P6", nullptr,
+    {"P6", "someone of the group lacks Protection contre l'Ombre, mana over 80 %", {"Protection contre l'Ombre"}, {},
+     nullptr,
      [](Situation& s, std::string& o) {
        GroupBuff(s, "Protection contre l'Ombre", "Protection contre l'Ombre", 0, FormStep::kNone, o);
      }},
-    {"P7", [](Situation& s) { return s.player.RaceName == "Troll" && !s.Has("Garde de l'ombre") && s.M() > 0.8; },
+    {"P7", "a Troll without Garde de l'ombre, mana over 80 %", {"Garde de l'ombre"}, {},
+     [](Situation& s) { return s.player.RaceName == "Troll" && !s.Has("Garde de l'ombre") && s.M() > 0.8; },
      [](Situation& s, std::string& o) { s.Cast("Garde de l'ombre", o); }},
-    {"P8",
+    {"P8", "a Mort-vivant without Toucher de faiblesse, mana over 80 %", {"Toucher de faiblesse"}, {},
      [](Situation& s) {
        return s.player.RaceName == "Mort-vivant" && !s.Has("Toucher de faiblesse") && s.M() > 0.8;
      },
      [](Situation& s, std::string& o) { s.Cast("Toucher de faiblesse", o); }},
-    {"P9", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, o); }},
 };
 
 const Rule kHunter[] = {
-    {"H1", [](Situation& s) { return s.Pet().HP <= 0; },
+    {"H1", "the pet is dead or missing: call or revive it", {"Appel/rez du familier"}, {},
+     [](Situation& s) { return s.Pet().HP <= 0; },
      [](Situation& s, std::string& o) {
        s.Cast("Appel/rez du familier", o);
        s.MarkPetCalled();
      }},
-    {"H2",
+    {"H2", "the pet under 70 % and not being mended", {"Guérison du familier"_w}, {},
      [](Situation& s) { return s.Pet().HP < 0.7 * s.Pet().MaxHP && !s.PetHas("Guérison du familier"_w); },
      [](Situation& s, std::string& o) { s.Cast("Guérison du familier"_w, o); }},
-    {"H3", [](Situation& s) { return s.Pet().PetHappiness < 3 && !s.PetHas("Effet Nourrir le familier"); },
+    {"H3", "the pet is unhappy and not being fed", {"Nourrir le familier"}, {},
+     [](Situation& s) { return s.Pet().PetHappiness < 3 && !s.PetHas("Effet Nourrir le familier"); },
      [](Situation& s, std::string& o) { s.Cast("Nourrir le familier", o); }},
-    {"H4", [](Situation& s) { return !s.Has("Aspect du faucon"); },
+    {"H4", "the player lacks Aspect du faucon", {"Aspect du faucon"}, {},
+     [](Situation& s) { return !s.Has("Aspect du faucon"); },
      [](Situation& s, std::string& o) { s.Cast("Aspect du faucon", o); }},
-    {"H5", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, o); }},
 };
 
 const Rule kDruid[] = {
-    {"R1", [](Situation& s) { return s.H() <= 0.7 && !s.Has("Récupération"_w); },
+    {"R1", "health at 70 % or less and no Récupération: leave the shape first"_w, {"Forme d'ours off", "Forme de félin off"_w, "Forme de sélénien off"_w, "Récupération"_w}, {},
+     [](Situation& s) { return s.H() <= 0.7 && !s.Has("Récupération"_w); },
      [](Situation& s, std::string& o) { LeaveFormThenCast(s, "Récupération"_w, false, o); }},
-    {"R2", [](Situation& s) { return s.H() <= 0.5; },
+    {"R2", "health at 50 % or less: leave the shape first", {"Forme d'ours off", "Forme de félin off"_w, "Forme de sélénien off"_w, "Toucher guérisseur"_w}, {},
+     [](Situation& s) { return s.H() <= 0.5; },
      [](Situation& s, std::string& o) { LeaveFormThenCast(s, "Toucher guérisseur"_w, false, o); }},
-    {"R3", nullptr,
+    {"R3", "someone of the group lacks Marque du fauve, mana over 80 %: leave the shape first", {"Forme d'ours off", "Forme de félin off"_w, "Forme de sélénien off"_w, "Marque du fauve"}, {},
+     nullptr,
      [](Situation& s, std::string& o) { GroupBuff(s, "Marque du fauve", "Marque du fauve", 1, FormStep::kAlways, o); }},
-    {"R4", nullptr,
+    {"R4", "someone of the group lacks Epines, mana over 80 %: leave an animal shape first", {"Forme d'ours off", "Forme de félin off"_w, "Forme de sélénien off"_w, "Epines"}, {},
+     nullptr,
      [](Situation& s, std::string& o) { GroupBuff(s, "Epines", "Epines", 1, FormStep::kIfAnimal, o); }},
-    {"R5",
+    {"R5", "no Innervation and mana under 50 %: leave an animal shape first", {"Forme d'ours off", "Forme de félin off"_w, "Forme de sélénien off"_w, "Innervation"}, {},
      [](Situation& s) { return !s.Has("Innervation") && PossibleToLaunch(s.e, "Innervation") && s.M() < 0.5; },
      [](Situation& s, std::string& o) { LeaveFormThenCast(s, "Innervation", true, o); }},
-    {"R6", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, o); }},
 };
 
 const Rule kMage[] = {
-    {"M1", [](Situation& s) { return !s.Has("Intelligence des arcanes") && s.M() > 0.8; },
+    {"M1", "the player lacks Intelligence des arcanes, mana over 80 %", {"Intelligence des arcanes"}, {},
+     [](Situation& s) { return !s.Has("Intelligence des arcanes") && s.M() > 0.8; },
      [](Situation& s, std::string& o) { s.Cast("Intelligence des arcanes", o); }},
-    {"M2", [](Situation& s) { return s.M() > 0.8; },
+    {"M2", "mana over 80 % and the player lacks the armour of its level", {"Armure de givre", "Armure de glace", "Armure du mage"}, {},
+     [](Situation& s) { return s.M() > 0.8; },
      [](Situation& s, std::string& o) {
        const std::string_view armour = MageArmour(s.player.Level);
        if (!armour.empty() && !s.Has(armour)) s.Cast(armour, o);
      }},
-    {"M3", [](Situation& s) { return !s.Has("Atténuation de la magie"_w) && s.M() > 0.8; },
+    {"M3", "the player lacks Atténuation de la magie, mana over 80 %"_w, {"Atténuation de la magie"_w}, {},
+     [](Situation& s) { return !s.Has("Atténuation de la magie"_w) && s.M() > 0.8; },
      [](Situation& s, std::string& o) { s.Cast("Atténuation de la magie"_w, o); }},
-    {"M4", [](Situation& s) { return !s.Has("Combustion") && s.M() > 0.8; },
+    {"M4", "the player lacks Combustion, mana over 80 %", {"Combustion"}, {},
+     [](Situation& s) { return !s.Has("Combustion") && s.M() > 0.8; },
      [](Situation& s, std::string& o) { s.Cast("Combustion", o); }},
-    {"M5", [](Situation& s) { return !s.Has("Evocation") && s.M() < 0.5; },
+    {"M5", "mana under 50 % and no Evocation", {"Evocation"}, {},
+     [](Situation& s) { return !s.Has("Evocation") && s.M() < 0.5; },
      [](Situation& s, std::string& o) { s.Cast("Evocation", o); }},
-    {"M6", [](Situation& s) { return s.Count("Gemme de mana") == 0; },
+    {"M6", "no Gemme de mana in the bags", {"Invocation d'une gemme de mana"}, {},
+     [](Situation& s) { return s.Count("Gemme de mana") == 0; },
      [](Situation& s, std::string& o) { s.Cast("Invocation d'une gemme de mana", o); }},
-    {"M7", nullptr, [](Situation& s, std::string& o) { RestAndPull(s, o); }},
 };
 
 // Drink, eat, or the miscellaneous macro key; for every class.
 const Rule kClosing[] = {
-    {"Boire",
+    {"Boire", "mana under 70 % (a mage: under 90 %) and not drinking yet", {"Boire eau"}, {},
      [](Situation& s) {
        return !EnTrainDeBoire(s.e) && (s.M() < 0.7 || (s.M() < 0.9 && s.player.ClassName == "Mage"));
      },
      [](Situation& s, std::string& o) { s.Cast("Boire eau", o); }},
-    {"Manger", [](Situation& s) { return !EnTrainDeManger(s.e) && s.H() < 0.7; },
+    {"Manger", "health under 70 % and not eating yet", {"Manger nourriture"}, {},
+     [](Situation& s) { return !EnTrainDeManger(s.e) && s.H() < 0.7; },
      [](Situation& s, std::string& o) { s.Cast("Manger nourriture", o); }},
-    {"Macros", nullptr, [](Situation& s, std::string& o) { s.Cast("Macros diverses", o); }},
+    {"Macros", "nothing else to do: the miscellaneous macro key", {"Macros diverses"}, {},
+     nullptr, [](Situation& s, std::string& o) { s.Cast("Macros diverses", o); }},
 };
 
 }  // namespace
@@ -222,9 +263,13 @@ constinit const std::span<const Rule> kPriestOutOfCombat = kPriest;
 constinit const std::span<const Rule> kHunterOutOfCombat = kHunter;
 constinit const std::span<const Rule> kDruidOutOfCombat = kDruid;
 constinit const std::span<const Rule> kMageOutOfCombat = kMage;
+constinit const std::span<const Rule> kClosingOutOfCombat = kClosing;
 
-// How each class rests and opens a fight (RestAndPull).
+// How each class rests and opens a fight (RestAndPull), after its rows.
 constinit const Pull kWarlockPull{
+    "D10",
+    "an untouched target: send the pet, or open with Malédiction d'agonie without it"_w,
+    {"Malédiction d'agonie"_w},
     [](Situation& s) { return s.H() <= 0.9 || s.M() <= 0.9 || (s.P() <= 0.8 && s.Count("Fragment d'âme"_w) != 0); },
     nullptr,
     [](Situation& s) {
@@ -241,6 +286,9 @@ constinit const Pull kWarlockPull{
 };
 
 constinit const Pull kPriestPull{
+    "P9",
+    "an untouched target: open with the wand, or with Châtiment without one"_w,
+    {"Tir", "Châtiment"_w},
     [](Situation& s) { return s.H() <= 0.9 || s.M() <= 0.8; },
     nullptr,
     [](Situation& s) {
@@ -251,6 +299,9 @@ constinit const Pull kPriestPull{
 };
 
 constinit const Pull kHunterPull{
+    "H5",
+    "an untouched target: Marque du chasseur, then send the pet",
+    {"Marque du chasseur"},
     [](Situation& s) { return s.H() <= 0.8 || s.M() <= 0.5 || s.P() <= 0.8; },
     nullptr,
     [](Situation& s) {
@@ -262,6 +313,9 @@ constinit const Pull kHunterPull{
 };
 
 constinit const Pull kDruidPull{
+    "R6",
+    "an untouched target: leave an animal shape, then open with Sarments",
+    {"Forme d'ours off", "Forme de félin off"_w, "Forme de sélénien off"_w, "Sarments"},
     [](Situation& s) { return s.H() <= 0.9 || (s.M() <= 0.9 && s.player.PowerType != 1); },
     // An animal shape is left first; the pull comes on a later cycle then.
     [](Situation& s, std::string& o) {
@@ -275,6 +329,9 @@ constinit const Pull kDruidPull{
 };
 
 constinit const Pull kMagePull{
+    "M7",
+    "an untouched target: Explosion pyrotechnique, or Boule de feu before its level",
+    {"Explosion pyrotechnique", "Boule de feu"},
     [](Situation& s) { return s.H() <= 0.9 || s.M() <= 0.9; },
     [](Situation& s, std::string&) { s.e.logs.LogMessage("Amorce a l'explosion pyrotechnique"); },
     [](Situation& s) {
@@ -287,20 +344,25 @@ constinit const Pull kMagePull{
 
 void GestionHorsCombat(Engine& e, std::string& order) {
   e.logs.Trace("GestionHorsCombat");
-  e.decision.LastRule = {};
+  Decided(e, outcome::kIdle);
   if (e.world.Player() == nullptr) return;
 
-  GestionLoot(e, order);
-  if (!order.empty()) {
-    e.decision.LastRule = "Loot";
-    return;
-  }
+  GestionLoot(e, order);  // records its own step
+  if (!order.empty()) return;
 
   Situation s(e);
   // A character still eating or drinking keeps at it until full.
   const bool resting = (EnTrainDeManger(e) || EnTrainDeBoire(e)) && !VieEtManaAuMax(e);
   const ClassRules* rules = ClassOf(s.player);
-  if (!resting && rules != nullptr && RunRules(s, rules->out_of_combat, order)) return;
+  if (resting) {
+    Decided(e, outcome::kEatingDrinking);
+  } else if (rules != nullptr) {
+    if (RunRules(s, rules->out_of_combat, order)) return;
+    if (rules->pull != nullptr) {
+      RestAndPull(s, *rules->pull, order);
+      if (!order.empty()) return;
+    }
+  }
   RunRules(s, kClosing, order);
 }
 

@@ -10,10 +10,12 @@ struct DecisionState {
   int32_t LootState = 0;        // 0 idle, 1 fought, 2 loot key sent, 3 waiting for a point, 4 click next
   double LootStartTime = 0;     // when the loot key was sent
 
-  // Label of the rule row that decided the last behaviour call ("W10", "P3",
-  // "Boire", ...); empty when no row gave the order. Read by tests and handy
-  // when following a trace.
+  // What decided the last cycle: the label of the rule row ("W10", "P3",
+  // "Boire", ...) or of the cycle's own outcome ("throttled", "loot-wait",
+  // ...), and its reason in plain words (Windows-1252). Both point into the
+  // rule tables. Read by tests and by the tools in process, never logged.
   std::string_view LastRule;
+  std::string_view LastReason;
 };
 
 }  // namespace pellam

@@ -7,6 +7,8 @@
 #include "intake/IntakeState.h"
 #include "intake/IntakeView.h"
 #include "intake/LineProtocol.h"
+#include "intake/RecordLayouts.h"
+#include "intake/TextChunks.h"
 #include "logs/Logs.h"
 #include "model/CreatureTable.h"
 #include "model/World.h"
@@ -17,18 +19,19 @@
 namespace pellam {
 namespace {
 
-constexpr int32_t kChunkLength = 33;
-constexpr int32_t kMaxBindingPairs = 17;
+using layout::Field;
+using layout::FieldOf;
 
-// Every field of a line is read through Decode, which traces it.
-int32_t Read(IntakeView v, int32_t size) { return Decode(v, size); }
+// Every field of a line is read through Decode, which traces it; the width
+// is the layout's.
+int32_t Read(IntakeView v, const Field& field) { return Decode(v, field.width); }
 
 // A text field: the game text at the index read, empty outside 1..5000.
-const std::string& ReadText(IntakeView v) { return v.world.Chaine(Read(v, 2)); }
+const std::string& ReadText(IntakeView v, const Field& field) { return v.world.Chaine(Read(v, field)); }
 
 // A slot field: the slot of the creature whose id is read (0 when none has it;
 // an id of 0 finds the first free slot, as the table's lookup does).
-int32_t ReadSlot(IntakeView v) { return FindCreatureInTab(v, Read(v, 2)); }
+int32_t ReadSlot(IntakeView v, const Field& field) { return FindCreatureInTab(v, Read(v, field)); }
 
 bool FlagNonZero(int32_t digit) { return digit != 0; }
 bool FlagOne(int32_t digit) { return digit == 1; }
@@ -51,9 +54,10 @@ struct Claim {
   bool was_known = false;  // the id was already in the table
 };
 
-Claim LookUp(IntakeView v) {
+// Reads the id of the creature a record names and finds its slot.
+Claim LookUp(IntakeView v, const Field& id) {
   Claim c;
-  c.id = Read(v, 2);
+  c.id = Read(v, id);
   c.slot = FindCreatureInTab(v, c.id);
   c.was_known = c.slot != 0;
   if (!c.was_known) c.slot = FindFreeCreaturePlaceInTab(v);
@@ -62,8 +66,8 @@ Claim LookUp(IntakeView v) {
 
 // Claims the creature a record names: looked up, and stamped with its id,
 // the time and the text of its id.
-TCreature& ClaimCreature(IntakeView v) {
-  const Claim c = LookUp(v);
+TCreature& ClaimCreature(IntakeView v, const Field& id) {
+  const Claim c = LookUp(v, id);
   TCreature& creature = CreatureOf(v, c.slot);
   SetClaimed(v, creature, c.id);
   return creature;
@@ -77,18 +81,30 @@ struct SpellFields {
   int32_t end;
 };
 
-SpellFields ReadSpellFields(IntakeView v) {
+// Where the fields of one half lie in the cast block's layout.
+struct SpellHalf {
+  const Field& spell;
+  const Field& rank;
+  const Field& start;
+  const Field& end;
+};
+constexpr auto& kCast = layout::kCastBlock;
+constexpr SpellHalf kCastHalf{FieldOf(kCast, "cast"), FieldOf(kCast, "castrank"), FieldOf(kCast, "caststart"),
+                              FieldOf(kCast, "castend")};
+constexpr SpellHalf kChannelHalf{FieldOf(kCast, "channel"), FieldOf(kCast, "channelrank"),
+                                 FieldOf(kCast, "channelstart"), FieldOf(kCast, "channelend")};
+
+SpellFields ReadSpellFields(IntakeView v, const SpellHalf& half) {
   SpellFields f{};
-  f.spell = Read(v, 2);
-  f.rank = Read(v, 2);
-  f.start = Read(v, 5);
-  f.end = Read(v, 5);
+  f.spell = Read(v, half.spell);
+  f.rank = Read(v, half.rank);
+  f.start = Read(v, half.start);
+  f.end = Read(v, half.end);
   return f;
 }
 
-// The 28-digit cast block: the spell being cast, then the one being
-// channelled. In the target record a rank index of 0 keeps the rank the
-// creature had.
+// The cast block: the spell being cast, then the one being channelled. In
+// the target record a rank index of 0 keeps the rank the creature had.
 void ReadCastBlock(IntakeView v, TCreature& creature, bool zero_rank_keeps_old) {
   const auto start_spell = [&](const SpellFields& f, bool channel) {
     creature.CurrentSpell.Name = v.world.Chaine(f.spell);
@@ -98,9 +114,9 @@ void ReadCastBlock(IntakeView v, TCreature& creature, bool zero_rank_keeps_old) 
     creature.CastStart = f.start;
     creature.CastEnd = f.end;
   };
-  const SpellFields cast = ReadSpellFields(v);
+  const SpellFields cast = ReadSpellFields(v, kCastHalf);
   if (cast.spell != 0) start_spell(cast, false);
-  const SpellFields channel = ReadSpellFields(v);
+  const SpellFields channel = ReadSpellFields(v, kChannelHalf);
   if (channel.spell != 0) start_spell(channel, true);
   if (cast.spell == 0 && channel.spell == 0) {
     creature.CurrentSpell.Name.clear();
@@ -118,34 +134,39 @@ void TraceCombatLine(IntakeView v, const TCreature& c) {
 
 // Type 1.
 void PlayerProfile(IntakeView v) {
+  constexpr auto& L = layout::kPlayerProfile;
+  constexpr const Field& values = FieldOf(L, "values");
+  static_assert(values.repeat == TCreature::kProfileValues);
   v.logs.Trace("Info type 1");
-  TCreature& c = ClaimCreature(v);
-  c.ClassName = ReadText(v);
-  c.RaceName = ReadText(v);
-  const int32_t level = Read(v, 1);
+  TCreature& c = ClaimCreature(v, FieldOf(L, "name"));
+  c.ClassName = ReadText(v, FieldOf(L, "class"));
+  c.RaceName = ReadText(v, FieldOf(L, "race"));
+  const int32_t level = Read(v, FieldOf(L, "level"));
   if (c.Level == 0) c.Level = level;
-  c.MaxHP = Read(v, 3);
-  c.PowerType = IntToPowerType(v, Read(v, 1));
-  c.MaxMana = Read(v, 3);
-  c.ProfileA = Read(v, 5);
-  for (int i = 1; i <= TCreature::kProfileValues; ++i) c.ProfileValues[static_cast<std::size_t>(i)] = Read(v, 2);
-  c.ProfileB = Read(v, 4);
-  c.ProfileC = Read(v, 4);
-  c.ProfileText = ReadText(v);
+  c.MaxHP = Read(v, FieldOf(L, "maxhp"));
+  c.PowerType = IntToPowerType(v, Read(v, FieldOf(L, "power")));
+  c.MaxMana = Read(v, FieldOf(L, "maxmana"));
+  c.ProfileA = Read(v, FieldOf(L, "a"));
+  for (int i = 1; i <= values.repeat; ++i) c.ProfileValues[static_cast<std::size_t>(i)] = Read(v, values);
+  c.ProfileB = Read(v, FieldOf(L, "b"));
+  c.ProfileC = Read(v, FieldOf(L, "c"));
+  c.ProfileText = ReadText(v, FieldOf(L, "text"));
   const std::string old_zone = c.Zone;
-  c.Zone = ReadText(v);
+  c.Zone = ReadText(v, FieldOf(L, "zone"));
   if (c.Zone != old_zone) ZoneChanged(v);
-  c.IsDead = FlagNonZero(Read(v, 1));
+  c.IsDead = FlagNonZero(Read(v, FieldOf(L, "dead")));
 }
 
 // Type 2.
 void KeyBindings(IntakeView v) {
+  constexpr auto& L = layout::kBindings;
+  constexpr const Field& pairs = FieldOf(L, "pairs");
   v.logs.Trace("Info type 2");
-  TCreature& c = ClaimCreature(v);
-  const int32_t start = Read(v, 2);
-  for (int32_t i = 0; i < kMaxBindingPairs; ++i) {
-    const int32_t a = Read(v, 2);
-    const int32_t b = Read(v, 2);
+  TCreature& c = ClaimCreature(v, FieldOf(L, "name"));
+  const int32_t start = Read(v, FieldOf(L, "start"));
+  for (int32_t i = 0; i < pairs.repeat; ++i) {
+    const int32_t a = Read(v, FieldOf(pairs.entry, "a"));
+    const int32_t b = Read(v, FieldOf(pairs.entry, "b"));
     if (a == 0 || b == 0) return;
     // Binding numbers outside 1..250 are read but not stored.
     const int64_t k = static_cast<int64_t>(start) + i;
@@ -159,30 +180,31 @@ void KeyBindings(IntakeView v) {
 
 // Type 3.
 void PlayerStatus(IntakeView v) {
+  constexpr auto& L = layout::kPlayerStatus;
   v.logs.Trace("Info type 3");
   const int32_t previous_player = v.world.PlayerSlot;
-  const Claim claim = LookUp(v);
+  const Claim claim = LookUp(v, FieldOf(L, "name"));
   v.world.PlayerSlot = claim.slot;
   TCreature& c = CreatureOf(v, claim.slot);
   SetClaimed(v, c, claim.id);
-  c.HP = Read(v, 3);
-  c.Mana = Read(v, 3);
-  c.ComboPoints = Read(v, 1);
-  c.StatusFlagA = FlagNonZero(Read(v, 1));
-  c.StatusFlagB = FlagNonZero(Read(v, 1));
-  c.InCombat = FlagNonZero(Read(v, 1));
+  c.HP = Read(v, FieldOf(L, "hp"));
+  c.Mana = Read(v, FieldOf(L, "mana"));
+  c.ComboPoints = Read(v, FieldOf(L, "combo"));
+  c.StatusFlagA = FlagNonZero(Read(v, FieldOf(L, "flaga")));
+  c.StatusFlagB = FlagNonZero(Read(v, FieldOf(L, "flagb")));
+  c.InCombat = FlagNonZero(Read(v, FieldOf(L, "combat")));
   ReadCastBlock(v, c, false);
-  c.X = Read(v, 3);
-  c.Y = Read(v, 3);
-  c.TargetSlot = ReadSlot(v);
-  c.StatusFlagC = FlagOne(Read(v, 1));
-  c.Shooting = FlagOne(Read(v, 1));
+  c.X = Read(v, FieldOf(L, "x"));
+  c.Y = Read(v, FieldOf(L, "y"));
+  c.TargetSlot = ReadSlot(v, FieldOf(L, "target"));
+  c.StatusFlagC = FlagOne(Read(v, FieldOf(L, "flagc")));
+  c.Shooting = FlagOne(Read(v, FieldOf(L, "shooting")));
   // Sticky: set here, cleared only by the behaviour that reacts to them.
-  if (FlagOne(Read(v, 1))) c.OutOfRange = true;
-  if (FlagOne(Read(v, 1))) c.TurnRequested = true;
-  if (FlagOne(Read(v, 1))) c.TooClose = true;
-  c.CorpseX = Read(v, 3);
-  c.CorpseY = Read(v, 3);
+  if (FlagOne(Read(v, FieldOf(L, "outofrange")))) c.OutOfRange = true;
+  if (FlagOne(Read(v, FieldOf(L, "turn")))) c.TurnRequested = true;
+  if (FlagOne(Read(v, FieldOf(L, "tooclose")))) c.TooClose = true;
+  c.CorpseX = Read(v, FieldOf(L, "corpsex"));
+  c.CorpseY = Read(v, FieldOf(L, "corpsey"));
   v.logs.Trace(Cat("Pos : ", c.X, " , ", c.Y));
   // A profile record may have named the zone before the player's slot was
   // known; the zone's path tree and circuit load once the slot is.
@@ -191,8 +213,12 @@ void PlayerStatus(IntakeView v) {
 
 // Types 4, 7 and 9.
 void Auras(IntakeView v) {
+  constexpr auto& L = layout::kAuras;
+  constexpr const Field& buff_list = FieldOf(L, "buffs");
+  constexpr const Field& debuff_list = FieldOf(L, "debuffs");
+  static_assert(buff_list.repeat == TCreature::kAuraSlots && debuff_list.repeat == TCreature::kAuraSlots);
   v.logs.Trace("Info type 4,7,9");
-  const int32_t id = Read(v, 2);
+  const int32_t id = Read(v, FieldOf(L, "name"));
   v.logs.Trace("1");
   int32_t slot = FindCreatureInTab(v, id);
   v.logs.Trace("2");
@@ -208,7 +234,7 @@ void Auras(IntakeView v) {
   std::string summary = Cat("Buffs ", c.Name);
   v.logs.Trace("7");
 
-  const int32_t nb = Read(v, 1);
+  const int32_t nb = Read(v, FieldOf(L, "nbuffs"));
   v.logs.Trace(Cat(nb, " buffs"));
   // Counts come from the line: a negative count (unfilled digits) reads
   // nothing, and the two lists together never pass the 16 aura slots.
@@ -216,9 +242,9 @@ void Auras(IntakeView v) {
   for (int32_t k = 1; k <= buffs; ++k) {
     TBuff& buff = c.Buffs[static_cast<std::size_t>(k)];
     buff.IsDebuff = false;
-    const int32_t name = Read(v, 2);
+    const int32_t name = Read(v, FieldOf(buff_list.entry, "name"));
     if (name != 0) buff.Spell.Name = v.world.Chaine(name);
-    const int32_t rank = Read(v, 2);
+    const int32_t rank = Read(v, FieldOf(buff_list.entry, "rank"));
     if (rank != 0) buff.Spell.Rank = v.world.Chaine(rank);
     summary += Cat(" B ", buff.Spell.Name);
   }
@@ -229,15 +255,15 @@ void Auras(IntakeView v) {
     buff.Spell.Rank.clear();
   }
 
-  const int32_t nd = Read(v, 1);
+  const int32_t nd = Read(v, FieldOf(L, "ndebuffs"));
   if (nd > 8) v.logs.LogMessage("NOMBRE DE DEBUFF > 8");
   const int32_t debuffs = std::clamp(nd, 0, TCreature::kAuraSlots - buffs);
   for (int32_t k = 1; k <= debuffs; ++k) {
     TBuff& debuff = c.Debuffs[static_cast<std::size_t>(k)];
     debuff.IsDebuff = true;
-    const int32_t name = Read(v, 2);
+    const int32_t name = Read(v, FieldOf(debuff_list.entry, "name"));
     if (name != 0) debuff.Spell.Name = v.world.Chaine(name);
-    debuff.Spell.Rank = IntToStr(Read(v, 1));
+    debuff.Spell.Rank = IntToStr(Read(v, FieldOf(debuff_list.entry, "rank")));
     summary += Cat(" D ", debuff.Spell.Name);
   }
   for (int32_t k = debuffs + 1; k <= TCreature::kAuraSlots; ++k) {
@@ -251,77 +277,70 @@ void Auras(IntakeView v) {
 
 // Type 5.
 void TargetStatus(IntakeView v) {
+  constexpr auto& L = layout::kTargetStatus;
   v.logs.Trace("Info type 5");
-  const Claim claim = LookUp(v);
+  const Claim claim = LookUp(v, FieldOf(L, "name"));
   if (!claim.was_known) v.world.TargetAcquiredTime = v.Now();
   v.world.CurrentTargetSlot = claim.slot;
   TCreature& c = CreatureOf(v, claim.slot);
   SetClaimed(v, c, claim.id);
-  c.HP = Read(v, 2);
-  c.MaxHP = Read(v, 2);
-  c.Mana = Read(v, 2);
-  c.TargetSlot = ReadSlot(v);
-  c.InCombat = FlagNonZero(Read(v, 1));
+  c.HP = Read(v, FieldOf(L, "hp"));
+  c.MaxHP = Read(v, FieldOf(L, "maxhp"));
+  c.Mana = Read(v, FieldOf(L, "mana"));
+  c.TargetSlot = ReadSlot(v, FieldOf(L, "target"));
+  c.InCombat = FlagNonZero(Read(v, FieldOf(L, "combat")));
   ReadCastBlock(v, c, true);
-  c.DropTarget = FlagOne(Read(v, 1));
+  c.DropTarget = FlagOne(Read(v, FieldOf(L, "drop")));
   TraceCombatLine(v, c);
 }
 
-// Type 6: one chunk of up to 33 characters of a game text.
+// Type 6: one chunk of a game text.
 void StringChunk(IntakeView v) {
+  constexpr auto& L = layout::kStringChunk;
+  constexpr const Field& text = FieldOf(L, "text");
   v.logs.Trace("Info type 6");
-  const int32_t index = Read(v, 2);
-  const int32_t chunk_no = Read(v, 1);
-  const int32_t chunk_count = Read(v, 1);
+  const int32_t index = Read(v, FieldOf(L, "index"));
+  const int32_t chunk_no = Read(v, FieldOf(L, "chunk"));
+  const int32_t chunk_count = Read(v, FieldOf(L, "count"));
   std::string chunk;
-  while (static_cast<int32_t>(chunk.size()) < kChunkLength) {
-    const int32_t code = Read(v, 2);
+  while (static_cast<int32_t>(chunk.size()) < text.repeat) {
+    const int32_t code = Read(v, FieldOf(text.entry, "code"));
     if (code == 0) break;
     // Codes are 1..255; anything else from a damaged or short record keeps
     // its low byte, as a character conversion would.
     chunk.push_back(static_cast<char>(static_cast<unsigned char>(static_cast<uint32_t>(code) & 0xFFu)));
   }
-  if (index < 1 || index > World::kChaines || chunk_no < 1 || chunk_no > chunk_count) return;
-
-  std::string& text = v.world.Chaines[static_cast<std::size_t>(index)];
-  const std::size_t before = static_cast<std::size_t>(chunk_no - 1) * kChunkLength;
-  const std::size_t needed = static_cast<std::size_t>(chunk_count - 1) * kChunkLength;
-  if (text.size() < needed) text.resize(needed + 1, ' ');
-  if (chunk_no == chunk_count) {
-    text = text.substr(0, before) + chunk;
-  } else {
-    // chunk_no < chunk_count, so the text is at least chunk_no x 33 long here.
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kChunkLength); ++i) {
-      text[before + i] = i < chunk.size() ? chunk[i] : ' ';
-    }
-  }
+  if (index < 1 || index > World::kChaines) return;
+  PutTextChunk(v.world.Chaines[static_cast<std::size_t>(index)], chunk_no, chunk_count, chunk);
 }
 
 // Type 8.
 void PetStatus(IntakeView v) {
+  constexpr auto& L = layout::kPetStatus;
   v.logs.Trace("Info type 8");
-  const Claim claim = LookUp(v);
+  const Claim claim = LookUp(v, FieldOf(L, "name"));
   if (TCreature* player = v.world.Player()) player->PetSlot = claim.slot;
   TCreature& c = CreatureOf(v, claim.slot);
   SetClaimed(v, c, claim.id);
-  c.HP = Read(v, 3);
-  c.MaxHP = Read(v, 3);
-  c.Mana = Read(v, 3);
-  c.MaxMana = Read(v, 3);
-  c.TargetSlot = ReadSlot(v);
-  c.InCombat = FlagNonZero(Read(v, 1));
+  c.HP = Read(v, FieldOf(L, "hp"));
+  c.MaxHP = Read(v, FieldOf(L, "maxhp"));
+  c.Mana = Read(v, FieldOf(L, "mana"));
+  c.MaxMana = Read(v, FieldOf(L, "maxmana"));
+  c.TargetSlot = ReadSlot(v, FieldOf(L, "target"));
+  c.InCombat = FlagNonZero(Read(v, FieldOf(L, "combat")));
   ReadCastBlock(v, c, false);
-  c.PetHappiness = Read(v, 1);
+  c.PetHappiness = Read(v, FieldOf(L, "happiness"));
   TraceCombatLine(v, c);
 }
 
 // Type 11: the player's bag counts, the ranged slot, and the loot point.
 void InventoryAndLoot(IntakeView v) {
+  constexpr auto& L = layout::kInventory;
   v.logs.Trace("Info type 11");
-  const int32_t shards = Read(v, 1);
-  const int32_t ranged = Read(v, 1);
-  const int32_t stones = Read(v, 1);
-  const int32_t gems = Read(v, 1);
+  const int32_t shards = Read(v, FieldOf(L, "shards"));
+  const int32_t ranged = Read(v, FieldOf(L, "ranged"));
+  const int32_t stones = Read(v, FieldOf(L, "healthstones"));
+  const int32_t gems = Read(v, FieldOf(L, "gems"));
   if (TCreature* player = v.world.Player()) {
     player->BagItems[1].Name = "Fragment d'âme"_w;
     player->BagItems[1].Count = shards;
@@ -331,8 +350,8 @@ void InventoryAndLoot(IntakeView v) {
     player->BagItems[3].Name = "Gemme de mana";
     player->BagItems[3].Count = gems;
   }
-  v.world.LootClickX = Read(v, 2);
-  const int32_t n = Read(v, 2);
+  v.world.LootClickX = Read(v, FieldOf(L, "lootx"));
+  const int32_t n = Read(v, FieldOf(L, "lootn"));
   // Rows of 0.96744 pixel counted from the bottom of a 768-pixel screen,
   // turned into the pixel row from the top (cut toward zero).
   v.world.LootClickY = TruncToInt32(768.0 - static_cast<double>(n) * 0.96744);
@@ -341,23 +360,25 @@ void InventoryAndLoot(IntakeView v) {
 
 // Type 12.
 void PartyMember(IntakeView v) {
+  constexpr auto& L = layout::kPartyMember;
   v.logs.Trace("Info type 12");
-  TCreature& c = ClaimCreature(v);
-  c.PartyIndex = Read(v, 1);
-  c.HP = Read(v, 3);
-  c.MaxHP = Read(v, 3);
-  c.Mana = Read(v, 3);
-  c.MaxMana = Read(v, 3);
-  c.InCombat = FlagOne(Read(v, 1));
+  TCreature& c = ClaimCreature(v, FieldOf(L, "name"));
+  c.PartyIndex = Read(v, FieldOf(L, "position"));
+  c.HP = Read(v, FieldOf(L, "hp"));
+  c.MaxHP = Read(v, FieldOf(L, "maxhp"));
+  c.Mana = Read(v, FieldOf(L, "mana"));
+  c.MaxMana = Read(v, FieldOf(L, "maxmana"));
+  c.InCombat = FlagOne(Read(v, FieldOf(L, "combat")));
   ReadCastBlock(v, c, false);
-  c.X = Read(v, 3);
-  c.Y = Read(v, 3);
+  c.X = Read(v, FieldOf(L, "x"));
+  c.Y = Read(v, FieldOf(L, "y"));
 }
 
 // Type 14.
 void Filler(IntakeView v) {
+  constexpr const Field& digits = FieldOf(layout::kFiller, "digits");
   v.logs.Trace("Info type 14");
-  for (int i = 0; i < 70; ++i) Read(v, 1);
+  for (int i = 0; i < digits.repeat; ++i) Read(v, digits);
 }
 
 }  // namespace

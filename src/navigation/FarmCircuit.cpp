@@ -18,15 +18,7 @@
 namespace pellam {
 namespace {
 
-constexpr int32_t kAnyLevel = -1;
 constexpr double kWaypointReached = 100.0;
-
-struct CircuitRow {
-  std::string_view zone;
-  int32_t min_level;  // kAnyLevel: no lower bound
-  int32_t max_level;  // kAnyLevel: no upper bound
-  std::initializer_list<TPoint> points;
-};
 
 const CircuitRow kCircuits[] = {
     {"Durotar", kAnyLevel, kAnyLevel, {{4081, 4212}, {4070, 3873}, {4217, 3948}}},
@@ -47,6 +39,12 @@ const CircuitRow kCircuits[] = {
     {"Mille pointes", kAnyLevel, 34, {{6999, 6082}, {7061, 7306}}},
     {"Mille pointes", 35, kAnyLevel, {{7267, 8995}, {8751, 7140}}},
 };
+
+}  // namespace
+
+std::span<const CircuitRow> CircuitTable() { return kCircuits; }
+
+namespace {
 
 bool LevelFits(const CircuitRow& row, int32_t level) {
   return (row.min_level == kAnyLevel || level >= row.min_level) &&

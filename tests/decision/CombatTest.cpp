@@ -64,11 +64,11 @@ TEST(WarlockCombat, RowsInOrder) {
       {"four shards: soul fire", [](Scene& s) { s.Bag(1, "Fragment d'âme"_w, 4); }, "C00=", "W14"},
       {"four shards, enemy under 40 %", [](Scene& s) { s.Bag(1, "Fragment d'âme"_w, 4); s.target().HP = 39; },
        "C00{è down}|C01{è up}"_w, "W15"},
-      {"shadow bolt needs mana above 40 %", [](Scene& s) { s.Power(400); }, "", ""},
+      {"shadow bolt needs mana above 40 %", [](Scene& s) { s.Power(400); }, "", "combat-idle"},
       {"shadow bolt needs a target above 15 %",
-       [](Scene& s) { s.target().HP = 15; Scene::Debuff(s.target(), "Drain d'âme"_w); }, "", ""},
+       [](Scene& s) { s.target().HP = 15; Scene::Debuff(s.target(), "Drain d'âme"_w); }, "", "combat-idle"},
       {"low mana, full health: life tap", [](Scene& s) { s.Power(190); s.Health(960); }, "C00ç"_w, "W16"},
-      {"low mana at 95 %: no tap", [](Scene& s) { s.Power(190); s.Health(950); }, "", ""},
+      {"low mana at 95 %: no tap", [](Scene& s) { s.Power(190); s.Health(950); }, "", "combat-idle"},
       {"wand last", [](Scene& s) { s.Power(300); s.player().Shooting = false; }, "C00{é down}|C01{é up}"_w, "W17"},
   });
 }
@@ -169,7 +169,7 @@ TEST(PriestCombat, RowsInOrder) {
       {"no wand: smite down to just above 25 %",
        [](Scene& s) { s.Power(251); s.player().EquippedItems[18].Equipped = 0; }, "C00_", "Q11"},
       {"no wand at 25 %: the shot is refused", [](Scene& s) { s.Power(250); s.player().EquippedItems[18].Equipped = 0; },
-       "", ""},
+       "", "combat-idle"},
       {"wand: shoot below 60 %", [](Scene& s) { s.Power(600); }, "C00{é down}|C01{é up}"_w, "Q12"},
   });
 }
@@ -202,7 +202,7 @@ TEST(HunterCombat, RowsInOrder) {
       {"no target: assist the pet", [](Scene& s) { s.target().Name = "PasDeCible"; }, "C00h", "K2"},
       {"out of range", [](Scene& s) { s.player().OutOfRange = true; }, "C00ù|C50t"_w, "K3"},
       {"hurt pet: mend it", [](Scene& s) { s.pet().HP = 249; }, "C00=", "K4"},
-      {"pet being mended", [](Scene& s) { s.pet().HP = 249; Scene::Aura(s.pet(), "Guérison du familier"_w); }, "", ""},
+      {"pet being mended", [](Scene& s) { s.pet().HP = 249; Scene::Aura(s.pet(), "Guérison du familier"_w); }, "", "combat-idle"},
       {"hurt: feign death", [](Scene& s) { s.Health(790); }, "C00à"_w, "K5"},
       {"mark missing", [](Scene& s) { s.target().Debuffs = {}; }, "C00\"", "K6"},
       {"too close: step back, trap, strike", [](Scene& s) { s.player().TooClose = true; },

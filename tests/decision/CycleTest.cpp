@@ -73,41 +73,41 @@ TEST(Cycle, AutomaticUntargeting) {
     std::string_view what;
     double ms;
     std::function<void(Scene&)> setup;
-    bool dropped;
+    std::string_view cause;  // the label of the drop; empty: the target stays
   };
   for (const Row& r : std::vector<Row>{
-           {"flagged by the add-on", 1100, [](Scene& s) { s.target().DropTarget = true; }, true},
-           {"the player itself", 1100, [](Scene& s) { s.player().TargetSlot = Scene::kPlayer; }, true},
-           {"the pet", 1100, [](Scene& s) { s.player().TargetSlot = Scene::kPet; }, true},
+           {"flagged by the add-on", 1100, [](Scene& s) { s.target().DropTarget = true; }, "untarget-flagged"},
+           {"the player itself", 1100, [](Scene& s) { s.player().TargetSlot = Scene::kPlayer; }, "untarget-self"},
+           {"the pet", 1100, [](Scene& s) { s.player().TargetSlot = Scene::kPet; }, "untarget-pet"},
            {"dead with fresh data", 1100,
-            [](Scene& s) { s.target().HP = 0; s.target().LastUpdate = s.e().world.TargetAcquiredTime + 1e-7; }, true},
+            [](Scene& s) { s.target().HP = 0; s.target().LastUpdate = s.e().world.TargetAcquiredTime + 1e-7; }, "untarget-dead"},
            {"dead with data older than the target change", 1100,
-            [](Scene& s) { s.target().HP = 0; s.target().LastUpdate = s.e().world.TargetAcquiredTime; }, false},
+            [](Scene& s) { s.target().HP = 0; s.target().LastUpdate = s.e().world.TargetAcquiredTime; }, ""},
            {"the empty target at 0 health", 1100,
             [](Scene& s) {
               s.target().Name = "PasDeCible";
               s.target().HP = 0;
               s.target().LastUpdate = s.e().world.TargetAcquiredTime + 1e-7;
             },
-            false},
-           {"untouched for exactly 15 000 ms stays", 15000, [](Scene&) {}, false},
-           {"untouched for 15 001 ms", 15001, [](Scene&) {}, true},
-           {"damaged after 20 s stays", 20000, [](Scene& s) { s.target().HP = 99; }, false},
-           {"no maximum health after 20 s stays", 20000, [](Scene& s) { s.target().MaxHP = 0; }, false},
+            ""},
+           {"untouched for exactly 15 000 ms stays", 15000, [](Scene&) {}, ""},
+           {"untouched for 15 001 ms", 15001, [](Scene&) {}, "untarget-untouched"},
+           {"damaged after 20 s stays", 20000, [](Scene& s) { s.target().HP = 99; }, ""},
+           {"no maximum health after 20 s stays", 20000, [](Scene& s) { s.target().MaxHP = 0; }, ""},
            {"dead during the loot sequence stays", 1100,
             [](Scene& s) {
               s.e().decision.LootState = 3;
               s.target().HP = 0;
               s.target().LastUpdate = s.e().world.TargetAcquiredTime + 1e-7;
             },
-            false},
+            ""},
            {"flagged in combat during the loot sequence", 1100,
             [](Scene& s) {
               s.e().decision.LootState = 3;
               s.player().InCombat = true;
               s.target().DropTarget = true;
             },
-            true},
+            "untarget-flagged"},
        }) {
     SCOPED_TRACE(std::string(r.what));
     Scene s(kIdle);
@@ -115,12 +115,14 @@ TEST(Cycle, AutomaticUntargeting) {
     const double before = s.e().world.TargetAcquiredTime;
     const std::string name = s.At(s.player().TargetSlot).Name;
     const std::string order = s.Cycle(r.ms);
-    if (r.dropped) {
+    if (!r.cause.empty()) {
       EXPECT_EQ(order, drop);
+      EXPECT_EQ(s.rule(), r.cause);
       EXPECT_TRUE(s.Logged(Cat("Deciblage automatique de la cible ", name)));
       EXPECT_GT(s.e().world.TargetAcquiredTime, before);
     } else {
       EXPECT_NE(order, drop);
+      EXPECT_FALSE(s.rule().starts_with("untarget"));
     }
   }
 }

@@ -40,7 +40,7 @@ TEST(DruidCombat, CatRows) {
                {"dead enemy with no point", [](Scene& s) { s.target().HP = 0; }, "C00'", "C3"},
                {"bite refused: rip", [](Scene& s) { s.player().ComboPoints = 5; s.Refuse("Morsure féroce"_w); }, "C00(", "C3"},
                {"rake on: claw", [](Scene& s) { Scene::Debuff(s.target(), "Griffure"); }, "C00é"_w, "C5"},
-               {"nothing castable", [](Scene& s) { Scene::Debuff(s.target(), "Griffure"); s.Refuse("Griffe"); }, "", ""},
+               {"nothing castable", [](Scene& s) { Scene::Debuff(s.target(), "Griffure"); s.Refuse("Griffe"); }, "", "combat-idle"},
            });
 }
 
@@ -114,7 +114,7 @@ TEST(DruidCombat, MoonkinRows) {
           {"treants on a fresh enemy", [](Scene& s) { s.Refuse("Choc martial"); }, "C01=|S05L512-384", "X7"},
           {"starfire", [](Scene& s) { s.Refuse("Choc martial"); s.target().HP = 80; }, "C00\"", "X8"},
           {"wrath", [](Scene& s) { s.Refuse("Choc martial"); s.Refuse("Feu stellaire"); s.target().HP = 80; }, "C00-", "X9"},
-          {"no mana for wrath", [](Scene& s) { s.Refuse("Choc martial"); s.target().HP = 80; s.Power(300); }, "", ""},
+          {"no mana for wrath", [](Scene& s) { s.Refuse("Choc martial"); s.target().HP = 80; s.Power(300); }, "", "combat-idle"},
       });
 }
 

@@ -68,7 +68,7 @@ TEST(Loot, OutOfCombatStartsWithIt) {
   Scene s("Mage");
   s.e().decision.LootState = 1;
   EXPECT_EQ(s.OutOfCombat(), "C40;|S41S");
-  EXPECT_EQ(s.rule(), "Loot");
+  EXPECT_EQ(s.rule(), "loot-key");
 }
 
 TEST(Loot, DeadPlayerAndUnknownStates) {

@@ -12,13 +12,13 @@ namespace {
 using testing::Scene;
 
 const Rule kStops[] = {
-    {"A1", nullptr, [](Situation& s, std::string&) { s.stop = true; }},
+    {"A1", "stops", {}, {}, nullptr, [](Situation& s, std::string&) { s.stop = true; }},
 };
 
 const Rule kOrders[] = {
-    {"B1", [](Situation&) { return false; }, [](Situation&, std::string& o) { o = "never"; }},
-    {"B2", nullptr, [](Situation&, std::string&) {}},
-    {"B3", nullptr, [](Situation&, std::string& o) { o = "P0001"; }},
+    {"B1", "never", {}, {}, [](Situation&) { return false; }, [](Situation&, std::string& o) { o = "never"; }},
+    {"B2", "nothing", {}, {}, nullptr, [](Situation&, std::string&) {}},
+    {"B3", "pauses", {}, {}, nullptr, [](Situation&, std::string& o) { o = "P0001"; }},
 };
 
 TEST(RunRules, AStopEndsItsOwnListOnly) {

@@ -59,7 +59,7 @@ class Scene {
 inline constexpr std::string_view kStop = "C00{Q up}|C00{D up}|C00{Z up}";
 
 // One row of a rule table test: a situation, the order it must give and the
-// label of the rule that gives it ("" when none does).
+// label of what gives it (a rule row, or the cycle's outcome when none does).
 struct RuleCase {
   std::string_view what;
   std::function<void(Scene&)> setup;

@@ -3,8 +3,9 @@
 # help, a usage fault, a session played through Pellam.dll's exports on the
 # real clock, compared with the session's expected file, and the path
 # workbench on a path file (check, route, show, and a merge that must give
-# back the very bytes of the file).
-#   run-wine-program.sh WINDOWS_BUILD_DIR VERSION SESSION PATH_FILE
+# back the very bytes of the file), and the five reference tables, which must
+# read as the native program prints them.
+#   run-wine-program.sh WINDOWS_BUILD_DIR VERSION SESSION PATH_FILE NATIVE_PROGRAM
 # Wine runs in a prefix of its own (wine-prefix.sh), under a time limit.
 set -euo pipefail
 
@@ -12,11 +13,12 @@ build_dir=${1:?windows build directory}
 version=${2:?expected version}
 session=${3:?session script}
 path_file=${4:?path file}
+native=${5:?the native pellam program}
 limit=${PELLAM_WINE_TIMEOUT:-180}
 
 dll=$build_dir/Pellam.dll
 program=$build_dir/bin/pellam.exe
-for f in "$dll" "$program" "$session" "$path_file"; do
+for f in "$dll" "$program" "$session" "$path_file" "$native"; do
   [[ -f $f ]] || { echo "missing $f" >&2; exit 1; }
 done
 
@@ -75,4 +77,17 @@ run paths show PathFile1.txt -o map.svg
 expect "paths show: writes the picture" test "$status" == 0 -a -s "$scratch/map.svg"
 run paths merge PathFile1.txt -o merged.txt
 expect "paths merge: the library's writer gives back the file's bytes" cmp -s "$scratch/PathFile1.txt" "$scratch/merged.txt"
+
+# The tables the library runs on, as text and as JSON, line for line as on
+# Linux (the console's line ends aside).
+same_as_native() {  # same_as_native ARGS...: pellam.exe's output is the native program's
+  [[ $status == 0 ]] && diff -u <("$native" "$@") <(tr -d '\r' <<<"$out") >"$scratch/diff" ||
+    { cat "$scratch/diff"; return 1; }
+}
+for table in zones circuits classes rules keys; do
+  run reference "$table"
+  expect "reference $table: as the native program prints it" same_as_native reference "$table"
+done
+run reference rules --json
+expect "reference rules --json: as the native program prints it" same_as_native reference rules --json
 exit "$failed"

@@ -33,36 +33,11 @@ std::string Num(double v) {
 
 std::string Whole(double v) { return std::to_string(static_cast<int64_t>(std::llround(v))); }
 
-std::string Escape(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::string CircuitLetter(int32_t circuit) {
   return std::string(1, static_cast<char>('a' + circuit % 26));
 }
 
-// The area of the map on the page.
-struct Frame {
-  double min_x = 0, min_y = 0, max_x = 100, max_y = 100;
-  double scale = 1;
-  double left = kMargin, top = 0;
-  double X(double x) const { return left + (x - min_x) * scale; }
-  double Y(double y) const { return top + (y - min_y) * scale; }
-  double width() const { return (max_x - min_x) * scale; }
-  double height() const { return (max_y - min_y) * scale; }
-};
-
-Frame FrameOf(const Map& map) {
+Placement FrameOf(const Map& map) {
   double min_x = std::numeric_limits<double>::infinity(), min_y = min_x;
   double max_x = -min_x, max_y = -min_x;
   auto take = [&](MapPoint p, double around = 0) {
@@ -81,7 +56,8 @@ Frame FrameOf(const Map& map) {
     for (const MapPoint& p : r.points) take(p);
   }
   for (const WalkStep& s : map.walk) take(s.at);
-  Frame f;
+  Placement f;
+  f.left = kMargin;
   if (min_x > max_x) {
     min_x = min_y = 0;
     max_x = max_y = 100;
@@ -101,7 +77,7 @@ Frame FrameOf(const Map& map) {
 }
 
 // The longest of 1, 2, 5 times a power of ten that fits a quarter of the map's width.
-double ScaleLength(const Frame& f) {
+double ScaleLength(const Placement& f) {
   const double most = (f.max_x - f.min_x) / 4;
   double best = 1;
   for (double power = 1; power <= 1e9; power *= 10) {
@@ -112,7 +88,7 @@ double ScaleLength(const Frame& f) {
   return best;
 }
 
-std::string Polyline(const Frame& f, const std::vector<MapPoint>& points) {
+std::string Polyline(const Placement& f, const std::vector<MapPoint>& points) {
   std::string text;
   for (const MapPoint& p : points) text += (text.empty() ? "" : " ") + Num(f.X(p.x)) + "," + Num(f.Y(p.y));
   return text;
@@ -130,9 +106,33 @@ class Svg {
 struct LegendRow {
   std::string swatch;  // SVG of the symbol, drawn at (0, 0) to (24, 0)
   std::string text;
+  bool piece = false;  // a row of a piece of the tree
 };
 
 }  // namespace
+
+std::string EscapeMarkup(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+int32_t PieceColourCount() { return static_cast<int32_t>(kPieceColours.size()); }
+
+Placement PlaceMap(const Map& map) {
+  Placement f = FrameOf(map);
+  const double header = 30 + kLineHeight * static_cast<double>(map.notes.size());
+  f.top = header + kLineHeight;  // room for the top corners' coordinates
+  return f;
+}
 
 std::string PieceColour(int32_t piece) {
   const auto n = static_cast<int32_t>(kPieceColours.size());
@@ -140,9 +140,7 @@ std::string PieceColour(int32_t piece) {
 }
 
 std::string DrawSvg(const Map& map) {
-  Frame f = FrameOf(map);
-  const double header = 30 + kLineHeight * static_cast<double>(map.notes.size());
-  f.top = header + kLineHeight;  // room for the top corners' coordinates
+  const Placement f = PlaceMap(map);
   const double s = f.scale;
 
   // The legend, from what the map holds.
@@ -152,7 +150,7 @@ std::string DrawSvg(const Map& map) {
            "\"" + extra + "/>";
   };
   for (std::size_t i = 0; i < map.pieces.size(); ++i) {
-    legend.push_back({line_swatch(PieceColour(static_cast<int32_t>(i))), map.pieces[i]});
+    legend.push_back({line_swatch(PieceColour(static_cast<int32_t>(i))), map.pieces[i], true});
   }
   if (!map.edges.empty()) {
     legend.push_back({"<path d=\"M4 -5 L14 0 L4 5 z\" fill=\"" + std::string(kPointColour) + "\"/>",
@@ -217,7 +215,7 @@ std::string DrawSvg(const Map& map) {
   Svg svg;
   svg.Line("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width) + "\" height=\"" + Num(height) +
            "\" viewBox=\"0 0 " + Num(width) + " " + Num(height) + "\" font-family=\"sans-serif\" font-size=\"12\">");
-  svg.Line("<title>" + Escape(map.title) + "</title>");
+  svg.Line("<title>" + EscapeMarkup(map.title) + "</title>");
   svg.Line("<style>text.number{fill:#fff;font-weight:bold;font-size:10px;text-anchor:middle}"
            "text.corner{fill:#555;font-size:11px}</style>");
   svg.Line("<defs>");
@@ -229,11 +227,11 @@ std::string DrawSvg(const Map& map) {
   }
   svg.Line("</defs>");
   svg.Line("<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>");
-  svg.Line("<text x=\"" + Num(kMargin) + "\" y=\"22\" font-size=\"16\" font-weight=\"bold\">" + Escape(map.title) +
+  svg.Line("<text x=\"" + Num(kMargin) + "\" y=\"22\" font-size=\"16\" font-weight=\"bold\">" + EscapeMarkup(map.title) +
            "</text>");
   for (std::size_t i = 0; i < map.notes.size(); ++i) {
     svg.Line("<text x=\"" + Num(kMargin) + "\" y=\"" + Num(22 + kLineHeight * static_cast<double>(i + 1)) + "\">" +
-             Escape(map.notes[i]) + "</text>");
+             EscapeMarkup(map.notes[i]) + "</text>");
   }
 
   // The frame and its corners' map coordinates.
@@ -270,14 +268,16 @@ std::string DrawSvg(const Map& map) {
   svg.Line("</g>");
 
   svg.Line("<g class=\"edges\" fill=\"none\" stroke-width=\"2\">");
-  for (const MapEdge& e : map.edges) {
-    if (e.from == e.to) continue;  // a zero-length edge: its point shows it
+  for (std::size_t i = 0; i < map.edges.size(); ++i) {
+    const MapEdge& e = map.edges[i];
+    // A zero-length edge shows as its point; an editor still needs its element.
+    if (e.from == e.to && !map.editable) continue;
     const double x1 = f.X(e.from.x), y1 = f.Y(e.from.y), x2 = f.X(e.to.x), y2 = f.Y(e.to.y);
     const auto colour = static_cast<std::size_t>(e.piece) % kPieceColours.size();
-    svg.Line("<path class=\"edge\" d=\"M" + Num(x1) + " " + Num(y1) + " L" + Num((x1 + x2) / 2) + " " +
-             Num((y1 + y2) / 2) + " L" + Num(x2) + " " + Num(y2) + "\" stroke=\"" + kPieceColours[colour] +
-             "\" marker-mid=\"url(#arrow-" + std::to_string(colour) + ")\"" +
-             (e.recovered ? " stroke-dasharray=\"5 3\"" : "") + "/>");
+    svg.Line("<path class=\"edge\"" + (map.editable ? " data-edge=\"" + std::to_string(i) + "\"" : std::string()) +
+             " d=\"M" + Num(x1) + " " + Num(y1) + " L" + Num((x1 + x2) / 2) + " " + Num((y1 + y2) / 2) + " L" +
+             Num(x2) + " " + Num(y2) + "\" stroke=\"" + kPieceColours[colour] + "\" marker-mid=\"url(#arrow-" +
+             std::to_string(colour) + ")\"" + (e.recovered ? " stroke-dasharray=\"5 3\"" : "") + "/>");
   }
   svg.Line("</g>");
 
@@ -359,8 +359,10 @@ std::string DrawSvg(const Map& map) {
   svg.Line("<g class=\"legend\">");
   for (std::size_t i = 0; i < legend.size(); ++i) {
     const double row = legend_top + kLineHeight * 1.3 * static_cast<double>(i);
-    svg.Line("<g transform=\"translate(" + Num(kMargin) + " " + Num(row) + ")\">" + legend[i].swatch + "<text x=\"34\" y=\"4\">" +
-             Escape(legend[i].text) + "</text></g>");
+    const bool marked = map.editable && legend[i].piece;
+    svg.Line("<g" + std::string(marked ? " class=\"legend-piece\"" : "") + " transform=\"translate(" + Num(kMargin) +
+             " " + Num(row) + ")\">" + legend[i].swatch + "<text x=\"34\" y=\"4\">" + EscapeMarkup(legend[i].text) +
+             "</text></g>");
   }
   svg.Line("</g>");
   svg.Line("</svg>");

@@ -61,11 +61,34 @@ struct Map {
   double waypoint_reach = 100;            // drawn as a circle around each waypoint
   std::vector<MapRoute> routes;
   std::vector<WalkStep> walk;
+  // For a page that edits the tree: every edge is drawn, zero-length ones
+  // too, each carrying its index into `edges` (data-edge), and the legend's
+  // rows of pieces are marked (class legend-piece).
+  bool editable = false;
 };
+
+// Where the map sits on the picture: map point (x, y) is drawn at
+// (X(x), Y(y)); the map's area runs from (min_x, min_y) to (max_x, max_y).
+struct Placement {
+  double min_x = 0, min_y = 0, max_x = 100, max_y = 100;
+  double scale = 1;  // picture units per map unit
+  double left = 0, top = 0;
+  double X(double x) const { return left + (x - min_x) * scale; }
+  double Y(double y) const { return top + (y - min_y) * scale; }
+  double width() const { return (max_x - min_x) * scale; }
+  double height() const { return (max_y - min_y) * scale; }
+};
+Placement PlaceMap(const Map& map);
 
 std::string DrawSvg(const Map& map);
 
-// The colour of a piece: distinct for the first pieces, then repeating.
+// The colour of a piece: distinct for the first PieceColourCount() pieces,
+// then repeating. An edge's arrow is the marker arrow-N, N = piece modulo
+// that count.
 std::string PieceColour(int32_t piece);
+int32_t PieceColourCount();
+
+// Text made safe inside SVG or HTML markup and its quoted attributes.
+std::string EscapeMarkup(const std::string& text);
 
 }  // namespace pellam::drawing

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "encoder/RecordMembers.h"
 #include "host/Exports.h"
 
 namespace pellam::encoder {
@@ -19,9 +20,6 @@ void CheckDigit(int32_t d) {
     throw std::invalid_argument("digit cannot be drawn: " + std::to_string(d));
   }
 }
-
-void Flag(std::vector<int32_t>& out, int32_t radix, int32_t v) { AppendNumber(out, radix, v, 1); }
-void Text(std::vector<int32_t>& out, int32_t radix, int32_t index) { AppendNumber(out, radix, index, 2); }
 
 void Append(std::vector<int32_t>& out, const std::vector<int32_t>& more) {
   out.insert(out.end(), more.begin(), more.end());
@@ -93,160 +91,80 @@ std::vector<int32_t> EncodeLine(int32_t radix, int32_t id, int32_t type, const s
   return DigitsToColours(LineDigits(radix, id, type, payload));
 }
 
-std::vector<int32_t> Payload(int32_t radix, const CastBlock& r) {
+namespace {
+
+using layout::Field;
+using layout::FieldOf;
+
+// A record whose layout has no list, written field by field in its layout.
+template <class Record>
+std::vector<int32_t> FixedPayload(int32_t radix, const Record& r) {
   std::vector<int32_t> out;
-  Text(out, radix, r.cast_spell);
-  Text(out, radix, r.cast_rank);
-  AppendNumber(out, radix, r.cast_value1, 5);
-  AppendNumber(out, radix, r.cast_value2, 5);
-  Text(out, radix, r.channel_spell);
-  Text(out, radix, r.channel_rank);
-  AppendNumber(out, radix, r.channel_value1, 5);
-  AppendNumber(out, radix, r.channel_value2, 5);
+  members::AppendFields(out, radix, r);
   return out;
 }
 
-std::vector<int32_t> Payload(int32_t radix, const PlayerProfile& r) {
-  std::vector<int32_t> out;
-  AppendNumber(out, radix, r.id, 2);
-  Text(out, radix, r.class_text);
-  Text(out, radix, r.race_text);
-  AppendNumber(out, radix, r.level, 1);
-  AppendNumber(out, radix, r.max_hp, 3);
-  AppendNumber(out, radix, r.power_kind, 1);
-  AppendNumber(out, radix, r.max_power, 3);
-  AppendNumber(out, radix, r.profile_a, 5);
-  for (int32_t v : r.profile_values) AppendNumber(out, radix, v, 2);
-  AppendNumber(out, radix, r.profile_b, 4);
-  AppendNumber(out, radix, r.profile_c, 4);
-  Text(out, radix, r.profile_text);
-  Text(out, radix, r.zone_text);
-  Flag(out, radix, r.is_dead);
-  return out;
+void Put(std::vector<int32_t>& out, int32_t radix, const Field& field, int64_t value) {
+  AppendNumber(out, radix, value, field.width);
 }
+
+}  // namespace
+
+std::vector<int32_t> Payload(int32_t radix, const CastBlock& r) { return FixedPayload(radix, r); }
+std::vector<int32_t> Payload(int32_t radix, const PlayerProfile& r) { return FixedPayload(radix, r); }
+std::vector<int32_t> Payload(int32_t radix, const PlayerStatus& r) { return FixedPayload(radix, r); }
+std::vector<int32_t> Payload(int32_t radix, const TargetStatus& r) { return FixedPayload(radix, r); }
+std::vector<int32_t> Payload(int32_t radix, const PetStatus& r) { return FixedPayload(radix, r); }
+std::vector<int32_t> Payload(int32_t radix, const Inventory& r) { return FixedPayload(radix, r); }
+std::vector<int32_t> Payload(int32_t radix, const PartyMember& r) { return FixedPayload(radix, r); }
+std::vector<int32_t> Payload(int32_t radix, const Filler& r) { return FixedPayload(radix, r); }
 
 std::vector<int32_t> Payload(int32_t radix, const Bindings& r) {
+  constexpr auto& L = layout::kBindings;
+  constexpr std::span<const Field> pair = FieldOf(L, "pairs").entry;
   std::vector<int32_t> out;
-  AppendNumber(out, radix, r.id, 2);
-  AppendNumber(out, radix, r.start, 2);
+  Put(out, radix, FieldOf(L, "name"), r.id);
+  Put(out, radix, FieldOf(L, "start"), r.start);
   for (const auto& [a, b] : r.pairs) {
-    AppendNumber(out, radix, a, 2);
-    AppendNumber(out, radix, b, 2);
+    Put(out, radix, FieldOf(pair, "a"), a);
+    Put(out, radix, FieldOf(pair, "b"), b);
   }
-  return out;
-}
-
-std::vector<int32_t> Payload(int32_t radix, const PlayerStatus& r) {
-  std::vector<int32_t> out;
-  AppendNumber(out, radix, r.id, 2);
-  AppendNumber(out, radix, r.hp, 3);
-  AppendNumber(out, radix, r.power, 3);
-  AppendNumber(out, radix, r.combo_points, 1);
-  Flag(out, radix, r.flag_a);
-  Flag(out, radix, r.flag_b);
-  Flag(out, radix, r.in_combat);
-  Append(out, Payload(radix, r.cast));
-  AppendNumber(out, radix, r.x, 3);
-  AppendNumber(out, radix, r.y, 3);
-  AppendNumber(out, radix, r.target_id, 2);
-  Flag(out, radix, r.flag_c);
-  Flag(out, radix, r.shooting);
-  Flag(out, radix, r.out_of_range);
-  Flag(out, radix, r.turn_requested);
-  Flag(out, radix, r.too_close);
-  AppendNumber(out, radix, r.corpse_x, 3);
-  AppendNumber(out, radix, r.corpse_y, 3);
   return out;
 }
 
 std::vector<int32_t> Payload(int32_t radix, const Auras& r) {
+  constexpr auto& L = layout::kAuras;
+  constexpr std::span<const Field> buff = FieldOf(L, "buffs").entry;
+  constexpr std::span<const Field> debuff = FieldOf(L, "debuffs").entry;
   std::vector<int32_t> out;
-  AppendNumber(out, radix, r.id, 2);
+  Put(out, radix, FieldOf(L, "name"), r.id);
   const int32_t nb = r.buff_count >= 0 ? r.buff_count : static_cast<int32_t>(r.buffs.size());
-  AppendNumber(out, radix, nb, 1);
+  Put(out, radix, FieldOf(L, "nbuffs"), nb);
   for (const auto& b : r.buffs) {
-    Text(out, radix, b.name);
-    Text(out, radix, b.rank);
+    Put(out, radix, FieldOf(buff, "name"), b.name);
+    Put(out, radix, FieldOf(buff, "rank"), b.rank);
   }
   const int32_t nd = r.debuff_count >= 0 ? r.debuff_count : static_cast<int32_t>(r.debuffs.size());
-  AppendNumber(out, radix, nd, 1);
+  Put(out, radix, FieldOf(L, "ndebuffs"), nd);
   for (const auto& d : r.debuffs) {
-    Text(out, radix, d.name);
-    AppendNumber(out, radix, d.rank, 1);
+    Put(out, radix, FieldOf(debuff, "name"), d.name);
+    Put(out, radix, FieldOf(debuff, "rank"), d.rank);
   }
-  return out;
-}
-
-std::vector<int32_t> Payload(int32_t radix, const TargetStatus& r) {
-  std::vector<int32_t> out;
-  AppendNumber(out, radix, r.id, 2);
-  AppendNumber(out, radix, r.hp, 2);
-  AppendNumber(out, radix, r.max_hp, 2);
-  AppendNumber(out, radix, r.power, 2);
-  AppendNumber(out, radix, r.target_id, 2);
-  Flag(out, radix, r.in_combat);
-  Append(out, Payload(radix, r.cast));
-  Flag(out, radix, r.drop_target);
   return out;
 }
 
 std::vector<int32_t> Payload(int32_t radix, const StringChunk& r) {
+  constexpr auto& L = layout::kStringChunk;
   std::vector<int32_t> out;
-  AppendNumber(out, radix, r.index, 2);
-  AppendNumber(out, radix, r.chunk, 1);
-  AppendNumber(out, radix, r.chunk_count, 1);
-  for (char c : r.bytes) AppendNumber(out, radix, static_cast<unsigned char>(c), 2);
-  return out;
-}
-
-std::vector<int32_t> Payload(int32_t radix, const PetStatus& r) {
-  std::vector<int32_t> out;
-  AppendNumber(out, radix, r.id, 2);
-  AppendNumber(out, radix, r.hp, 3);
-  AppendNumber(out, radix, r.max_hp, 3);
-  AppendNumber(out, radix, r.power, 3);
-  AppendNumber(out, radix, r.max_power, 3);
-  AppendNumber(out, radix, r.target_id, 2);
-  Flag(out, radix, r.in_combat);
-  Append(out, Payload(radix, r.cast));
-  AppendNumber(out, radix, r.happiness, 1);
-  return out;
-}
-
-std::vector<int32_t> Payload(int32_t radix, const Inventory& r) {
-  std::vector<int32_t> out;
-  AppendNumber(out, radix, r.soul_shards, 1);
-  AppendNumber(out, radix, r.ranged_equipped, 1);
-  AppendNumber(out, radix, r.healthstones, 1);
-  AppendNumber(out, radix, r.mana_gems, 1);
-  AppendNumber(out, radix, r.loot_x, 2);
-  AppendNumber(out, radix, r.loot_n, 2);
-  return out;
-}
-
-std::vector<int32_t> Payload(int32_t radix, const PartyMember& r) {
-  std::vector<int32_t> out;
-  AppendNumber(out, radix, r.id, 2);
-  AppendNumber(out, radix, r.position, 1);
-  AppendNumber(out, radix, r.hp, 3);
-  AppendNumber(out, radix, r.max_hp, 3);
-  AppendNumber(out, radix, r.power, 3);
-  AppendNumber(out, radix, r.max_power, 3);
-  Flag(out, radix, r.in_combat);
-  Append(out, Payload(radix, r.cast));
-  AppendNumber(out, radix, r.x, 3);
-  AppendNumber(out, radix, r.y, 3);
-  return out;
-}
-
-std::vector<int32_t> Payload(int32_t radix, const Filler& r) {
-  std::vector<int32_t> out;
-  for (int32_t d : r.digits) AppendNumber(out, radix, d, 1);
+  Put(out, radix, FieldOf(L, "index"), r.index);
+  Put(out, radix, FieldOf(L, "chunk"), r.chunk);
+  Put(out, radix, FieldOf(L, "count"), r.chunk_count);
+  for (char c : r.bytes) Put(out, radix, FieldOf(FieldOf(L, "text").entry, "code"), static_cast<unsigned char>(c));
   return out;
 }
 
 std::vector<StringChunk> ChunksOf(int32_t index, const std::string& bytes) {
-  constexpr std::size_t kChunk = 33;
+  constexpr auto kChunk = static_cast<std::size_t>(layout::kChunkLength);
   const std::size_t count = bytes.empty() ? 1 : (bytes.size() + kChunk - 1) / kChunk;
   if (count > 9) throw std::invalid_argument("text too long for 9 chunks");
   std::vector<StringChunk> chunks;
@@ -260,6 +178,18 @@ std::vector<StringChunk> ChunksOf(int32_t index, const std::string& bytes) {
   }
   return chunks;
 }
+
+template <class Record>
+std::span<const NamedField<Record>> NamedFields() {
+  static const std::vector<NamedField<Record>> fields = members::MakeNamedFields<Record>();
+  return fields;
+}
+template std::span<const NamedField<PlayerProfile>> NamedFields<PlayerProfile>();
+template std::span<const NamedField<PlayerStatus>> NamedFields<PlayerStatus>();
+template std::span<const NamedField<TargetStatus>> NamedFields<TargetStatus>();
+template std::span<const NamedField<PetStatus>> NamedFields<PetStatus>();
+template std::span<const NamedField<PartyMember>> NamedFields<PartyMember>();
+template std::span<const NamedField<Inventory>> NamedFields<Inventory>();
 
 void FeedColours(Engine& e, const std::vector<int32_t>& colours) {
   for (int32_t c : colours) boundary::SaisieInfo(e, c);

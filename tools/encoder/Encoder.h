@@ -16,15 +16,19 @@
 // past its payload finds zeros there, just as it finds the checksum digits
 // zeroed once the line has been tested.
 //
-// Numbers are written in radix B with the field width of the layout, most
-// significant digit first. A digit must be drawable (0 to 85), so B is 2 to 86;
+// Numbers are written in radix B with the field width of the record's layout
+// (intake/RecordLayouts.h, the table the library reads by), most significant
+// digit first. A digit must be drawable (0 to 85), so B is 2 to 86;
 // a value that does not fit its field, or a negative one, is refused with
 // std::invalid_argument rather than silently cut.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "intake/RecordLayouts.h"
 
 namespace pellam {
 struct Engine;
@@ -75,67 +79,69 @@ enum RecordType : int32_t {
 };
 
 // ---------------------------------------------------------------------------
-// Typed records. Text fields are 2-digit indexes into the game-text table;
-// slot fields carry a creature id (the reader turns it into a slot).
+// Typed records, one member per field of the record's layout (the names and
+// widths are the layout's: layout::kPlayerStatus and so on). Text fields are
+// indexes into the game-text table; slot fields carry a creature id (the
+// reader turns it into a slot).
 
-// 28 digits, part of the player, target, pet and party records.
+// Part of the player, target, pet and party records.
 struct CastBlock {
   int32_t cast_spell = 0;      // text index, 0 = no cast
   int32_t cast_rank = 0;       // text index
-  int64_t cast_value1 = 0;     // 5 digits
-  int64_t cast_value2 = 0;     // 5 digits
+  int64_t cast_value1 = 0;
+  int64_t cast_value2 = 0;
   int32_t channel_spell = 0;   // text index, 0 = no channel
   int32_t channel_rank = 0;    // text index
-  int64_t channel_value1 = 0;  // 5 digits
-  int64_t channel_value2 = 0;  // 5 digits
+  int64_t channel_value1 = 0;
+  int64_t channel_value2 = 0;
 };
 
-// Type 1, 56 digits.
+// Type 1.
 struct PlayerProfile {
   int32_t id = 0;
   int32_t class_text = 0;
   int32_t race_text = 0;
-  int32_t level = 0;       // 1 digit
-  int32_t max_hp = 0;      // 3 digits
-  int32_t power_kind = 0;  // 1 digit
-  int32_t max_power = 0;   // 3 digits
-  int64_t profile_a = 0;   // 5 digits
-  std::array<int32_t, 12> profile_values{};  // 2 digits each, values 1 to 12
-  int32_t profile_b = 0;   // 4 digits
-  int32_t profile_c = 0;   // 4 digits
+  int32_t level = 0;
+  int32_t max_hp = 0;
+  int32_t power_kind = 0;
+  int32_t max_power = 0;
+  int64_t profile_a = 0;
+  std::array<int32_t, layout::FieldOf(layout::kPlayerProfile, "values").repeat> profile_values{};  // values 1 to 12
+  int32_t profile_b = 0;
+  int32_t profile_c = 0;
   int32_t profile_text = 0;
   int32_t zone_text = 0;
-  int32_t is_dead = 0;     // 1 digit, non-zero = dead
+  int32_t is_dead = 0;     // non-zero = dead
 };
 
-// Type 2, 4 + 4 per pair. The record ends at the first pair holding a 0; with
-// no such pair it ends with the payload (the zeroed checksum ends it).
+// Type 2. The record ends at the first pair holding a 0; with no such pair it
+// ends with the payload (the zeroed checksum ends it).
 struct Bindings {
   int32_t id = 0;
   int32_t start = 0;  // binding number of the first pair
-  std::vector<std::pair<int32_t, int32_t>> pairs;  // (a, b), 2 digits each
+  std::vector<std::pair<int32_t, int32_t>> pairs;  // (a, b)
 };
 
-// Type 3, 59 digits.
+// Type 3.
 struct PlayerStatus {
   int32_t id = 0;
-  int32_t hp = 0;           // 3 digits
-  int32_t power = 0;        // 3 digits
-  int32_t combo_points = 0; // 1 digit
-  int32_t flag_a = 0;       // 1 digit, non-zero = true
-  int32_t flag_b = 0;       // 1 digit, non-zero = true
-  int32_t in_combat = 0;    // 1 digit, non-zero = true
+  int32_t hp = 0;
+  int32_t power = 0;
+  int32_t combo_points = 0;
+  int32_t flag_a = 0;       // non-zero = true
+  int32_t flag_b = 0;       // non-zero = true
+  int32_t in_combat = 0;    // non-zero = true
   CastBlock cast;
-  int32_t x = 0;            // 3 digits
-  int32_t y = 0;            // 3 digits
+  int32_t x = 0;
+  int32_t y = 0;
   int32_t target_id = 0;    // slot field
-  int32_t flag_c = 0;       // 1 digit, 1 = true
-  int32_t shooting = 0;     // 1 digit, 1 = true
-  int32_t out_of_range = 0; // 1 digit, 1 sets the sticky flag
+  int32_t flag_c = 0;       // 1 = true
+  int32_t shooting = 0;     // 1 = true
+  int32_t out_of_range = 0; // 1 sets the sticky flag
   int32_t turn_requested = 0;
   int32_t too_close = 0;
-  int32_t corpse_x = 0;     // 3 digits
-  int32_t corpse_y = 0;     // 3 digits
+  int32_t corpse_x = 0;
+  int32_t corpse_y = 0;
 };
 
 struct AuraEntry {
@@ -143,7 +149,7 @@ struct AuraEntry {
   int32_t rank = 0;  // buff: text index (0 keeps the old rank); debuff: one digit written as text
 };
 
-// Types 4, 7, 9: 4 + 4 per buff + 3 per debuff.
+// Types 4, 7, 9.
 struct Auras {
   int32_t type = kAuras;  // 4, 7 or 9
   int32_t id = 0;
@@ -155,66 +161,66 @@ struct Auras {
   int32_t debuff_count = -1;
 };
 
-// Type 5, 40 digits.
+// Type 5.
 struct TargetStatus {
   int32_t id = 0;
-  int32_t hp = 0;         // 2 digits
-  int32_t max_hp = 0;     // 2 digits
-  int32_t power = 0;      // 2 digits
+  int32_t hp = 0;
+  int32_t max_hp = 0;
+  int32_t power = 0;
   int32_t target_id = 0;  // slot field
-  int32_t in_combat = 0;  // 1 digit, non-zero = true
+  int32_t in_combat = 0;  // non-zero = true
   CastBlock cast;         // a rank index of 0 keeps the old rank
-  int32_t drop_target = 0;  // 1 digit, 1 = true
+  int32_t drop_target = 0;  // 1 = true
 };
 
-// Type 6, 4 + 2 per character; at most 33 characters per chunk.
+// Type 6; a chunk carries at most layout::kChunkLength characters.
 struct StringChunk {
-  int32_t index = 0;        // 2 digits, entry of the game-text table
-  int32_t chunk = 1;        // 1 digit, 1-based
-  int32_t chunk_count = 1;  // 1 digit
+  int32_t index = 0;        // entry of the game-text table
+  int32_t chunk = 1;        // 1-based
+  int32_t chunk_count = 1;
   std::string bytes;        // Windows-1252 bytes, written as codes 0..255 (0 ends the chunk)
 };
 
-// Type 8, 46 digits.
+// Type 8.
 struct PetStatus {
   int32_t id = 0;
-  int32_t hp = 0;         // 3 digits
-  int32_t max_hp = 0;     // 3 digits
-  int32_t power = 0;      // 3 digits
-  int32_t max_power = 0;  // 3 digits
+  int32_t hp = 0;
+  int32_t max_hp = 0;
+  int32_t power = 0;
+  int32_t max_power = 0;
   int32_t target_id = 0;  // slot field
-  int32_t in_combat = 0;  // 1 digit, non-zero = true
+  int32_t in_combat = 0;  // non-zero = true
   CastBlock cast;
-  int32_t happiness = 0;  // 1 digit
+  int32_t happiness = 0;
 };
 
-// Type 11, 8 digits.
+// Type 11.
 struct Inventory {
-  int32_t soul_shards = 0;      // 1 digit
-  int32_t ranged_equipped = 0;  // 1 digit
-  int32_t healthstones = 0;     // 1 digit
-  int32_t mana_gems = 0;        // 1 digit
-  int32_t loot_x = 0;           // 2 digits, screen column
-  int32_t loot_n = 0;           // 2 digits, rows of 0.96744 px from the bottom
+  int32_t soul_shards = 0;
+  int32_t ranged_equipped = 0;
+  int32_t healthstones = 0;
+  int32_t mana_gems = 0;
+  int32_t loot_x = 0;           // screen column
+  int32_t loot_n = 0;           // rows of 0.96744 px from the bottom
 };
 
-// Type 12, 50 digits.
+// Type 12.
 struct PartyMember {
   int32_t id = 0;
-  int32_t position = 0;   // 1 digit
-  int32_t hp = 0;         // 3 digits
-  int32_t max_hp = 0;     // 3 digits
-  int32_t power = 0;      // 3 digits
-  int32_t max_power = 0;  // 3 digits
-  int32_t in_combat = 0;  // 1 digit, 1 = true
+  int32_t position = 0;
+  int32_t hp = 0;
+  int32_t max_hp = 0;
+  int32_t power = 0;
+  int32_t max_power = 0;
+  int32_t in_combat = 0;  // 1 = true
   CastBlock cast;
-  int32_t x = 0;          // 3 digits
-  int32_t y = 0;          // 3 digits
+  int32_t x = 0;
+  int32_t y = 0;
 };
 
-// Type 14, 70 single digits that are dropped.
+// Type 14, single digits that are dropped.
 struct Filler {
-  std::array<int32_t, 70> digits{};
+  std::array<int32_t, layout::FieldOf(layout::kFiller, "digits").repeat> digits{};
 };
 
 // Payload digits of each record in `radix`.
@@ -248,9 +254,25 @@ std::vector<int32_t> EncodeRecord(int32_t radix, int32_t id, const Record& recor
   return EncodeLine(radix, id, TypeOf(record), Payload(radix, record));
 }
 
-// A whole text as the chunk records that carry it (33 characters a chunk, at
-// most 9 chunks), in the order the add-on sends them: 1, 2, ..., last.
+// A whole text as the chunk records that carry it (full chunks of
+// layout::kChunkLength characters, at most 9 chunks), in the order the add-on
+// sends them: 1, 2, ..., last.
 std::vector<StringChunk> ChunksOf(int32_t index, const std::string& bytes);
+
+// A single-valued field of a typed record, by its layout's name, and how to
+// set it: how `pellam play` fills records from named values.
+template <class Record>
+struct NamedField {
+  const layout::Field* field;
+  void (*set)(Record& record, int64_t value);
+};
+
+// The single-valued fields of a record whose layout has no list (profile,
+// player, target, pet, party, inventory), in layout order with the cast
+// block's fields in its place. A row of values (the profile's) is not among
+// them.
+template <class Record>
+std::span<const NamedField<Record>> NamedFields();
 
 // ---------------------------------------------------------------------------
 // Feeding an engine.

@@ -5,10 +5,12 @@
 //   pellam paths check PathFile1.txt
 //   pellam paths route PathFile1.txt 4081,4212 4217,3948
 //   pellam paths show PathFile1.txt -o PathFile1.svg --walk session.jsonl
+//   pellam paths show PathFile1.txt -o PathFile1.html     (the editor)
 //   pellam paths merge run1/PathFile1.txt run2/PathFile1.txt -o PathFile1.txt
 //   pellam paths join PathFile1.txt -o PathFile1.txt
 #include "paths/PathsCommand.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@
 
 #include "drawing/MapDrawing.h"
 #include "drawing/WalkFile.h"
+#include "editor/EditorPage.h"
 #include "findings/Finding.h"
 #include "navigation/NavigationState.h"
 #include "paths/Arguments.h"
@@ -30,6 +33,7 @@
 #include "paths/Workbench.h"
 #include "pellam/Command.h"
 #include "platform/StdPlatform.h"
+#include "support/Text.h"
 #include "pellam/Files.h"
 
 namespace pellam::paths {
@@ -170,6 +174,12 @@ struct ShowArgs {
   std::vector<std::string> routes;
 };
 
+// An output named *.html or *.htm is the editor's page; any other, the SVG picture.
+bool IsPage(const std::string& out) {
+  const std::string extension = LowerAscii(std::filesystem::path(out).extension().string());
+  return extension == ".html" || extension == ".htm";
+}
+
 int Show(ShowArgs& a) {
   if (!a.zone.Resolve("show")) return kExitUsage;
   ShowOptions options;
@@ -198,9 +208,12 @@ int Show(ShowArgs& a) {
                 << (walk.samples.empty() ? "" : " in this zone") << "; no walk is drawn\n";
     }
   }
-  const std::string svg = drawing::DrawSvg(MapOfPathFile(*input, options));
+  drawing::Map map = MapOfPathFile(*input, options);
+  const std::string text =
+      IsPage(a.out) ? editor::EditorPage({std::move(map), std::filesystem::path(input->file).filename().string(), kSlots})
+                    : drawing::DrawSvg(map);
   std::string reason;
-  if (!cli::WriteFileBytes(a.out, svg, &reason)) {
+  if (!cli::WriteFileBytes(a.out, text, &reason)) {
     std::cerr << "pellam paths show: " << CannotWrite(a.out, reason) << "\n";
     return kExitFailed;
   }
@@ -317,15 +330,20 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
   r->callback([route, &exit_code] { exit_code = RouteCommand(*route); });
 
   auto show = std::make_shared<ShowArgs>();
-  auto* s = paths->add_subcommand("show", "draw a path file, its zone's circuit and routes as SVG");
+  auto* s = paths->add_subcommand(
+      "show", "draw a path file, its zone's circuit and routes as SVG, or as an editor page (HTML)");
   s->add_option("file", show->file, "path file")->required()->type_name("FILE");
-  s->add_option("-o,--output", show->out, "the SVG file to write")->required()->type_name("OUT.svg");
+  s->add_option("-o,--output", show->out, "the SVG picture to write, or with a name ending .html the editor page")
+      ->required()
+      ->type_name("OUT.svg|OUT.html");
   AddZoneAndLevel(s, show->zone);
   s->add_option("--route", show->routes, "also draw the route between two positions (repeatable)")
       ->type_name("X1,Y1:X2,Y2");
   s->add_option("--walk", show->walk,
                 "draw a walk: 'pellam play --json' output or a timeline of position events (JSON lines)")
       ->type_name("FILE.jsonl");
+  s->footer("The editor page needs only a browser: pan, zoom, switch layers, move and delete\n"
+            "points and edges, add edges, join pieces, and export the edited tree as a path file.");
   s->callback([show, &exit_code] { exit_code = Show(*show); });
 
   auto merge = std::make_shared<MergeArgs>();

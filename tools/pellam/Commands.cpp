@@ -2,6 +2,8 @@
 
 #include "paths/PathsCommand.h"
 #include "play/PlayCommand.h"
+#include "reference/ReferenceCommand.h"
+#include "sim/SimCommand.h"
 
 namespace pellam::cli {
 
@@ -10,6 +12,8 @@ std::span<const AddCommand> Commands() {
   static constexpr AddCommand kCommands[] = {
       play::AddPlayCommand,
       paths::AddPathsCommand,
+      sim::AddSimCommand,
+      reference::AddReferenceCommand,
   };
   return kCommands;
 }

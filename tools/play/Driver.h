@@ -5,8 +5,11 @@
 // built shared library loaded from a file and driven through its exports.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "play/Why.h"
 
 namespace pellam::play {
 
@@ -37,6 +40,9 @@ class Driver {
   // in-process engine records them, and a loaded library's boxes are caught
   // as they are raised, never shown.
   virtual std::vector<std::string> TakeMessageBoxes() = 0;
+  // What decided the last Ordre and what the library knew then: only the
+  // engine in this process can tell (a loaded library's exports do not).
+  virtual std::optional<Why> LastWhy() const { return std::nullopt; }
 };
 
 // The engine in this process, on a manual clock that only the waits move.

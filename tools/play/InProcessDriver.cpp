@@ -1,12 +1,15 @@
 // The engine in this process on a manual clock: an hour of session time costs
 // only the calls it makes.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/Engine.h"
 #include "play/Driver.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "platform/ManualPlatform.h"
+#include "play/Why.h"
 
 namespace pellam::play {
 namespace {
@@ -26,7 +29,12 @@ class InProcessDriver : public Driver {
   }
 
   void SaisieInfo(int32_t value) override { boundary::SaisieInfo(*engine_, value); }
-  std::string Ordre() override { return boundary::Ordre(*engine_); }
+  std::string Ordre() override {
+    DecidedState before = ReadDecidedState(*engine_);
+    std::string order = boundary::Ordre(*engine_);
+    last_why_ = ReadWhy(*engine_, std::move(before));
+    return order;
+  }
   std::string Tooltip() override { return boundary::Tooltip(*engine_); }
   void RegisterPathPoint() override { boundary::RegisterPathPoint(*engine_); }
   void SavePathTree() override { boundary::SavePathTree(*engine_); }
@@ -40,6 +48,8 @@ class InProcessDriver : public Driver {
   }
 
   bool RealTime() const override { return false; }
+
+  std::optional<Why> LastWhy() const override { return last_why_; }
 
   std::vector<std::string> TakeMessageBoxes() override {
     Collect();
@@ -58,6 +68,7 @@ class InProcessDriver : public Driver {
   double now_ = ManualPlatform::kDefaultStart;
   int64_t elapsed_ms_ = 0;
   std::vector<std::string> boxes_;
+  std::optional<Why> last_why_;
   std::unique_ptr<ManualPlatform> platform_;
   std::unique_ptr<Engine> engine_;
 };

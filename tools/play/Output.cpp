@@ -23,6 +23,12 @@ std::string Counted(int64_t n, const std::string& thing) {
   return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
 }
 
+// "W9: the target lacks Malédiction d'agonie".
+std::string RuleText(const std::string& rule, const std::string& reason) {
+  if (rule.empty()) return "(nothing recorded: the call failed)";
+  return rule + ": " + reason;
+}
+
 std::string EdgeText(const PathEdge& e) {
   return std::to_string(e.slot) + ": " + std::to_string(e.x1) + ", " + std::to_string(e.y1) + " -> " +
          std::to_string(e.x2) + ", " + std::to_string(e.y2);
@@ -36,9 +42,14 @@ class TextOutput : public Output {
     if (!title.empty()) out_ << "== " << title << " ==\n" << std::flush;
   }
 
-  void Order(int64_t t, int, const DecodedOrder& order, const SentState*) override {
+  void Order(int64_t t, int, const DecodedOrder& order, const SentState*, const Why* why) override {
     Head(t, "ordre") << Cp1252ToUtf8Text(order.framed) << "\n";
-    Indent() << "= " << Describe(order) << "\n" << std::flush;
+    Indent() << "= " << Describe(order) << "\n";
+    if (why) {
+      Indent() << "why " << RuleText(why->rule, why->reason) << "\n";
+      Indent() << "state " << StateLine(why->state) << "\n";
+    }
+    out_ << std::flush;
   }
 
   void Tooltip(int64_t t, int, const std::string& text, bool asked) override {
@@ -81,6 +92,7 @@ class TextOutput : public Output {
     for (const QuietOrder& o : orders) {
       Indent() << o.count << " x " << Cp1252ToUtf8Text(o.order.framed) << "\n";
       Indent() << "= " << Describe(o.order) << "\n";
+      for (const RuleCount& r : o.rules) Indent() << "  " << r.count << " x why " << RuleText(r.rule, r.reason) << "\n";
       for (const auto& [text, count] : o.tooltips) {
         Indent() << "  " << count << " x tooltip " << Cp1252ToUtf8Text(WithoutTrailingSpaces(text)) << "\n";
       }
@@ -162,13 +174,24 @@ Json StateJson(const SentState& state) {
   return out;
 }
 
+// The library's view when it decided; null before its first player record.
+Json DecidedStateJson(const DecidedState& s) {
+  if (!s.player) return nullptr;
+  Json target = nullptr;
+  if (s.target) target = {{"name", s.target_name}, {"hp", s.target_hp}, {"maxhp", s.target_maxhp}};
+  return {{"hp", s.hp},       {"maxhp", s.maxhp},       {"power_kind", s.power_kind},
+          {"power", s.power}, {"maxpower", s.maxpower}, {"target", target},
+          {"x", s.x},         {"y", s.y},               {"zone", s.zone},
+          {"combat", s.combat}};
+}
+
 class JsonOutput : public Output {
  public:
   JsonOutput(std::ostream& out, bool verbose) : out_(out), verbose_(verbose) {}
 
   void Title(const std::string& title) override { Write({{"event", "session"}, {"title", title}}); }
 
-  void Order(int64_t t, int line, const DecodedOrder& order, const SentState* state) override {
+  void Order(int64_t t, int line, const DecodedOrder& order, const SentState* state, const Why* why) override {
     Json event = Head(t, line, "ordre");
     event["framed"] = Cp1252ToUtf8Text(order.framed);
     event["order"] = Cp1252ToUtf8Text(order.body);
@@ -176,6 +199,11 @@ class JsonOutput : public Output {
     event["commands"] = CommandsAsJson(order.commands);
     event["text"] = Describe(order);
     if (state) event.update(StateJson(*state));
+    if (why) {
+      event["rule"] = why->rule;
+      event["reason"] = why->reason;
+      event["state"] = DecidedStateJson(why->state);
+    }
     Write(event);
   }
 
@@ -231,6 +259,12 @@ class JsonOutput : public Output {
                     {"commands", CommandsAsJson(o.order.commands)},
                     {"text", Describe(o.order)},
                     {"tooltips", Json::array()}};
+      if (!o.rules.empty()) {
+        entry["rules"] = Json::array();
+        for (const RuleCount& r : o.rules) {
+          entry["rules"].push_back({{"count", r.count}, {"rule", r.rule}, {"reason", r.reason}});
+        }
+      }
       for (const auto& [text, count] : o.tooltips) {
         Json tooltip = {{"count", count}};
         tooltip.update(TooltipJson(text));

@@ -13,6 +13,7 @@
 
 #include "play/OrderDecoder.h"
 #include "play/SentState.h"
+#include "play/Why.h"
 
 namespace pellam::play {
 
@@ -29,12 +30,21 @@ struct EdgeList {
   std::string warning;   // why the file is no path file; no edges then
 };
 
+// A rule that decided orders of a quiet run, and how many.
+struct RuleCount {
+  std::string rule;    // UTF-8
+  std::string reason;  // UTF-8
+  int64_t count = 0;
+};
+
 // A distinct order of a quiet run, how often it came, and the tooltips that
-// followed it (each distinct message and its count, in order of appearance).
+// followed it (each distinct message and its count, in order of appearance);
+// with --why, the rules that decided it, likewise.
 struct QuietOrder {
   DecodedOrder order;
   int64_t count = 0;
   std::vector<std::pair<std::string, int64_t>> tooltips;  // as returned, Windows-1252
+  std::vector<RuleCount> rules;
 };
 
 // What a whole session did, for its closing summary.
@@ -53,8 +63,10 @@ class Output {
  public:
   virtual ~Output() = default;
   virtual void Title(const std::string& title_utf8) = 0;
-  // `state`: what the session last sent (none before any record).
-  virtual void Order(int64_t t_ms, int line, const DecodedOrder& order, const SentState* state = nullptr) = 0;
+  // `state`: what the session last sent (none before any record); `why`: what
+  // decided the order (only with --why).
+  virtual void Order(int64_t t_ms, int line, const DecodedOrder& order, const SentState* state = nullptr,
+                     const Why* why = nullptr) = 0;
   // The text as returned (Windows-1252), twelve trailing spaces included.
   virtual void Tooltip(int64_t t_ms, int line, const std::string& text, bool asked) = 0;
   virtual void MessageBox(int64_t t_ms, const std::string& text) = 0;

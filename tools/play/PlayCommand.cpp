@@ -3,6 +3,7 @@
 //
 //   pellam play examples/warlock-durotar.session
 //   pellam play --json examples/hunter-pet.session
+//   pellam play --why examples/warlock-durotar.session   (what decided each order)
 //   pellam play --library build/libpellam.so tests/tools/play/library-smoke.session
 //   pellam play --check examples/*.session           (compare with NAME.expected)
 //   pellam play --update-expected examples/*.session (rewrite NAME.expected)
@@ -44,6 +45,7 @@ struct PlayOptions {
   bool update = false;
   bool keep = false;
   bool strict = false;
+  bool why = false;
 };
 
 std::string ExpectedPath(const std::string& session) {
@@ -108,6 +110,7 @@ int PlayOne(const PlayOptions& o, const std::string& path) {
   RunOptions options;
   options.scratch_dir = o.scratch;
   options.keep_scratch = o.keep || !o.scratch.empty();
+  options.why = o.why;
   if (!o.library.empty() && cli::IsTerminal(stderr)) options.progress = Progress(fs::path(path).filename().string());
   const RunResult result = RunSession(session, *driver, *output, options);
   if (o.keep) std::cerr << "pellam play: " << path << ": files left in " << result.scratch_dir << "\n";
@@ -136,6 +139,15 @@ int PlayOne(const PlayOptions& o, const std::string& path) {
 int Play(const PlayOptions& o) {
   if ((o.check || o.update) && o.json) {
     std::cerr << "pellam play: expected files hold the text output; --json cannot be checked\n";
+    return kExitUsage;
+  }
+  if (o.why && !o.library.empty()) {
+    std::cerr << "pellam play: --why needs the engine in this program: a library loaded with --library "
+                 "tells only its orders\n";
+    return kExitUsage;
+  }
+  if (o.why && (o.check || o.update)) {
+    std::cerr << "pellam play: expected files hold the output without --why; --why cannot be checked\n";
     return kExitUsage;
   }
   if (o.check && o.update) {
@@ -184,6 +196,9 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
       ->type_name("PATH");
   play->add_flag("--json", o->json, "one JSON object per line");
   play->add_flag("--verbose", o->verbose, "also show every information line sent");
+  play->add_flag("--why", o->why,
+                 "show what decided each order (the rule, its reason) and what the library knew then "
+                 "(not with --library)");
   play->add_flag("--check", o->check, "compare the text output with SESSION's .expected file");
   play->add_flag("--update-expected", o->update, "write the text output to SESSION's .expected file");
   play->add_flag("--keep", o->keep, "keep the scratch directory (its path goes to stderr)");

@@ -6,12 +6,15 @@
 #include <stdexcept>
 
 #include "encoder/Encoder.h"
+#include "intake/RecordLayouts.h"
+#include "intake/TextChunks.h"
 #include "play/Session.h"
 
 namespace pellam::play {
 namespace {
 
 namespace enc = pellam::encoder;
+using layout::FieldOf;
 
 enum class Kind {
   kNumber,    // a whole number of `width` digits
@@ -72,25 +75,30 @@ class Resolver {
     Fail(field, "\"" + value + "\" is not a flag: yes or no (or on/off, true/false, 1/0)");
   }
 
-  int64_t Power(const std::string& field, const std::string& value) const {
+  int64_t Power(const std::string& field, const std::string& value, int width) const {
     static const std::array<std::pair<std::string_view, int>, 4> kKinds = {{
         {"mana", 0}, {"rage", 1}, {"focus", 2}, {"energy", 3}}};
     for (const auto& [word, n] : kKinds) {
       if (value == word) return n;
     }
-    return Number(field, value, 1);
+    return Number(field, value, width);
   }
 
-  int64_t Text(const std::string& field, const std::string& value) const {
+  // A text field of `width` digits (a game text's index), or a creature named
+  // by its text.
+  int64_t Text(const std::string& field, const std::string& value, int width) const {
     if (value.empty()) return 0;
-    if (value[0] == '#') return Number(field, value.substr(1), 2);
+    if (value[0] == '#') return Number(field, value.substr(1), width);
     const auto bytes = Utf8ToCp1252(value);
     if (!bytes) Fail(field, "\"" + value + "\" has a character outside Windows-1252");
     const int32_t index = texts_.Find(*bytes);
     if (index == 0) {
       Fail(field, "\"" + value + "\" is not in the table of game texts (add it to the save file, or write #index)");
     }
-    if (index >= Limit(2)) Fail(field, "\"" + value + "\" has index " + std::to_string(index) + ", beyond 2 digits");
+    if (index >= Limit(width)) {
+      Fail(field, "\"" + value + "\" has index " + std::to_string(index) + ", beyond " + std::to_string(width) +
+                      " digits");
+    }
     return index;
   }
 
@@ -99,8 +107,8 @@ class Resolver {
       case Kind::kNumber: return Number(field, value, width);
       case Kind::kFlag: return Flag(field, value);
       case Kind::kText:
-      case Kind::kCreature: return Text(field, value);
-      case Kind::kPower: return Power(field, value);
+      case Kind::kCreature: return Text(field, value, width);
+      case Kind::kPower: return Power(field, value, width);
     }
     return 0;
   }
@@ -133,139 +141,41 @@ class Resolver {
 
 using Fields = std::map<std::string, std::string>;
 
+// How a script writes a field, by what the field holds.
+Kind KindOf(layout::Kind kind) {
+  switch (kind) {
+    case layout::Kind::kCreature:
+    case layout::Kind::kSlot: return Kind::kCreature;
+    case layout::Kind::kText: return Kind::kText;
+    case layout::Kind::kFlagNonZero:
+    case layout::Kind::kFlagOne: return Kind::kFlag;
+    case layout::Kind::kPowerKind: return Kind::kPower;
+    default: return Kind::kNumber;
+  }
+}
+
+// The other name a script may give a field ("power" for a creature's mana;
+// the profile's own "power" field is its power kind, and it has no mana).
+std::string_view AliasOf(std::string_view name) {
+  if (name == "mana") return "power";
+  if (name == "maxmana") return "maxpower";
+  if (name == "ranged") return "wand";
+  return "";
+}
+
+// The fields of a record with a fixed layout, as the layout names them.
 template <class R>
-void AddCastDefs(std::vector<Def<R>>& defs) {
-  defs.push_back({"cast", "", Kind::kText, 2, [](R& r, int64_t v) { r.cast.cast_spell = static_cast<int32_t>(v); }});
-  defs.push_back({"castrank", "", Kind::kText, 2, [](R& r, int64_t v) { r.cast.cast_rank = static_cast<int32_t>(v); }});
-  defs.push_back({"caststart", "", Kind::kNumber, 5, [](R& r, int64_t v) { r.cast.cast_value1 = v; }});
-  defs.push_back({"castend", "", Kind::kNumber, 5, [](R& r, int64_t v) { r.cast.cast_value2 = v; }});
-  defs.push_back({"channel", "", Kind::kText, 2, [](R& r, int64_t v) { r.cast.channel_spell = static_cast<int32_t>(v); }});
-  defs.push_back({"channelrank", "", Kind::kText, 2, [](R& r, int64_t v) { r.cast.channel_rank = static_cast<int32_t>(v); }});
-  defs.push_back({"channelstart", "", Kind::kNumber, 5, [](R& r, int64_t v) { r.cast.channel_value1 = v; }});
-  defs.push_back({"channelend", "", Kind::kNumber, 5, [](R& r, int64_t v) { r.cast.channel_value2 = v; }});
-}
-
-#define PELLAM_SET(R, member) [](R& r, int64_t v) { r.member = static_cast<decltype(r.member)>(v); }
-
-const std::vector<Def<enc::PlayerProfile>>& ProfileDefs() {
-  using R = enc::PlayerProfile;
-  static const std::vector<Def<R>> defs = {
-      {"name", "", Kind::kCreature, 2, PELLAM_SET(R, id)},
-      {"class", "", Kind::kText, 2, PELLAM_SET(R, class_text)},
-      {"race", "", Kind::kText, 2, PELLAM_SET(R, race_text)},
-      {"level", "", Kind::kNumber, 1, PELLAM_SET(R, level)},
-      {"maxhp", "", Kind::kNumber, 3, PELLAM_SET(R, max_hp)},
-      {"power", "", Kind::kPower, 1, PELLAM_SET(R, power_kind)},
-      {"maxmana", "maxpower", Kind::kNumber, 3, PELLAM_SET(R, max_power)},
-      {"a", "", Kind::kNumber, 5, PELLAM_SET(R, profile_a)},
-      {"b", "", Kind::kNumber, 4, PELLAM_SET(R, profile_b)},
-      {"c", "", Kind::kNumber, 4, PELLAM_SET(R, profile_c)},
-      {"text", "", Kind::kText, 2, PELLAM_SET(R, profile_text)},
-      {"zone", "", Kind::kText, 2, PELLAM_SET(R, zone_text)},
-      {"dead", "", Kind::kFlag, 1, PELLAM_SET(R, is_dead)},
-  };
-  return defs;
-}
-
-const std::vector<Def<enc::PlayerStatus>>& PlayerDefs() {
-  using R = enc::PlayerStatus;
+const std::vector<Def<R>>& DefsOf() {
   static const std::vector<Def<R>> defs = [] {
-    std::vector<Def<R>> d = {
-        {"name", "", Kind::kCreature, 2, PELLAM_SET(R, id)},
-        {"hp", "", Kind::kNumber, 3, PELLAM_SET(R, hp)},
-        {"mana", "power", Kind::kNumber, 3, PELLAM_SET(R, power)},
-        {"combo", "", Kind::kNumber, 1, PELLAM_SET(R, combo_points)},
-        {"flaga", "", Kind::kFlag, 1, PELLAM_SET(R, flag_a)},
-        {"flagb", "", Kind::kFlag, 1, PELLAM_SET(R, flag_b)},
-        {"combat", "", Kind::kFlag, 1, PELLAM_SET(R, in_combat)},
-        {"x", "", Kind::kNumber, 3, PELLAM_SET(R, x)},
-        {"y", "", Kind::kNumber, 3, PELLAM_SET(R, y)},
-        {"target", "", Kind::kCreature, 2, PELLAM_SET(R, target_id)},
-        {"flagc", "", Kind::kFlag, 1, PELLAM_SET(R, flag_c)},
-        {"shooting", "", Kind::kFlag, 1, PELLAM_SET(R, shooting)},
-        {"outofrange", "", Kind::kFlag, 1, PELLAM_SET(R, out_of_range)},
-        {"turn", "", Kind::kFlag, 1, PELLAM_SET(R, turn_requested)},
-        {"tooclose", "", Kind::kFlag, 1, PELLAM_SET(R, too_close)},
-        {"corpsex", "", Kind::kNumber, 3, PELLAM_SET(R, corpse_x)},
-        {"corpsey", "", Kind::kNumber, 3, PELLAM_SET(R, corpse_y)},
-    };
-    AddCastDefs(d);
+    std::vector<Def<R>> d;
+    for (const auto& named : enc::NamedFields<R>()) {
+      const layout::Field& f = *named.field;
+      d.push_back({f.name, AliasOf(f.name), KindOf(f.kind), f.width, named.set});
+    }
     return d;
   }();
   return defs;
 }
-
-const std::vector<Def<enc::TargetStatus>>& TargetDefs() {
-  using R = enc::TargetStatus;
-  static const std::vector<Def<R>> defs = [] {
-    std::vector<Def<R>> d = {
-        {"name", "", Kind::kCreature, 2, PELLAM_SET(R, id)},
-        {"hp", "", Kind::kNumber, 2, PELLAM_SET(R, hp)},
-        {"maxhp", "", Kind::kNumber, 2, PELLAM_SET(R, max_hp)},
-        {"mana", "power", Kind::kNumber, 2, PELLAM_SET(R, power)},
-        {"target", "", Kind::kCreature, 2, PELLAM_SET(R, target_id)},
-        {"combat", "", Kind::kFlag, 1, PELLAM_SET(R, in_combat)},
-        {"drop", "", Kind::kFlag, 1, PELLAM_SET(R, drop_target)},
-    };
-    AddCastDefs(d);
-    return d;
-  }();
-  return defs;
-}
-
-const std::vector<Def<enc::PetStatus>>& PetDefs() {
-  using R = enc::PetStatus;
-  static const std::vector<Def<R>> defs = [] {
-    std::vector<Def<R>> d = {
-        {"name", "", Kind::kCreature, 2, PELLAM_SET(R, id)},
-        {"hp", "", Kind::kNumber, 3, PELLAM_SET(R, hp)},
-        {"maxhp", "", Kind::kNumber, 3, PELLAM_SET(R, max_hp)},
-        {"mana", "power", Kind::kNumber, 3, PELLAM_SET(R, power)},
-        {"maxmana", "maxpower", Kind::kNumber, 3, PELLAM_SET(R, max_power)},
-        {"target", "", Kind::kCreature, 2, PELLAM_SET(R, target_id)},
-        {"combat", "", Kind::kFlag, 1, PELLAM_SET(R, in_combat)},
-        {"happiness", "", Kind::kNumber, 1, PELLAM_SET(R, happiness)},
-    };
-    AddCastDefs(d);
-    return d;
-  }();
-  return defs;
-}
-
-const std::vector<Def<enc::PartyMember>>& PartyDefs() {
-  using R = enc::PartyMember;
-  static const std::vector<Def<R>> defs = [] {
-    std::vector<Def<R>> d = {
-        {"name", "", Kind::kCreature, 2, PELLAM_SET(R, id)},
-        {"position", "", Kind::kNumber, 1, PELLAM_SET(R, position)},
-        {"hp", "", Kind::kNumber, 3, PELLAM_SET(R, hp)},
-        {"maxhp", "", Kind::kNumber, 3, PELLAM_SET(R, max_hp)},
-        {"mana", "power", Kind::kNumber, 3, PELLAM_SET(R, power)},
-        {"maxmana", "maxpower", Kind::kNumber, 3, PELLAM_SET(R, max_power)},
-        {"combat", "", Kind::kFlag, 1, PELLAM_SET(R, in_combat)},
-        {"x", "", Kind::kNumber, 3, PELLAM_SET(R, x)},
-        {"y", "", Kind::kNumber, 3, PELLAM_SET(R, y)},
-    };
-    AddCastDefs(d);
-    return d;
-  }();
-  return defs;
-}
-
-const std::vector<Def<enc::Inventory>>& InventoryDefs() {
-  using R = enc::Inventory;
-  static const std::vector<Def<R>> defs = {
-      {"shards", "", Kind::kNumber, 1, PELLAM_SET(R, soul_shards)},
-      {"ranged", "wand", Kind::kNumber, 1, PELLAM_SET(R, ranged_equipped)},
-      {"healthstones", "", Kind::kNumber, 1, PELLAM_SET(R, healthstones)},
-      {"gems", "", Kind::kNumber, 1, PELLAM_SET(R, mana_gems)},
-      {"lootx", "", Kind::kNumber, 2, PELLAM_SET(R, loot_x)},
-      {"lootn", "", Kind::kNumber, 2, PELLAM_SET(R, loot_n)},
-  };
-  return defs;
-}
-
-#undef PELLAM_SET
 
 // Field names a record accepts besides those of its table.
 const std::set<std::string>& ExtraFields(const std::string& keyword) {
@@ -317,17 +227,24 @@ void CheckNames(const std::vector<Def<R>>& defs, const std::string& keyword, con
   }
 }
 
+// Aura names, each with an optional "@rank": a text for a buff, a digit for a
+// debuff, in the widths of the list's entry.
 std::vector<enc::AuraEntry> AuraList(const Resolver& r, const std::string& field, const std::string& value,
                                      bool debuff) {
+  constexpr std::span<const layout::Field> buff_entry = FieldOf(layout::kAuras, "buffs").entry;
+  constexpr std::span<const layout::Field> debuff_entry = FieldOf(layout::kAuras, "debuffs").entry;
+  const layout::Field& name_field = debuff ? FieldOf(debuff_entry, "name") : FieldOf(buff_entry, "name");
+  const layout::Field& rank_field = debuff ? FieldOf(debuff_entry, "rank") : FieldOf(buff_entry, "rank");
   std::vector<enc::AuraEntry> out;
   for (const std::string& item : Resolver::List(value)) {
     enc::AuraEntry entry;
     const std::size_t at = item.rfind('@');
     const std::string name = at == std::string::npos ? item : item.substr(0, at);
-    entry.name = static_cast<int32_t>(r.Text(field, name));
+    entry.name = static_cast<int32_t>(r.Text(field, name, name_field.width));
     if (at != std::string::npos) {
       const std::string rank = item.substr(at + 1);
-      entry.rank = static_cast<int32_t>(debuff ? r.Number(field, rank, 1) : r.Text(field, rank));
+      entry.rank = static_cast<int32_t>(debuff ? r.Number(field, rank, rank_field.width)
+                                               : r.Text(field, rank, rank_field.width));
     }
     out.push_back(entry);
   }
@@ -336,18 +253,11 @@ std::vector<enc::AuraEntry> AuraList(const Resolver& r, const std::string& field
 
 // What the library makes of one chunk, so that later steps can name the text.
 void ApplyChunk(TextTable& texts, const enc::StringChunk& c) {
-  if (c.chunk < 1 || c.chunk > c.chunk_count || c.index < 1 || c.index > TextTable::kSize) return;
-  std::string chunk = c.bytes.substr(0, std::min<std::size_t>(c.bytes.find('\0'), 33));
+  if (c.index < 1 || c.index > TextTable::kSize) return;
+  // The library reads the codes up to a 0 or a full chunk.
+  const std::size_t length = std::min<std::size_t>(c.bytes.find('\0'), layout::kChunkLength);
   std::string entry = texts.At(c.index);
-  const auto before = static_cast<std::size_t>(c.chunk - 1) * 33;
-  const auto need = static_cast<std::size_t>(c.chunk_count - 1) * 33;
-  if (entry.size() < need) entry.resize(need + 1, ' ');
-  if (c.chunk == c.chunk_count) {
-    entry = entry.substr(0, before) + chunk;
-  } else {
-    if (entry.size() < before + 33) entry.resize(before + 33, ' ');
-    for (std::size_t i = 0; i < 33; ++i) entry[before + i] = i < chunk.size() ? chunk[i] : ' ';
-  }
+  PutTextChunk(entry, c.chunk, c.chunk_count, c.bytes.substr(0, length));
   texts.Set(c.index, entry);
 }
 
@@ -390,7 +300,7 @@ SentState RecordBuilder::CurrentState(int line, const TextTable& texts) const {
   // A creature's id; none for a name the table no longer holds (after a restart).
   auto id_of = [&](const std::string& name) -> std::optional<int64_t> {
     try {
-      return r.Text("name", name);
+      return r.Text("name", name, layout::kIdDigits);
     } catch (const ScriptError&) {
       return std::nullopt;
     }
@@ -413,30 +323,30 @@ SentState RecordBuilder::CurrentState(int line, const TextTable& texts) const {
   const Fields& player = *player_record;
   PlayerState p;
   p.name = ShownText(player_name->second, texts);
-  p.x = CarriedNumber(PlayerDefs(), player, "x", r);
-  p.y = CarriedNumber(PlayerDefs(), player, "y", r);
-  p.hp = CarriedNumber(PlayerDefs(), player, "hp", r);
-  p.power = CarriedNumber(PlayerDefs(), player, "mana", r);
-  p.combat = CarriedNumber(PlayerDefs(), player, "combat", r) != 0;
+  p.x = CarriedNumber(DefsOf<enc::PlayerStatus>(), player, "x", r);
+  p.y = CarriedNumber(DefsOf<enc::PlayerStatus>(), player, "y", r);
+  p.hp = CarriedNumber(DefsOf<enc::PlayerStatus>(), player, "hp", r);
+  p.power = CarriedNumber(DefsOf<enc::PlayerStatus>(), player, "mana", r);
+  p.combat = CarriedNumber(DefsOf<enc::PlayerStatus>(), player, "combat", r) != 0;
   static constexpr const char* kPowerKinds[] = {"mana", "rage", "focus", "energy"};
   p.power_kind = kPowerKinds[0];
   if (const Fields* profile = record_of("profile", player_id)) {
-    p.zone = ShownText(Carried(ProfileDefs(), *profile, "zone"), texts);
-    p.maxhp = CarriedNumber(ProfileDefs(), *profile, "maxhp", r);
-    p.maxpower = CarriedNumber(ProfileDefs(), *profile, "maxmana", r);
-    p.dead = CarriedNumber(ProfileDefs(), *profile, "dead", r) != 0;
-    const int64_t kind = CarriedNumber(ProfileDefs(), *profile, "power", r);
+    p.zone = ShownText(Carried(DefsOf<enc::PlayerProfile>(), *profile, "zone"), texts);
+    p.maxhp = CarriedNumber(DefsOf<enc::PlayerProfile>(), *profile, "maxhp", r);
+    p.maxpower = CarriedNumber(DefsOf<enc::PlayerProfile>(), *profile, "maxmana", r);
+    p.dead = CarriedNumber(DefsOf<enc::PlayerProfile>(), *profile, "dead", r) != 0;
+    const int64_t kind = CarriedNumber(DefsOf<enc::PlayerProfile>(), *profile, "power", r);
     p.power_kind = kind < 4 ? kPowerKinds[kind] : std::to_string(kind);
   }
   state.player = p;
 
-  const std::string target_name = Carried(PlayerDefs(), player, "target");
+  const std::string target_name = Carried(DefsOf<enc::PlayerStatus>(), player, "target");
   if (!target_name.empty()) {
     TargetState target;
     target.name = ShownText(target_name, texts);
     if (const Fields* record = record_of("target", id_of(target_name))) {
-      target.hp = CarriedNumber(TargetDefs(), *record, "hp", r);
-      target.maxhp = CarriedNumber(TargetDefs(), *record, "maxhp", r);
+      target.hp = CarriedNumber(DefsOf<enc::TargetStatus>(), *record, "hp", r);
+      target.maxhp = CarriedNumber(DefsOf<enc::TargetStatus>(), *record, "maxhp", r);
     }
     state.target = target;
   }
@@ -511,31 +421,35 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
   std::vector<BuiltLine> out;
   try {
     if (keyword == "profile") {
-      CheckNames(ProfileDefs(), keyword, given, r);
-      auto rec = Fill(ProfileDefs(), fields, r);
+      CheckNames(DefsOf<enc::PlayerProfile>(), keyword, given, r);
+      auto rec = Fill(DefsOf<enc::PlayerProfile>(), fields, r);
       if (const auto it = fields.find("values"); it != fields.end()) {
+        constexpr const layout::Field& values = FieldOf(layout::kPlayerProfile, "values");
         const auto items = Resolver::List(it->second);
-        if (items.size() > 12) r.Fail("values", "at most 12 values");
+        if (items.size() > rec.profile_values.size()) {
+          r.Fail("values", "at most " + std::to_string(values.repeat) + " values");
+        }
         for (std::size_t i = 0; i < items.size(); ++i) {
-          rec.profile_values[i] = static_cast<int32_t>(r.Number("values", items[i], 2));
+          rec.profile_values[i] = static_cast<int32_t>(r.Number("values", items[i], values.width));
         }
       }
       out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
     } else if (keyword == "player") {
-      out.push_back(from_table(PlayerDefs()));
+      out.push_back(from_table(DefsOf<enc::PlayerStatus>()));
     } else if (keyword == "target") {
-      out.push_back(from_table(TargetDefs()));
+      out.push_back(from_table(DefsOf<enc::TargetStatus>()));
     } else if (keyword == "pet") {
-      out.push_back(from_table(PetDefs()));
+      out.push_back(from_table(DefsOf<enc::PetStatus>()));
     } else if (keyword == "party") {
-      out.push_back(from_table(PartyDefs()));
+      out.push_back(from_table(DefsOf<enc::PartyMember>()));
     } else if (keyword == "inventory") {
-      out.push_back(from_table(InventoryDefs()));
+      out.push_back(from_table(DefsOf<enc::Inventory>()));
     } else if (keyword == "auras") {
       static const std::vector<Def<enc::Auras>> none;
       CheckNames(none, keyword, given, r);
+      constexpr auto& L = layout::kAuras;
       enc::Auras rec;
-      rec.id = static_cast<int32_t>(r.Text("name", fields["name"]));
+      rec.id = static_cast<int32_t>(r.Text("name", fields["name"], FieldOf(L, "name").width));
       if (const auto it = fields.find("type"); it != fields.end()) {
         const int64_t type = r.Number("type", it->second, 1);
         if (type != 4 && type != 7 && type != 9) r.Fail("type", "an aura record is of type 4, 7 or 9");
@@ -544,35 +458,47 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
       rec.buffs = AuraList(r, "buffs", fields["buffs"], false);
       rec.debuffs = AuraList(r, "debuffs", fields["debuffs"], true);
       if (const auto it = fields.find("nbuffs"); it != fields.end()) {
-        rec.buff_count = static_cast<int32_t>(r.Number("nbuffs", it->second, 1));
+        rec.buff_count = static_cast<int32_t>(r.Number("nbuffs", it->second, FieldOf(L, "nbuffs").width));
       }
       if (const auto it = fields.find("ndebuffs"); it != fields.end()) {
-        rec.debuff_count = static_cast<int32_t>(r.Number("ndebuffs", it->second, 1));
+        rec.debuff_count = static_cast<int32_t>(r.Number("ndebuffs", it->second, FieldOf(L, "ndebuffs").width));
       }
       const int32_t nb = rec.buff_count >= 0 ? rec.buff_count : static_cast<int32_t>(rec.buffs.size());
       const int32_t nd = rec.debuff_count >= 0 ? rec.debuff_count : static_cast<int32_t>(rec.debuffs.size());
-      if (nb > 16) r.Fail("buffs", "at most 16 auras on one record");
-      if (nb + nd > 16) r.Fail("debuffs", "buffs and debuffs together are at most 16");
+      // The two lists share the creature's aura slots.
+      const int32_t slots = FieldOf(L, "buffs").repeat;
+      if (nb > slots) r.Fail("buffs", "at most " + std::to_string(slots) + " auras on one record");
+      if (nb + nd > slots) r.Fail("debuffs", "buffs and debuffs together are at most " + std::to_string(slots));
       out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
     } else if (keyword == "bindings") {
       static const std::vector<Def<enc::Bindings>> none;
       CheckNames(none, keyword, given, r);
+      constexpr auto& L = layout::kBindings;
+      constexpr std::span<const layout::Field> pair = FieldOf(L, "pairs").entry;
+      // The pairs that fit in a line's payload after the name and start.
+      constexpr auto kMostPairs =
+          static_cast<std::size_t>((enc::kMaxPayload - layout::Digits(L)) / layout::Digits(pair));
       enc::Bindings rec;
-      rec.id = static_cast<int32_t>(r.Text("name", fields["name"]));
-      rec.start = static_cast<int32_t>(r.Number("start", fields.count("start") ? fields["start"] : "1", 2));
+      rec.id = static_cast<int32_t>(r.Text("name", fields["name"], FieldOf(L, "name").width));
+      rec.start = static_cast<int32_t>(
+          r.Number("start", fields.count("start") ? fields["start"] : "1", FieldOf(L, "start").width));
       for (const std::string& item : Resolver::List(fields["pairs"])) {
         const std::size_t colon = item.find(':');
         if (colon == std::string::npos) r.Fail("pairs", "\"" + item + "\" is not a pair a:b");
-        rec.pairs.emplace_back(static_cast<int32_t>(r.Number("pairs", item.substr(0, colon), 2)),
-                               static_cast<int32_t>(r.Number("pairs", item.substr(colon + 1), 2)));
+        rec.pairs.emplace_back(static_cast<int32_t>(r.Number("pairs", item.substr(0, colon), FieldOf(pair, "a").width)),
+                               static_cast<int32_t>(r.Number("pairs", item.substr(colon + 1), FieldOf(pair, "b").width)));
       }
-      if (rec.pairs.size() > 16) r.Fail("pairs", "at most 16 pairs on one line");
+      if (rec.pairs.size() > kMostPairs) {
+        r.Fail("pairs", "at most " + std::to_string(kMostPairs) + " pairs on one line");
+      }
       out.push_back(line_of(enc::TypeOf(rec), enc::Payload(radix_, rec)));
     } else if (keyword == "chunk") {
       static const std::vector<Def<enc::StringChunk>> none;
       CheckNames(none, keyword, given, r);
+      constexpr auto& L = layout::kStringChunk;
+      constexpr auto kChunk = static_cast<std::size_t>(layout::kChunkLength);
       if (!fields.count("index")) r.Fail("index", "a chunk needs the index of its text");
-      const auto index = static_cast<int32_t>(r.Number("index", fields["index"], 2));
+      const auto index = static_cast<int32_t>(r.Number("index", fields["index"], FieldOf(L, "index").width));
       const auto bytes = Utf8ToCp1252(fields["text"]);
       if (!bytes) r.Fail("text", "a character outside Windows-1252");
       if (bytes->find('\0') != std::string::npos) r.Fail("text", "the code 0 ends a chunk; it cannot be sent");
@@ -580,13 +506,19 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
       if (fields.count("chunk") || fields.count("count")) {
         enc::StringChunk c;
         c.index = index;
-        c.chunk = static_cast<int32_t>(r.Number("chunk", fields.count("chunk") ? fields["chunk"] : "1", 1));
-        c.chunk_count = static_cast<int32_t>(r.Number("count", fields.count("count") ? fields["count"] : "1", 1));
-        if (bytes->size() > 33) r.Fail("text", "one chunk carries at most 33 characters");
+        c.chunk = static_cast<int32_t>(
+            r.Number("chunk", fields.count("chunk") ? fields["chunk"] : "1", FieldOf(L, "chunk").width));
+        c.chunk_count = static_cast<int32_t>(
+            r.Number("count", fields.count("count") ? fields["count"] : "1", FieldOf(L, "count").width));
+        if (bytes->size() > kChunk) {
+          r.Fail("text", "one chunk carries at most " + std::to_string(kChunk) + " characters");
+        }
         c.bytes = *bytes;
         chunks.push_back(c);
       } else {
-        if (bytes->size() > 9 * 33) r.Fail("text", "a text travels in at most 9 chunks of 33 characters");
+        if (bytes->size() > 9 * kChunk) {
+          r.Fail("text", "a text travels in at most 9 chunks of " + std::to_string(kChunk) + " characters");
+        }
         chunks = enc::ChunksOf(index, *bytes);
       }
       for (const auto& c : chunks) {
@@ -596,11 +528,12 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
     } else if (keyword == "filler") {
       static const std::vector<Def<enc::Filler>> none;
       CheckNames(none, keyword, given, r);
+      constexpr const layout::Field& digits = FieldOf(layout::kFiller, "digits");
       enc::Filler rec;
       const auto items = Resolver::List(fields["digits"]);
-      if (items.size() > 70) r.Fail("digits", "at most 70 digits");
+      if (items.size() > rec.digits.size()) r.Fail("digits", "at most " + std::to_string(digits.repeat) + " digits");
       for (std::size_t i = 0; i < items.size(); ++i) {
-        const int64_t d = r.Number("digits", items[i], 1);
+        const int64_t d = r.Number("digits", items[i], digits.width);
         if (d > enc::kMaxDigit) r.Fail("digits", items[i] + " cannot be drawn (digits are 0 to 85)");
         rec.digits[i] = static_cast<int32_t>(d);
       }
@@ -613,10 +546,10 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
   // A slot field names a creature by its id; the library finds it only if a
   // record of that creature came before.
   if (has_creature) {
-    const int32_t self = static_cast<int32_t>(r.Text("name", fields["name"]));
+    const int32_t self = static_cast<int32_t>(r.Text("name", fields["name"], layout::kIdDigits));
     sent_.insert(self);
     if (const auto it = fields.find("target"); it != fields.end() && !it->second.empty()) {
-      const int32_t id = static_cast<int32_t>(r.Text("target", it->second));
+      const int32_t id = static_cast<int32_t>(r.Text("target", it->second, layout::kIdDigits));
       if (!sent_.count(id)) {
         warnings_.push_back(file_ + ":" + std::to_string(line) + ": field 'target': no record of \"" + it->second +
                             "\" has been sent yet, so the library reads no creature there");

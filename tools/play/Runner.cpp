@@ -160,14 +160,21 @@ class Player {
   // instead of shown, with the tooltip that followed it.
   void Ordre(int line, bool quiet_when_empty, std::vector<QuietOrder>* summary = nullptr) {
     const DecodedOrder order = DecodeFramed(driver_.Ordre());
+    const std::optional<Why> why = options_.why ? driver_.LastWhy() : std::nullopt;
     Count(order);
     Boxes();
     if (quiet_when_empty && order.commands.empty() && order.framing_ok) return;
     if (summary) {
       auto it = std::find_if(summary->begin(), summary->end(),
                              [&](const QuietOrder& entry) { return entry.order.framed == order.framed; });
-      if (it == summary->end()) it = summary->insert(summary->end(), QuietOrder{order, 0, {}});
+      if (it == summary->end()) it = summary->insert(summary->end(), QuietOrder{order, 0, {}, {}});
       ++it->count;
+      if (why) {
+        auto rule = std::find_if(it->rules.begin(), it->rules.end(),
+                                 [&](const RuleCount& entry) { return entry.rule == why->rule; });
+        if (rule == it->rules.end()) rule = it->rules.insert(it->rules.end(), RuleCount{why->rule, why->reason, 0});
+        ++rule->count;
+      }
       if (session_.auto_tooltip) {
         const std::string text = FetchTooltip();
         Boxes();
@@ -180,7 +187,7 @@ class Player {
       }
       return;
     }
-    out_.Order(t_, line, order, state_.get());
+    out_.Order(t_, line, order, state_.get(), why ? &*why : nullptr);
     if (session_.auto_tooltip) {
       out_.Tooltip(t_, line, FetchTooltip(), false);
       Boxes();

@@ -23,6 +23,7 @@ class InputError : public std::runtime_error {
 struct RunOptions {
   std::string scratch_dir;    // empty: a fresh directory under the system's temporary directory
   bool keep_scratch = false;  // leave the directory (and the library's logs) behind
+  bool why = false;           // show what decided each order (the driver must tell it)
   // Called during real-time waits, a few times a second: the session time
   // reached and the session's whole length; then once with `done` true when
   // the wait is over, to clear what it showed.

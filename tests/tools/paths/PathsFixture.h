@@ -23,6 +23,13 @@ inline Outcome RunWith(std::vector<std::string> args) { return pellam::testing::
 
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// How many times `part` occurs in `text`, overlaps counted.
+inline std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 using pellam::testing::PathFileText;
 using pellam::testing::TempDir;
 

@@ -12,12 +12,6 @@
 namespace pellam::paths::testing {
 namespace {
 
-std::size_t Count(const std::string& svg, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = svg.find(part); at != std::string::npos; at = svg.find(part, at + 1)) ++n;
-  return n;
-}
-
 TEST(PathsShow, TheReadmePictureIsWhatTheToolDraws) {
   TempDir dir;
   const std::string out = dir.File("picture.svg");

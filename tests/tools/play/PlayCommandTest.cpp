@@ -76,6 +76,8 @@ TEST(PlayCommand, OptionsThatCannotGoTogether) {
       {"play", "--json", "--check", dir.File("s.session")},
       {"play", "--scratch", dir.File("x"), dir.File("s.session"), dir.File("s.session")},
       {"play", "--scratch", dir.File("s.session"), dir.File("s.session")},  // a file, not a directory
+      {"play", "--why", "--check", dir.File("s.session")},
+      {"play", "--why", "--library", dir.File("libpellam.so"), dir.File("s.session")},
   };
   for (const auto& args : cases) {
     const auto run = RunPellam(args);

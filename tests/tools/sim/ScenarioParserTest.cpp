@@ -1,0 +1,149 @@
+// The scenario file: what it reads, and how it reports a fault (file, line, field).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "play/Session.h"
+#include "pellam/Cp1252Text.h"
+#include "SimFixture.h"
+
+namespace pellam::sim {
+namespace {
+
+using testing::BaseScenario;
+using testing::ParseText;
+
+std::string W(const char* utf8) { return cli::Utf8ToCp1252(utf8).value(); }
+
+TEST(ScenarioParser, ReadsTheBundledWarlock) {
+  const Scenario s = ParseScenarioFile(testing::ExamplesDir() + "/warlock.sim");
+  EXPECT_EQ(s.world.zone, "Durotar");
+  EXPECT_EQ(s.character.class_name, W("Démoniste"));
+  EXPECT_EQ(s.world.ghost_aura, W("Fantôme"));  // the default
+  ASSERT_TRUE(s.pet.has_value());
+  EXPECT_EQ(s.pet->name, "Grikk");
+  EXPECT_EQ(s.files.count("ManaCooldowns.txt"), 1u);
+  EXPECT_EQ(s.files.count("PathFile1.txt"), 1u);
+  EXPECT_EQ(s.duration, 3600000);
+
+  const Spell* immolation = s.FindSpell("Immolation");
+  ASSERT_NE(immolation, nullptr);
+  EXPECT_EQ(immolation->target, SpellTarget::kEnemy);
+  EXPECT_EQ(immolation->cast, 2000);
+  ASSERT_EQ(immolation->effects.size(), 2u);
+  EXPECT_EQ(immolation->effects[1].kind, EffectKind::kDot);
+  EXPECT_EQ(immolation->effects[1].every, 3000);
+  EXPECT_EQ(immolation->effects[1].duration, 15000);
+  EXPECT_EQ(immolation->effects[1].aura, "Immolation");  // a dot shows its spell's name
+
+  const Spell* stone = s.FindSpell(W("Création de Pierre d'âme"));
+  ASSERT_NE(stone, nullptr);
+  EXPECT_EQ(stone->effects[0].aura, W("Résurrection de Pierre d'âme"));
+  EXPECT_EQ(stone->uses.size(), 1u);
+  EXPECT_EQ(s.FindSpell("Boire eau")->effects[0].aura, "Boisson");
+}
+
+TEST(ScenarioParser, DurationsAndNumbersAreExact) {
+  const std::pair<const char*, std::optional<Ms>> durations[] = {
+      {"2.5s", 2500}, {"1500ms", 1500}, {"30m", 1800000}, {"1h", 3600000}, {"0.1h", 360000},
+      {".5s", 500},   {"2", std::nullopt}, {"2.5", std::nullopt}, {"1.0005s", std::nullopt},  // below a ms
+      {"s", std::nullopt}, {"-1s", std::nullopt}, {"1,5s", std::nullopt},
+  };
+  for (const auto& [text, ms] : durations) EXPECT_EQ(ParseDuration(text), ms) << text;
+  EXPECT_EQ(ParseDecimal("0.1"), 0.1);
+  EXPECT_EQ(ParseDecimal("-3.25"), -3.25);
+  EXPECT_EQ(ParseDecimal("12"), 12.0);
+  EXPECT_FALSE(ParseDecimal("1e3").has_value());
+  EXPECT_FALSE(ParseDecimal("").has_value());
+  EXPECT_FALSE(ParseDecimal("1.2.3").has_value());
+}
+
+// Each fault names the line and the field, with a message a user can act on.
+TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+    const char* field;
+    const char* message;
+  };
+  const std::string base = BaseScenario();
+  // The first line after the base scenario.
+  const int after = static_cast<int>(std::count(base.begin(), base.end(), '\n')) + 1;
+  const Case cases[] = {
+      {"unknown field", base + "colour = red\n", after, "colour", "no such field in [character]"},
+      {"field twice", base + "level = 21\n", after, "level", "given twice"},
+      {"section twice", base + "[character]\n", after, "", "a second [character]"},
+      {"unknown section", base + "[weather]\n", after, "", "unknown section [weather]"},
+      {"duration without unit", base + "global_cooldown = 2\n", after, "global_cooldown", "give a unit"},
+      {"health beyond 2 digits",
+       base + "[creature Boar]\nhealth = 8000\ndamage = 1\nspawn = 900 900 10 1\n", after + 1, "health",
+       "out of range"},
+      {"spawn outside the map", base + "[creature Boar]\nhealth = 80\ndamage = 1\nspawn = 10 10 50 1\n",
+       after + 3, "spawn", "3 digits"},
+      {"creature without spawn", base + "[creature Boar]\nhealth = 80\ndamage = 1\n", after, "",
+       "at least one 'spawn"},
+      {"unknown effect", base + "[spell Peur]\neffect = scare 3\n", after + 1, "effect", "unknown effect 'scare'"},
+      {"dot without every", base + "[spell Corruption]\neffect = dot 5 for 10s\n", after + 1, "effect",
+       "needs 'every DURATION'"},
+      {"drain without channel", base + "[spell Drain de vie]\neffect = drain 5 every 1s\n", after + 1, "effect",
+       "channelled"},
+      {"summon without pet", base + "[spell Invocation]\neffect = summon\n", after + 1, "effect",
+       "needs a [pet NAME]"},
+      {"bad target", base + "[spell Peur]\ntarget = foe\neffect = fear for 3s\n", after + 1, "target",
+       "expected none, self, enemy or pet"},
+      {"enemy spell without range", base + "[spell Peur]\ntarget = enemy\neffect = fear for 3s\n", after, "",
+       "needs its 'range'"},
+      // The radix bounds every field, even when [scenario] comes last.
+      {"positions beyond 3 digits of radix 10", base + "[scenario]\nradix = 10\n", 5, "graveyard",
+       "1 to 999 on both axes"},
+      {"quote in a name", base + "[creature Bo\"ar]\nhealth = 80\ndamage = 1\nspawn = 900 900 10 1\n", after, "",
+       "double quote"},
+      {"unreadable file",
+       "[files]\nManaCooldowns.txt = ../ManaCooldowns.txt\nPathFile1.txt = nowhere.txt\n" +
+           base.substr(base.find("[world]")),
+       3, "PathFile1.txt", "cannot read"},
+      {"level beyond one digit", base.substr(0, base.find("level = 20")) + "level = 90\n", 17, "level",
+       "out of range"},
+      {"a field before any section", "zone = Durotar\n", 1, "", "before the first [section]"},
+      {"no equals sign", base + "level 20\n", after, "", "expected 'field = value'"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseText(c.text);
+      ADD_FAILURE() << c.what << ": no fault reported";
+    } catch (const play::ScriptError& e) {
+      EXPECT_EQ(e.file(), "test.sim") << c.what;
+      EXPECT_EQ(e.line(), c.line) << c.what << ": " << e.what();
+      EXPECT_EQ(e.field(), c.field) << c.what << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
+}
+
+TEST(ScenarioParser, NeedsTheSpellCostsAndAWorld) {
+  try {
+    ParseText("[world]\nzone = Durotar\ngraveyard = 10 10\n[character]\nname = A\nclass = Mage\nrace = Troll\n"
+              "level = 1\nposition = 10 10\nhealth = 10\npower = mana 10\n");
+    ADD_FAILURE() << "no fault reported";
+  } catch (const play::ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("ManaCooldowns.txt"), std::string::npos) << e.what();
+  }
+  try {
+    ParseText("[files]\nManaCooldowns.txt = ../ManaCooldowns.txt\n");
+    ADD_FAILURE() << "no fault reported";
+  } catch (const play::ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("needs a [world] section"), std::string::npos) << e.what();
+  }
+  // The library reads the files under plain names, joined to its TraceRep.
+  try {
+    ParseText("[files]\n../Trace.txt = ../ManaCooldowns.txt\n");
+    ADD_FAILURE() << "no fault reported";
+  } catch (const play::ScriptError& e) {
+    EXPECT_EQ(e.line(), 2);
+    EXPECT_NE(std::string(e.what()).find("plain file name"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace pellam::sim

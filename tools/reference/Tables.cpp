@@ -1,0 +1,310 @@
+#include "reference/Tables.h"
+
+#include <set>
+
+#include "abilities/KeyTable.h"
+#include "decision/Classes.h"
+#include "decision/Outcomes.h"
+#include "engine/Engine.h"
+#include "model/Zones.h"
+#include "navigation/FarmCircuit.h"
+#include "navigation/PathStore.h"
+#include "pellam/Cp1252Text.h"
+#include "platform/ManualPlatform.h"
+#include "reference/Columns.h"
+
+namespace pellam::reference {
+namespace {
+
+using cli::Cp1252ToUtf8Text;
+using cli::Json;
+
+std::string Utf8(std::string_view cp1252) { return Cp1252ToUtf8Text(cp1252); }
+
+Json TextOrNull(std::string_view cp1252) { return cp1252.empty() ? Json() : Json(Utf8(cp1252)); }
+
+// ---- zones
+
+// The name of a zone's path file as the library makes it (without TraceRep).
+std::string PathFile(int32_t zone) {
+  ManualPlatform platform;
+  Engine engine(platform);
+  return PathFileName(engine, zone);
+}
+
+std::string ZonesText() {
+  Columns table;
+  table.Row({"id", "zone", "path file"});
+  for (int32_t id = 1; id <= kNamedZones; ++id) table.Row({std::to_string(id), Utf8(ZoneName(id)), PathFile(id)});
+  return table.Text();
+}
+
+Json ZonesJson() {
+  Json zones = Json::array();
+  for (int32_t id = 1; id <= kNamedZones; ++id) {
+    zones.push_back({{"id", id}, {"name", Utf8(ZoneName(id))}, {"path_file", PathFile(id)}});
+  }
+  return zones;
+}
+
+// ---- circuits
+
+std::string Levels(const CircuitRow& row) {
+  if (row.min_level == kAnyLevel && row.max_level == kAnyLevel) return "any";
+  if (row.max_level == kAnyLevel) return std::to_string(row.min_level) + " and up";
+  if (row.min_level == kAnyLevel) return "up to " + std::to_string(row.max_level);
+  return std::to_string(row.min_level) + " to " + std::to_string(row.max_level);
+}
+
+Json Bound(int32_t level) { return level == kAnyLevel ? Json() : Json(level); }
+
+std::string CircuitsText() {
+  Columns table;
+  table.Row({"zone", "levels", "waypoints, in the order walked"});
+  for (const CircuitRow& row : CircuitTable()) {
+    std::string points;
+    for (const TPoint& p : row.points) points += (points.empty() ? "" : "  ") + std::to_string(p.X) + "," + std::to_string(p.Y);
+    table.Row({Utf8(row.zone), Levels(row), points});
+  }
+  return table.Text() + "A level of 0 (not yet known) counts as the lowest; a zone without a row has no circuit.\n";
+}
+
+Json CircuitsJson() {
+  Json circuits = Json::array();
+  for (const CircuitRow& row : CircuitTable()) {
+    Json points = Json::array();
+    for (const TPoint& p : row.points) points.push_back({p.X, p.Y});
+    circuits.push_back({{"zone", Utf8(row.zone)},
+                        {"min_level", Bound(row.min_level)},
+                        {"max_level", Bound(row.max_level)},
+                        {"waypoints", points}});
+  }
+  return circuits;
+}
+
+// ---- classes
+
+// "W1-W17", or the one label of a list of one.
+std::string LabelRange(std::span<const Rule> rows) {
+  if (rows.empty()) return "none";
+  if (rows.size() == 1) return std::string(rows.front().label);
+  return std::string(rows.front().label) + "-" + std::string(rows.back().label);
+}
+
+std::string ClassTitle(const ClassRules& c) {
+  return c.feminine.empty() ? Utf8(c.name) : Utf8(c.name) + " (" + Utf8(c.feminine) + ")";
+}
+
+std::vector<std::string> Labels(std::span<const Rule> rows) {
+  std::vector<std::string> labels;
+  for (const Rule& row : rows) labels.emplace_back(row.label);
+  return labels;
+}
+
+std::string ClassesText() {
+  Columns table;
+  table.Row({"class", "feminine", "combat", "out of combat", "pull", "combat also with aura"});
+  for (const ClassRules& c : ClassTable()) {
+    std::string combat;
+    for (const RuleList& list : c.combat) combat += (combat.empty() ? "" : "; ") + LabelRange(list.rows);
+    if (combat.empty()) combat = "none";
+    if (c.rotation != nullptr) combat = "by shape: " + combat;
+    table.Row({Utf8(c.name), c.feminine.empty() ? "-" : Utf8(c.feminine), combat, LabelRange(c.out_of_combat),
+               c.pull ? std::string(c.pull->label) : "none", c.combat_aura.empty() ? "-" : Utf8(c.combat_aura)});
+  }
+  std::string closing;
+  for (const std::string& label : Labels(ClosingRules())) closing += (closing.empty() ? "" : ", ") + label;
+  return table.Text() + "Out of combat every class ends with the closing rules " + closing +
+         ";\nany other class has only these, and no combat rules.\n";
+}
+
+Json ClassesJson() {
+  Json classes = Json::array();
+  for (const ClassRules& c : ClassTable()) {
+    Json combat = Json::array();
+    for (const RuleList& list : c.combat) combat.push_back({{"section", Utf8(list.title)}, {"rules", Labels(list.rows)}});
+    classes.push_back({{"name", Utf8(c.name)},
+                       {"feminine", TextOrNull(c.feminine)},
+                       {"combat", combat},
+                       {"rotation_by_shape", c.rotation != nullptr},
+                       {"out_of_combat", Labels(c.out_of_combat)},
+                       {"pull", c.pull ? Json(std::string(c.pull->label)) : Json()},
+                       {"combat_aura", TextOrNull(c.combat_aura)}});
+  }
+  return {{"classes", classes}, {"closing", Labels(ClosingRules())}};
+}
+
+// ---- rules
+
+// The names the key table has keys for.
+const std::set<std::string_view>& KeyedNames() {
+  static const std::set<std::string_view> kNames = [] {
+    std::set<std::string_view> names;
+    for (const KeyGroup& group : KeyTableGroups()) {
+      for (const KeyRow& row : group.Rows) names.insert(row.Name);
+    }
+    return names;
+  }();
+  return kNames;
+}
+
+std::string NameList(std::span<const std::string_view> names, bool mark_keyless) {
+  std::string out;
+  for (const std::string_view name : names) {
+    out += (out.empty() ? "" : ", ") + Utf8(name);
+    if (mark_keyless && !KeyedNames().count(name)) out += " (no key)";
+  }
+  return out;
+}
+
+// The rules of one section, each with what it casts and uses.
+void AddSection(Columns& table, const std::string& heading, const std::vector<RuleEntry>& rules) {
+  table.Heading("");
+  table.Heading(heading);
+  for (const RuleEntry& r : rules) {
+    table.Row({"", std::string(r.label), Utf8(r.reason)});
+    if (!r.spells.empty()) table.Row({"", "", "  casts " + NameList(r.spells, true)});
+    if (!r.items.empty()) table.Row({"", "", "  uses " + NameList(r.items, false)});
+  }
+}
+
+std::string RulesText() {
+  std::string out = "The cycle's own outcomes, when no rule gives the order:\n";
+  Columns cycle;
+  for (const Outcome& o : CycleOutcomes()) cycle.Row({"", std::string(o.label), Utf8(o.reason)});
+  out += cycle.Text();
+
+  Columns table;
+  for (const ClassRules& c : ClassTable()) {
+    std::vector<RuleEntry> section;
+    const std::vector<RuleEntry> rules = RulesOf(&c);
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+      if (rules[i].section == "closing") break;  // shown once below
+      section.push_back(rules[i]);
+      if (i + 1 == rules.size() || rules[i + 1].section != rules[i].section) {
+        AddSection(table, ClassTitle(c) + ", " + Utf8(rules[i].section), section);
+        section.clear();
+      }
+    }
+  }
+  AddSection(table, "Every class, and any other class: closing, out of combat", RulesOf(nullptr));
+  out += table.Text();
+  out += "A spell marked (no key) is not in the key table: its casts are always refused.\n";
+  return out;
+}
+
+Json NamesJson(std::span<const std::string_view> names) {
+  Json out = Json::array();
+  for (const std::string_view name : names) out.push_back(Utf8(name));
+  return out;
+}
+
+Json RulesJson(const std::vector<RuleEntry>& rules) {
+  Json out = Json::array();
+  for (const RuleEntry& r : rules) {
+    Json keyless = Json::array();
+    for (const std::string_view name : r.spells) {
+      if (!KeyedNames().count(name)) keyless.push_back(Utf8(name));
+    }
+    out.push_back({{"section", Utf8(r.section)},
+                   {"label", std::string(r.label)},
+                   {"reason", Utf8(r.reason)},
+                   {"spells", NamesJson(r.spells)},
+                   {"items", NamesJson(r.items)},
+                   {"spells_without_key", keyless}});
+  }
+  return out;
+}
+
+Json AllRulesJson() {
+  Json cycle = Json::array();
+  for (const Outcome& o : CycleOutcomes()) cycle.push_back({{"label", std::string(o.label)}, {"reason", Utf8(o.reason)}});
+  Json classes = Json::array();
+  for (const ClassRules& c : ClassTable()) {
+    classes.push_back({{"name", Utf8(c.name)}, {"feminine", TextOrNull(c.feminine)}, {"rules", RulesJson(RulesOf(&c))}});
+  }
+  return {{"cycle", cycle}, {"classes", classes}, {"other_classes", RulesJson(RulesOf(nullptr))}};
+}
+
+// ---- keys
+
+std::string Delay(int32_t at) { return at == 0 ? "D" : "D+" + std::to_string(at); }
+
+const char* ShapeName(KeyShape shape) {
+  switch (shape) {
+    case KeyShape::StopThenTap: return "stop-then-tap";
+    case KeyShape::Tap: return "tap";
+    case KeyShape::Hold: return "hold";
+    case KeyShape::TapTap: return "tap-tap";
+    case KeyShape::TapClick: return "tap-click";
+  }
+  return "?";
+}
+
+// The keys of a row and when each goes, D being the delay the caller asks for.
+std::pair<std::string, std::string> KeysAndDelays(const KeyRow& row) {
+  const std::string key = Utf8(row.Key);
+  switch (row.Shape) {
+    case KeyShape::StopThenTap: return {key + " (after the stop order)", "D"};
+    case KeyShape::Tap: return {key, Delay(row.At)};
+    case KeyShape::Hold: return {key + " held", Delay(row.At) + " to " + Delay(row.At2)};
+    case KeyShape::TapTap: return {key + ", then " + Utf8(row.Key2), Delay(row.At) + ", " + Delay(row.At2)};
+    case KeyShape::TapClick: return {key + ", then a left click at 512-384", Delay(row.At) + ", " + Delay(row.At2)};
+  }
+  return {key, ""};
+}
+
+std::string KeysText() {
+  Columns table;
+  table.Row({"spell", "key", "delay", "condition"});
+  for (const KeyGroup& group : KeyTableGroups()) {
+    table.Heading(Utf8(group.Name));
+    for (const KeyRow& row : group.Rows) {
+      const auto [keys, delays] = KeysAndDelays(row);
+      table.Row({"  " + Utf8(row.Name), keys, delays, row.Race.empty() ? "" : "race " + Utf8(row.Race)});
+    }
+  }
+  return table.Text() + "D is the delay the rule asks for (0 unless it says otherwise); a delay above 99 is written 99.\n";
+}
+
+Json KeysJson() {
+  Json keys = Json::array();
+  for (const KeyGroup& group : KeyTableGroups()) {
+    for (const KeyRow& row : group.Rows) {
+      keys.push_back({{"group", Utf8(group.Name)},
+                      {"spell", Utf8(row.Name)},
+                      {"shape", ShapeName(row.Shape)},
+                      {"key", Utf8(row.Key)},
+                      {"at", row.At},
+                      {"key2", TextOrNull(row.Key2)},
+                      {"at2", row.At2},
+                      {"race", TextOrNull(row.Race)}});
+    }
+  }
+  return keys;
+}
+
+constexpr Table kTables[] = {
+    {"zones", "Zones", "the zones that carry a path tree: their numbers and path files", ZonesText, ZonesJson},
+    {"circuits", "Farming circuits", "each zone's farm circuit waypoints, by level band", CircuitsText, CircuitsJson},
+    {"classes", "Classes", "the classes played: their names and their lists of rules", ClassesText, ClassesJson},
+    {"rules", "Rules", "every rule in order: label, reason, spells and items; and the cycle's own outcomes",
+     RulesText, AllRulesJson},
+    {"keys", "Key table", "the key of every action: spell, key, delay and condition", KeysText, KeysJson},
+};
+
+}  // namespace
+
+std::span<const Table> Tables() { return kTables; }
+
+std::string ReadmeSection() {
+  std::string out;
+  for (const Table& t : kTables) {
+    out += "### " + std::string(t.title) + ": `pellam reference " + std::string(t.name) + "`\n\n";
+    out += "```text\n" + t.text() + "```\n\n";
+  }
+  out.pop_back();
+  return out;
+}
+
+}  // namespace pellam::reference

@@ -1,0 +1,27 @@
+#pragma once
+// The tables the library runs on, as `pellam reference` prints them: read
+// from the library's own tables each time, never from a copy, so that what
+// they show is what the bot does. Texts in UTF-8.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "pellam/Json.h"
+
+namespace pellam::reference {
+
+struct Table {
+  std::string_view name;     // the subcommand: zones, circuits, classes, rules, keys
+  std::string_view title;    // a heading
+  std::string_view summary;  // the subcommand's help
+  std::string (*text)();     // aligned columns for people
+  cli::Json (*json)();
+};
+
+// The five tables, in the order the README shows them.
+std::span<const Table> Tables();
+
+// The README's reference section: every table's text under its heading.
+std::string ReadmeSection();
+
+}  // namespace pellam::reference

@@ -1,0 +1,204 @@
+#include "sim/Addon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim/Plane.h"
+
+namespace pellam::sim {
+namespace {
+
+// The loot window's point as the inventory line carries it: rows of 0.96744
+// pixel counted from the bottom of the 768-pixel screen.
+constexpr double kLootRow = 0.96744;
+
+}  // namespace
+
+void Addon::NameFixedTexts(const Scenario& s, GameTexts& texts) {
+  texts.Fixed("PasDeCible");
+  texts.Fixed("PasDePet");
+  for (const std::string* t : {&s.world.zone, &s.world.ghost_aura, &s.character.name, &s.character.class_name,
+                               &s.character.race}) {
+    texts.Fixed(*t);
+  }
+  if (s.pet) texts.Fixed(s.pet->name);
+  for (const Binding& b : s.bindings) texts.Fixed(b.spell);
+  for (const Spell& spell : s.spells) {
+    texts.Fixed(spell.name);
+    for (const Effect& e : spell.effects) {
+      if (!e.aura.empty()) texts.Fixed(e.aura);
+    }
+  }
+}
+
+Addon::Addon(const Scenario& scenario, GameTexts& texts)
+    : scenario_(scenario), texts_(texts), feeder_(scenario.radix) {}
+
+int32_t Addon::Index(const std::string& text) const { return const_cast<GameTexts&>(texts_).Fixed(text); }
+
+int32_t Addon::Clamp(double value, int digits) const {
+  int64_t max = 1;
+  for (int i = 0; i < digits; ++i) max *= scenario_.radix;
+  const double v = std::floor(value);
+  if (v <= 0) return 0;
+  return static_cast<int32_t>(std::min<double>(v, static_cast<double>(max - 1)));
+}
+
+encoder::CastBlock Addon::PlayerCast(const Character& me) const {
+  encoder::CastBlock b;
+  if (me.casting == nullptr) return b;
+  int64_t wrap = 1;
+  for (int i = 0; i < 5; ++i) wrap *= scenario_.radix;
+  const int64_t start = me.cast_start / 100 % wrap, end = me.cast_end / 100 % wrap;  // tenths of seconds
+  if (me.channel) {
+    b.channel_spell = Index(me.casting->name);
+    b.channel_value1 = start;
+    b.channel_value2 = end;
+  } else {
+    b.cast_spell = Index(me.casting->name);
+    b.cast_value1 = start;
+    b.cast_value2 = end;
+  }
+  return b;
+}
+
+encoder::Auras Addon::AurasOf(int32_t type, const Body& body) const {
+  encoder::Auras r;
+  r.type = type;
+  r.id = body.id;
+  for (const Aura& a : body.auras) {
+    if (r.buffs.size() + r.debuffs.size() >= 16) break;  // the line holds sixteen
+    (a.debuff ? r.debuffs : r.buffs).push_back({Index(a.name), 0});
+  }
+  return r;
+}
+
+std::vector<Addon::Line> Addon::Records(World& world) {
+  const int32_t radix = scenario_.radix;
+  Character& me = world.character();
+  const Pet& pet = world.pet();
+  const Creature* creature = world.TargetCreature();
+  const bool self_target = me.target.kind == UnitRef::kCharacter;
+  const Body* target = creature != nullptr ? static_cast<const Body*>(creature) : self_target ? &me : nullptr;
+  const bool combat = world.InCombat();
+  const bool dead = me.dead;
+  std::vector<Line> lines;
+
+  encoder::TargetStatus t;
+  t.id = target != nullptr ? target->id : world.none_target_id();
+  if (target != nullptr) {
+    t.hp = Clamp(target->health, 2);
+    t.max_hp = Clamp(target->max_health, 2);
+    t.power = Clamp(target->power, 2);
+  }
+  if (creature != nullptr && creature->state == Creature::kEngaged) {
+    t.in_combat = 1;
+    t.target_id = creature->victim.kind == UnitRef::kPet ? pet.id : me.id;
+  }
+  lines.push_back({encoder::kTargetStatus, encoder::Payload(radix, t)});
+
+  encoder::PlayerStatus p;
+  p.id = me.id;
+  p.hp = dead ? (me.ghost ? 1 : 0) : Clamp(me.health, 3);
+  p.power = dead ? 0 : Clamp(me.power, 3);
+  p.flag_a = 1;
+  p.in_combat = combat ? 1 : 0;
+  p.cast = PlayerCast(me);
+  p.x = std::max(1, Clamp(me.pos.x, 3));
+  p.y = std::max(1, Clamp(me.pos.y, 3));
+  p.target_id = t.id;
+  p.shooting = me.wand != nullptr ? 1 : 0;
+  p.out_of_range = me.out_of_range ? 1 : 0;
+  p.turn_requested = me.turn_needed ? 1 : 0;
+  me.out_of_range = me.turn_needed = false;  // the game says it once
+  if (dead) {
+    p.corpse_x = Clamp(me.corpse.x, 3);
+    p.corpse_y = Clamp(me.corpse.y, 3);
+  }
+  lines.push_back({encoder::kPlayerStatus, encoder::Payload(radix, p)});
+
+  encoder::PlayerProfile profile;
+  profile.id = me.id;
+  profile.class_text = Index(scenario_.character.class_name);
+  profile.race_text = Index(scenario_.character.race);
+  profile.level = scenario_.character.level;
+  profile.max_hp = Clamp(me.max_health, 3);
+  profile.power_kind = scenario_.character.power_kind;
+  profile.max_power = Clamp(me.max_power, 3);
+  profile.zone_text = Index(scenario_.world.zone);
+  profile.is_dead = dead ? 1 : 0;
+  lines.push_back({encoder::kPlayerProfile, encoder::Payload(radix, profile)});
+
+  encoder::PetStatus ps;
+  ps.id = pet.present ? pet.id : world.no_pet_id();
+  if (pet.present) {
+    ps.hp = Clamp(pet.health, 3);
+    ps.max_hp = Clamp(pet.max_health, 3);
+    ps.power = Clamp(pet.power, 3);
+    ps.max_power = Clamp(pet.max_power, 3);
+    ps.in_combat = world.PetInCombat() ? 1 : 0;
+    if (pet.target >= 0) ps.target_id = world.creatures()[static_cast<std::size_t>(pet.target)].id;
+    for (const Aura& a : pet.auras) {
+      if (a.kind == EffectKind::kPetHeal) ps.cast.channel_spell = Index(a.name);  // the pet channels it
+    }
+  }
+  lines.push_back({encoder::kPetStatus, encoder::Payload(radix, ps)});
+
+  lines.push_back({encoder::kAuras, encoder::Payload(radix, AurasOf(4, me))});
+  if (target != nullptr) {
+    lines.push_back({7, encoder::Payload(radix, AurasOf(7, *target))});
+  } else {
+    Body none;
+    none.id = world.none_target_id();
+    lines.push_back({7, encoder::Payload(radix, AurasOf(7, none))});
+  }
+  if (pet.present) {
+    lines.push_back({9, encoder::Payload(radix, AurasOf(9, pet))});
+  } else {
+    Body none;
+    none.id = world.no_pet_id();
+    lines.push_back({9, encoder::Payload(radix, AurasOf(9, none))});
+  }
+
+  encoder::Inventory inv;
+  inv.soul_shards = me.items[static_cast<int>(Item::kSoulShard)];
+  inv.healthstones = me.items[static_cast<int>(Item::kHealthstone)];
+  inv.mana_gems = me.items[static_cast<int>(Item::kManaGem)];
+  inv.ranged_equipped = scenario_.character.wand ? 1 : 0;
+  if (me.loot_open) {
+    inv.loot_x = Whole(scenario_.world.loot_point.x);
+    inv.loot_n = static_cast<int32_t>(std::floor((768.0 - scenario_.world.loot_point.y) / kLootRow + 0.5));
+  }
+  lines.push_back({encoder::kInventory, encoder::Payload(radix, inv)});
+  return lines;
+}
+
+std::vector<std::vector<int32_t>> Addon::Frame(World& world, Ms) {
+  std::vector<std::vector<int32_t>> out;
+  if (first_) {
+    encoder::Bindings b;
+    b.id = world.character().id;
+    b.start = 1;
+    const int32_t pair_max = scenario_.radix * scenario_.radix - 1;  // two digits each
+    for (const Binding& binding : scenario_.bindings) {
+      const int32_t spell = Index(binding.spell), key = static_cast<unsigned char>(binding.key[0]);
+      if (spell <= pair_max && key <= pair_max && b.pairs.size() < 16) b.pairs.emplace_back(spell, key);
+    }
+    out.push_back(feeder_.NextLine(b));
+  }
+  for (const auto& [index, name] : texts_.TakeNewNames()) {
+    for (const encoder::StringChunk& chunk : encoder::ChunksOf(index, name)) out.push_back(feeder_.NextLine(chunk));
+  }
+  const std::vector<Line> lines = Records(world);
+  if (last_.size() != lines.size()) last_.assign(lines.size(), {});
+  const std::size_t again = refresh_++ % lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!first_ && i != again && lines[i].payload == last_[i]) continue;
+    last_[i] = lines[i].payload;
+    out.push_back(feeder_.NextLine(lines[i].type, lines[i].payload));
+  }
+  first_ = false;
+  return out;
+}
+
+}  // namespace pellam::sim

@@ -1,0 +1,59 @@
+#pragma once
+// The add-on's side: what a real add-on would draw, every frame, as
+// information lines encoded with the project's encoder.
+//
+// A frame comes every 100 ms. It draws, one line after the other:
+//   - at the first frame, the key bindings (the scenario's shared keys);
+//   - string chunks for the names of creatures that appeared since the last frame;
+//   - then, in this order, each record whose content changed since it was
+//     last drawn: the target (the creature "PasDeCible" when there is none),
+//     the player's status, the player's profile, the pet (the creature
+//     "PasDePet" when there is none), the auras of the player, of the target
+//     and of the pet, and the inventory with the loot point;
+//   - and one of those records again in turn even when nothing changed, as an
+//     add-on redraws its lines, so that each is repeated every second or so.
+// The target comes before the player's status, whose target field names it,
+// and the player's status before the profile and the pet, which the library
+// attaches to the player. Every line gets a new line id.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "encoder/Encoder.h"
+#include "sim/GameTexts.h"
+#include "sim/World.h"
+
+namespace pellam::sim {
+
+class Addon {
+ public:
+  // Puts every text the add-on names (classes, zone, spells, auras, the
+  // character and the pet) into the table of game texts: call before it is sealed.
+  static void NameFixedTexts(const Scenario& scenario, GameTexts& texts);
+
+  Addon(const Scenario& scenario, GameTexts& texts);
+
+  // The colours of each line of this frame, in the order they are drawn.
+  // Takes the game's complaints (out of range, not facing) that it reports.
+  std::vector<std::vector<int32_t>> Frame(World& world, Ms now);
+
+ private:
+  struct Line {
+    int32_t type = 0;
+    std::vector<int32_t> payload;
+  };
+  std::vector<Line> Records(World& world);
+  encoder::CastBlock PlayerCast(const Character& me) const;
+  encoder::Auras AurasOf(int32_t type, const Body& body) const;
+  int32_t Clamp(double value, int digits) const;
+  int32_t Index(const std::string& text) const;
+
+  const Scenario& scenario_;
+  GameTexts& texts_;
+  encoder::LineFeeder feeder_;
+  std::vector<std::vector<int32_t>> last_;  // per record, the payload last drawn
+  std::size_t refresh_ = 0;
+  bool first_ = true;
+};
+
+}  // namespace pellam::sim

@@ -1,0 +1,165 @@
+// The creatures and the pet: where they stand, whom they fight, when they hit.
+//
+// A creature stands where it appeared until the character comes within its
+// aggro radius or something hits it; then it runs at whoever it fights (the
+// first to attack it, or the character it noticed), hits every attack
+// interval from melee range, and turns to the character when the pet dies.
+// It gives up (back home at full health, immune on the way) when the
+// character dies or it is led further than the leash from home. Fear makes it
+// run from the character without hitting. A corpse stays until looted (then
+// briefly) or until the corpse time is over; the creature comes back after its
+// respawn time, somewhere in its spawn area, under a new name.
+#include <algorithm>
+#include <string>
+
+#include "sim/Plane.h"
+#include "sim/World.h"
+
+namespace pellam::sim {
+namespace {
+
+constexpr double kEvadeSpeedFactor = 1.5;
+constexpr double kFleeSpeedFactor = 0.5;
+constexpr double kPetFollowFrom = 4.0;  // the pet comes back beside the character from this far
+constexpr double kPetFollowAt = 3.0;
+constexpr double kReachSlack = 0.5;     // a hit lands from a little beyond melee range
+
+}  // namespace
+
+void World::Spawn(Creature& c, Ms now) {
+  const CreatureKind& kind = scenario_.creatures[static_cast<std::size_t>(c.kind)];
+  const SpawnArea& area = kind.spawns[static_cast<std::size_t>(c.area)];
+  Point p;
+  do {  // a uniform point of the disc
+    const double dx = area.radius * (2 * random_.Unit() - 1);
+    const double dy = area.radius * (2 * random_.Unit() - 1);
+    p = {area.centre.x + dx, area.centre.y + dy};
+  } while (Distance(p, area.centre) > area.radius);
+  c.name = kind.name + " " + std::to_string(numbers_[static_cast<std::size_t>(c.kind)]++);
+  c.id = texts_.NameCreature(c.name);
+  c.pos = c.home = p;
+  c.health = c.max_health = kind.health;
+  c.power = c.max_power = kind.power;
+  c.state = Creature::kIdle;
+  c.victim = {};
+  c.auras.clear();
+  c.fear_until = 0;
+  c.tagged = c.looted = false;
+  Event e;
+  e.t = now;
+  e.kind = EventKind::kSpawn;
+  e.what = c.name;
+  e.at = p;
+  events_.OnEvent(e);
+}
+
+void World::Engage(Creature& c, UnitRef attacker, Ms now) {
+  c.state = Creature::kEngaged;
+  c.victim = attacker.kind == UnitRef::kPet ? attacker : UnitRef{UnitRef::kCharacter, 0};
+  c.next_attack = now;
+}
+
+void World::Evade(Creature& c) {
+  c.state = Creature::kEvading;
+  c.victim = {};
+  c.health = c.max_health;
+  c.auras.clear();
+  c.fear_until = 0;
+  c.tagged = false;
+}
+
+void World::StepCreature(int index, Ms now, Ms end, double seconds) {
+  Creature& c = creatures_[static_cast<std::size_t>(index)];
+  const CreatureKind& kind = scenario_.creatures[static_cast<std::size_t>(c.kind)];
+  const UnitRef self{UnitRef::kCreature, index};
+  switch (c.state) {
+    case Creature::kGone:
+      if (end >= c.respawn_at) Spawn(c, end);
+      return;
+    case Creature::kDead:
+      if (end >= c.corpse_until) {
+        c.state = Creature::kGone;
+        texts_.Release(c.id);
+        if (me_.target == self) me_.target = {};
+        if (me_.loot_corpse == index) {
+          me_.loot_corpse = -1;
+          me_.loot_open = false;
+        }
+        c.respawn_at = std::max(c.respawn_at, end);
+      }
+      return;
+    case Creature::kEvading:
+      c.pos = MoveToward(c.pos, c.home, kind.speed * kEvadeSpeedFactor * seconds, 0);
+      if (Distance(c.pos, c.home) <= 1.0) c.state = Creature::kIdle;
+      return;
+    case Creature::kIdle:
+      if (!me_.dead && Distance(me_.pos, c.pos) <= kind.aggro_radius) Engage(c, {UnitRef::kCharacter, 0}, now);
+      break;
+    case Creature::kEngaged:
+      break;
+  }
+  StepAuras(c, self, end);
+  if (c.state != Creature::kEngaged) return;
+
+  if (c.victim.kind == UnitRef::kPet && !pet_.present) c.victim = {UnitRef::kCharacter, 0};
+  if (me_.dead || Distance(c.pos, c.home) > scenario_.world.leash) {
+    Evade(c);
+    return;
+  }
+  if (end < c.fear_until) {
+    const double d = Distance(me_.pos, c.pos);
+    const Point away = d == 0 ? Point{c.pos.x + 1, c.pos.y}
+                              : Point{c.pos.x + (c.pos.x - me_.pos.x) / d, c.pos.y + (c.pos.y - me_.pos.y) / d};
+    c.pos = MoveToward(c.pos, away, kind.speed * kFleeSpeedFactor * seconds, 0);
+    return;
+  }
+  const Body* victim = BodyOf(c.victim);
+  if (victim == nullptr) return;
+  c.pos = MoveToward(c.pos, victim->pos, kind.speed * seconds, scenario_.world.melee_range);
+  if (Distance(c.pos, victim->pos) <= scenario_.world.melee_range + kReachSlack && c.next_attack <= end) {
+    const Ms at = std::max(c.next_attack, now);
+    c.next_attack = at + kind.attack_every;
+    Damage(c.victim, kind.damage, self, at);
+  }
+}
+
+void World::StepPet(Ms now, Ms end, double seconds) {
+  if (!pet_.present) return;
+  const PetKind& kind = *scenario_.pet;
+  if (!PetInCombat()) pet_.health = std::min(pet_.max_health, pet_.health + kind.health_regen * seconds);
+  StepAuras(pet_, {UnitRef::kPet, 0}, end);
+  if (!pet_.present) return;
+
+  if (pet_.target >= 0) {
+    const Creature& t = creatures_[static_cast<std::size_t>(pet_.target)];
+    if (t.state != Creature::kIdle && t.state != Creature::kEngaged) pet_.target = -1;
+  }
+  if (pet_.target < 0) {
+    // Defends the character and itself: the nearest creature fighting either.
+    double best = 0;
+    for (std::size_t i = 0; i < creatures_.size(); ++i) {
+      const Creature& c = creatures_[i];
+      if (c.state != Creature::kEngaged) continue;
+      const double d = Distance(pet_.pos, c.pos);
+      if (pet_.target < 0 || d < best) {
+        pet_.target = static_cast<int>(i);
+        best = d;
+      }
+    }
+  }
+  if (pet_.target < 0) {
+    if (Distance(pet_.pos, me_.pos) > kPetFollowFrom) {
+      pet_.pos = MoveToward(pet_.pos, me_.pos, kind.speed * seconds, kPetFollowAt);
+    }
+    return;
+  }
+  const Point at = creatures_[static_cast<std::size_t>(pet_.target)].pos;
+  pet_.pos = MoveToward(pet_.pos, at, kind.speed * seconds, scenario_.world.melee_range);
+  if (Distance(pet_.pos, at) <= scenario_.world.melee_range + kReachSlack && pet_.next_attack <= end) {
+    const Ms when = std::max(pet_.next_attack, now);
+    pet_.next_attack = when + kind.attack_every;
+    Damage({UnitRef::kCreature, pet_.target}, kind.damage, {UnitRef::kPet, 0}, when);
+  }
+}
+
+}  // namespace pellam::sim

@@ -1,0 +1,50 @@
+#pragma once
+// The table of game texts that the add-on and the library share. Fixed texts
+// (classes, zones, spells, auras, the character's and the pet's names) go into
+// the add-on's save file before the start; every creature that appears gets a
+// name of its own, "Sanglier tacheté 12", at an index of its own, which the
+// add-on sends as string chunks. The library knows a creature by that index.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pellam::sim {
+
+class GameTexts {
+ public:
+  // `max_index` is the highest index a 2-digit text field can carry (and at
+  // most the library's 5000).
+  explicit GameTexts(int32_t max_index);
+
+  // The index of a fixed text, added when new; once sealed, only texts already there.
+  int32_t Fixed(const std::string& text);
+  // Seals the fixed texts; the rest of the table serves creature names.
+  // Returns false when no room is left for them.
+  bool Seal();
+
+  // A fresh index for a creature's name, queued to be sent as chunks.
+  int32_t NameCreature(const std::string& name);
+  // The creature is gone; its index may serve another one later.
+  void Release(int32_t index);
+
+  // Names given since the last call, for the add-on to send.
+  std::vector<std::pair<int32_t, std::string>> TakeNewNames();
+
+  // The fixed texts, entry 1 first: the add-on's save file.
+  const std::vector<std::string>& fixed() const { return fixed_; }
+  const std::string& At(int32_t index) const;
+
+ private:
+  int32_t max_index_;
+  bool sealed_ = false;
+  std::vector<std::string> fixed_;
+  std::map<std::string, int32_t> fixed_index_;
+  std::deque<int32_t> free_;  // first in, first out: an index rests as long as it can
+  std::map<int32_t, std::string> names_;
+  std::vector<std::pair<int32_t, std::string>> new_names_;
+};
+
+}  // namespace pellam::sim

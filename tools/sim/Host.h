@@ -1,0 +1,81 @@
+#pragma once
+// The host's side: carries out the library's orders in the world, command by
+// command, on the simulator's clock.
+//
+// A "C" or "S" command happens its delay after the order arrived, in units of
+// 100 ms, and never before the command before it; a pause "P" waits its
+// length in milliseconds after the command before it, and later delays count
+// from its end. The host asks for the next order once the last command of the
+// previous one is done.
+//
+// Key-table orders (spells, eating and drinking, the macro key) are read back
+// whole through the library's key table (KeyOrders) and become casts. The
+// other commands:
+//   the movement keys     walk and turn while held (World)
+//   {TAB}                 targets the nearest living creature in front within reach
+//   {ESC}                 clears the target
+//   space                 jumps (the character stays where she is)
+//   t                     the pet attacks the target
+//   ù                     walks to the target until the approach range
+//   ;                     the loot key: near a corpse of hers, the loot window opens
+//   m                     the map (no effect)
+//   left click 56-72      targets the character herself (her frame)
+//   left click 513-200    the dialog's button: release the spirit, or come back to life at the corpse
+//   right click           the loot window's item, when it is there
+//   other clicks, "S"     nothing
+// A command the host cannot carry out makes the order unreadable: it is
+// counted and reported, and the rest of the order is still carried out.
+#include <string>
+#include <vector>
+
+#include "play/OrderDecoder.h"
+#include "sim/Events.h"
+#include "sim/KeyOrders.h"
+#include "sim/World.h"
+
+namespace pellam::sim {
+
+inline constexpr Ms kDelayUnitMs = 100;
+
+class Host {
+ public:
+  Host(const KeyOrders& key_orders, MovementKeys movement, EventSink& events)
+      : key_orders_(key_orders), movement_(std::move(movement)), events_(events) {}
+
+  // An order as the Ordre export returned it (framed), arriving at `now`.
+  void Receive(const std::string& framed, Ms now, World& world);
+  // Carries out the commands due by `now`.
+  void CarryOut(Ms now, World& world);
+  bool Busy(Ms now) const { return next_ < actions_.size() || now < busy_until_; }
+  // Inside the library's loot sequence: from the order with the loot key to
+  // the end of the loot click, while only pauses come in between.
+  bool Looting(Ms now) const;
+
+ private:
+  struct Action {
+    enum Kind {
+      kKeyDown, kKeyUp, kTab, kEscape, kJump, kPetAttack, kApproach, kLootKey, kTargetSelf, kDialog,
+      kLootClick, kCast,
+    };
+    Ms at = 0;
+    Kind kind = kJump;
+    World::Key key = World::Key::kForward;
+    int32_t x = 0, y = 0;
+    std::string spell;
+  };
+
+  // The action of one command outside the key table; false when it has none it can carry out.
+  bool Plain(const play::Command& c, Action* action, bool* nothing) const;
+  void Do(const Action& a, World& world);
+
+  const KeyOrders& key_orders_;
+  MovementKeys movement_;
+  EventSink& events_;
+  std::vector<Action> actions_;
+  std::size_t next_ = 0;
+  Ms busy_until_ = 0;
+  Ms loot_started_ = -1;
+  Ms loot_ends_ = -1;
+};
+
+}  // namespace pellam::sim

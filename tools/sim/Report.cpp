@@ -1,0 +1,92 @@
+#include "sim/Report.h"
+
+#include <filesystem>
+
+#include "pellam/Cp1252Text.h"
+#include "pellam/Json.h"
+
+namespace pellam::sim {
+namespace {
+
+// Seconds with one decimal, from whole milliseconds: written by hand so that
+// every platform prints the same digits.
+std::string Seconds(Ms ms) {
+  const Ms tenths = ms / 100;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+}
+
+double SecondsValue(Ms ms) { return static_cast<double>(ms / 100) / 10.0; }
+
+std::string Clock(Ms ms) {
+  const Ms s = ms / 1000;
+  auto two = [](Ms v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  return std::to_string(s / 3600) + ":" + two(s / 60 % 60) + ":" + two(s % 60);
+}
+
+std::string Counts(const std::map<std::string, int>& counts) {
+  std::string out;
+  for (const auto& [name, n] : counts) {
+    out += (out.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(name) + " " + std::to_string(n);
+  }
+  return out.empty() ? "none" : out;
+}
+
+cli::Json CountsJson(const std::map<std::string, int>& counts) {
+  cli::Json j = cli::Json::object();
+  for (const auto& [name, n] : counts) j[cli::Cp1252ToUtf8Text(name)] = n;
+  return j;
+}
+
+}  // namespace
+
+std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& s) {
+  std::string out;
+  const std::string name = std::filesystem::path(scenario.file).filename().string();
+  out += (scenario.title.empty() ? name : scenario.title) + "\n";
+  out += "  " + name + ", seed " + std::to_string(seed) + ", " + Clock(s.simulated_ms) + " simulated\n";
+  out += "  kills " + std::to_string(s.kills) + ", deaths " + std::to_string(s.deaths) + ", resurrections " +
+         std::to_string(s.resurrections) + ", loots " + std::to_string(s.loots) + "\n";
+  out += "  fighting " + Seconds(s.fighting) + ", resting " + Seconds(s.resting) + ", walking " +
+         Seconds(s.walking) + ", looting " + Seconds(s.looting) + ", idle " + Seconds(s.idle) + " (longest " +
+         Seconds(s.longest_idle) + "), dead " + Seconds(s.dead) + "\n";
+  out += "  orders " + std::to_string(s.orders) + ", unreadable " + std::to_string(s.unreadable_orders) +
+         ", stuck recoveries " + std::to_string(s.stuck_recoveries) + ", message boxes " +
+         std::to_string(s.message_boxes) + ", power spent " + std::to_string(static_cast<int64_t>(s.power_spent)) +
+         "\n";
+  out += "  casts: " + Counts(s.casts) + "\n";
+  out += "  refused by the game: " + Counts(s.refused) + "\n";
+  for (const auto& [order, n] : s.unreadable) {
+    out += "  unreadable order (" + std::to_string(n) + "x): " + cli::Cp1252ToUtf8Text(order) + "\n";
+  }
+  for (const auto& [text, n] : s.boxes) {
+    out += "  message box (" + std::to_string(n) + "x): " + cli::Cp1252ToUtf8Text(text) + "\n";
+  }
+  return out;
+}
+
+std::string SummaryJson(uint64_t seed, const Summary& s) {
+  cli::Json j;
+  j["simulated_seconds"] = SecondsValue(s.simulated_ms);
+  j["seed"] = seed;
+  j["kills"] = s.kills;
+  j["deaths"] = s.deaths;
+  j["resurrections"] = s.resurrections;
+  j["loots"] = s.loots;
+  j["orders"] = s.orders;
+  j["casts"] = CountsJson(s.casts);
+  j["seconds_fighting"] = SecondsValue(s.fighting);
+  j["seconds_resting"] = SecondsValue(s.resting);
+  j["seconds_walking"] = SecondsValue(s.walking);
+  j["seconds_looting"] = SecondsValue(s.looting);
+  j["seconds_idle"] = SecondsValue(s.idle);
+  j["seconds_dead"] = SecondsValue(s.dead);
+  j["stuck_recoveries"] = s.stuck_recoveries;
+  j["longest_idle_seconds"] = SecondsValue(s.longest_idle);
+  j["power_spent"] = static_cast<int64_t>(s.power_spent);
+  j["message_boxes"] = s.message_boxes;
+  j["unreadable_orders"] = s.unreadable_orders;
+  j["refused_casts"] = CountsJson(s.refused);
+  return cli::DumpLine(j) + "\n";
+}
+
+}  // namespace pellam::sim

@@ -1,0 +1,19 @@
+#pragma once
+// The run's summary for people (text) and for tools (one JSON object).
+#include <cstdint>
+#include <string>
+
+#include "sim/Scenario.h"
+#include "sim/Stats.h"
+
+namespace pellam::sim {
+
+std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& s);
+// The fields simulated_seconds, kills, deaths, resurrections, loots, orders,
+// casts (spell -> count), seconds_fighting, seconds_resting, seconds_walking,
+// seconds_idle, stuck_recoveries, longest_idle_seconds, power_spent,
+// message_boxes, unreadable_orders; and beside them seed, seconds_looting,
+// seconds_dead and refused_casts ("spell: why" -> count).
+std::string SummaryJson(uint64_t seed, const Summary& s);
+
+}  // namespace pellam::sim

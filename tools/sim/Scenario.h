@@ -1,0 +1,211 @@
+#pragma once
+// A simulated world, as its scenario file describes it: the ground and its
+// obstacles, the character and her pet, the creatures and where they spawn,
+// every spell the library may order with its effects, and the key bindings
+// that settle keys shared by two actions. Everything is data; the simulator
+// has no class or spell of its own.
+//
+// Texts the game compares (names of classes, races, zones, spells, auras,
+// creatures) are held in Windows-1252, as the library reads them. Times are
+// whole milliseconds; distances are map units; rates are per second.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pellam::sim {
+
+using Ms = int64_t;
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// A wall the character and the creatures cannot cross.
+struct Segment {
+  Point a, b;
+};
+
+// Items the add-on reports (shards, stones, gems) and those the game uses up
+// when eating and drinking.
+enum class Item { kSoulShard, kHealthstone, kManaGem, kFood, kWater };
+inline constexpr int kItemCount = 5;
+
+// What a spell does, one effect at a time. `amount` is per hit, per tick or
+// per second as the kind says.
+enum class EffectKind {
+  kDamage,         // amount to the target
+  kDot,            // aura on the target: amount every `every` for `duration`
+  kDrain,          // each channel tick: amount from the target's health to the caster's
+  kDrainPower,     // each channel tick: amount from the target's power to the caster's
+  kHeal,           // amount to the caster
+  kTransfer,       // each channel tick: amount from the caster's health to the pet's
+  kPetHeal,        // aura on the pet, which channels it: amount every `every` for `duration`
+  kShield,         // aura on the caster absorbing `amount` damage for `duration`
+  kAura,           // an aura with no other effect, on `on`, for `duration`
+  kSummon,         // the scenario's pet appears at full health beside the caster
+  kDrink,          // aura on the caster: amount power a second for `duration`; moving or combat ends it
+  kEat,            // the same for health
+  kWand,           // starts or stops a repeating shot of amount every `every`
+  kFear,           // the target flees for `duration`
+  kLifeTap,        // the caster loses `amount` health and gains `amount2` power
+  kAssist,         // the caster takes the pet's target
+  kShardOnKill,    // a target that dies while the channel runs gives a soul shard
+  kCreate,         // `amount` of `item` into the bags
+  kNone,           // nothing (a macro key)
+};
+
+enum class Who { kSelf, kTarget, kPet };
+
+struct Effect {
+  EffectKind kind = EffectKind::kNone;
+  double amount = 0;
+  double amount2 = 0;
+  Ms every = 0;
+  Ms duration = 0;
+  Who on = Who::kTarget;
+  std::string aura;  // Windows-1252; the aura the effect shows, if any
+  Item item = Item::kSoulShard;
+  int line = 0;
+};
+
+// What a spell needs aimed at.
+enum class SpellTarget {
+  kNone,   // nothing: a macro, a summon, eating
+  kSelf,   // the caster
+  kEnemy,  // a living creature, in range and in front of the caster
+  kPet,    // the caster's living pet
+};
+
+struct Spell {
+  std::string name;  // Windows-1252, as the library orders it
+  SpellTarget target = SpellTarget::kNone;
+  double range = 0;
+  Ms cast = 0;     // cast time; 0 = instant
+  Ms channel = 0;  // channel time; 0 = none
+  std::vector<std::pair<Item, int>> uses;  // items used up by a cast
+  std::vector<Effect> effects;
+  int line = 0;
+};
+
+struct SpawnArea {
+  Point centre;
+  double radius = 0;
+  int count = 0;
+  int line = 0;
+};
+
+struct CreatureKind {
+  std::string name;  // Windows-1252; each creature gets this name and a number
+  int level = 1;
+  int health = 0;
+  int power = 0;
+  int damage = 0;
+  Ms attack_every = 2000;
+  double aggro_radius = 0;
+  double speed = 0;
+  Ms respawn = 60000;
+  std::vector<SpawnArea> spawns;
+  int line = 0;
+};
+
+struct PetKind {
+  std::string name;  // Windows-1252
+  int health = 0;
+  int power = 0;
+  int damage = 0;
+  Ms attack_every = 2000;
+  double speed = 0;
+  double health_regen = 0;  // per second out of combat
+  bool at_start = false;    // already summoned when the run begins
+  int line = 0;
+};
+
+struct CharacterSpec {
+  std::string name;   // Windows-1252
+  std::string class_name;
+  std::string race;
+  int level = 1;
+  Point position;
+  double heading = 0;  // degrees: 0 toward increasing x, 90 toward decreasing y
+  int health = 0;
+  int power_kind = 0;  // 0 mana, 1 rage, 2 focus, 3 energy
+  int power = 0;
+  double health_regen = 0, health_regen_in_combat = 0;  // per second
+  double power_regen = 0, power_regen_in_combat = 0;
+  double speed = 0;           // forward, units per second
+  double backward_speed = 0;
+  double ghost_speed = 0;
+  Ms global_cooldown = 0;
+  bool wand = false;          // a ranged weapon in the ranged slot
+  int items[kItemCount] = {};
+  int line = 0;
+};
+
+struct WorldSpec {
+  std::string zone;          // Windows-1252, one of the library's zones
+  Point graveyard;           // where a released spirit appears
+  std::string ghost_aura;    // the aura of a released spirit
+  double tab_range = 0;      // the target key's reach
+  double front_arc = 180;    // degrees: what counts as in front, for the target key and for casting
+  double melee_range = 0;    // where creatures and the pet hit from
+  double approach_range = 0; // where the approach key stops short of the target
+  double loot_range = 0;     // how near a corpse must be for the loot key
+  Ms loot_delay = 0;         // loot key to loot window
+  Point loot_point;          // screen pixel of the loot window's item
+  Ms corpse_time = 0;        // an unlooted corpse stays this long
+  double leash = 0;          // creatures give up this far from their spawn point
+  double rez_range = 0;      // how near the corpse the resurrection button works
+  double rez_fraction = 0;   // part of health and power after resurrection
+  std::vector<Segment> obstacles;
+  int line = 0;
+};
+
+// A key shared by several rows of the class's key table: the action the
+// character's bar puts on it.
+struct Binding {
+  std::string key;    // Windows-1252 character
+  std::string spell;  // Windows-1252
+  int line = 0;
+};
+
+struct Scenario {
+  std::string file;   // as named on the command line, for messages
+  std::string title;  // UTF-8
+  uint64_t seed = 1;
+  Ms duration = 3600000;
+  int32_t radix = 86;
+  // Files the library reads, by the name it reads them under (the path files
+  // and ManaCooldowns.txt), with their bytes.
+  std::map<std::string, std::string> files;
+  WorldSpec world;
+  CharacterSpec character;
+  std::optional<PetKind> pet;
+  std::vector<CreatureKind> creatures;
+  std::vector<Spell> spells;
+  std::vector<Binding> bindings;
+
+  const Spell* FindSpell(const std::string& name) const {
+    for (const Spell& s : spells) {
+      if (s.name == name) return &s;
+    }
+    return nullptr;
+  }
+};
+
+// Reads a scenario file; files it names are read relative to its folder.
+// Throws play::ScriptError (file, line, field) on any fault.
+Scenario ParseScenarioFile(const std::string& path);
+// The same from text; `base_dir` is where the named files are looked for.
+Scenario ParseScenarioText(const std::string& text, const std::string& file_name, const std::string& base_dir);
+
+// Milliseconds of a duration such as "2.5s", "1500ms", "30m" or "1h" (a unit
+// is required); nullopt when the text is none. Exact: no floating point.
+std::optional<Ms> ParseDuration(const std::string& text);
+// A decimal number such as "12", "-3.25"; nullopt when the text is none.
+// Read digit by digit, so that it is the same double on every platform.
+std::optional<double> ParseDecimal(const std::string& text);
+
+}  // namespace pellam::sim

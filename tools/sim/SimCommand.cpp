@@ -1,0 +1,102 @@
+// `pellam sim`: the library in a closed loop with a small simulated game.
+//
+//   pellam sim examples/sim/warlock.sim
+//   pellam sim examples/sim/death.sim --hours 2 --seed 7 --json
+//   pellam sim examples/sim/warlock.sim --logs out/   (the library's Trace.txt, Trace2.txt, Mess.txt)
+#include "sim/SimCommand.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "play/Session.h"
+#include "sim/Report.h"
+#include "sim/Scenario.h"
+#include "sim/Simulator.h"
+
+namespace pellam::sim {
+namespace {
+
+using namespace pellam::cli;
+
+struct SimArgs {
+  std::string scenario;
+  std::string hours;
+  uint64_t seed = 0;
+  bool seed_given = false;
+  bool json = false;
+  std::string logs;
+};
+
+int RunSim(const SimArgs& a) {
+  Scenario scenario;
+  try {
+    scenario = ParseScenarioFile(a.scenario);
+  } catch (const play::ScriptError& e) {
+    std::cerr << e.what() << "\n";
+    return kExitUsage;
+  } catch (const std::exception& e) {
+    std::cerr << "pellam sim: " << e.what() << "\n";
+    return kExitUsage;
+  }
+  SimOptions options;
+  options.seed = a.seed_given ? a.seed : scenario.seed;
+  options.duration = scenario.duration;
+  if (!a.hours.empty()) {
+    const auto ms = ParseDuration(a.hours + "h");
+    if (!ms || *ms <= 0) {
+      std::cerr << "pellam sim: --hours: '" << a.hours << "' is not a number of hours above 0\n";
+      return kExitUsage;
+    }
+    options.duration = *ms;
+  }
+  if (!a.logs.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(a.logs, ec);
+    if (ec || !std::filesystem::is_directory(a.logs)) {
+      std::cerr << "pellam sim: --logs: cannot make the folder " << a.logs << "\n";
+      return kExitUsage;
+    }
+    options.logs_dir = a.logs;
+  }
+  try {
+    Simulator simulator(scenario, options);
+    const Summary summary = simulator.Run();
+    std::cout << (a.json ? SummaryJson(options.seed, summary) : SummaryText(scenario, options.seed, summary));
+  } catch (const play::ScriptError& e) {
+    std::cerr << e.what() << "\n";
+    return kExitUsage;
+  } catch (const std::exception& e) {
+    std::cerr << "pellam sim: " << a.scenario << ": " << e.what() << "\n";
+    return kExitLibrary;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+void AddSimCommand(CLI::App& program, int& exit_code) {
+  auto* sim = program.add_subcommand("sim", "run the library in a simulated world and sum up what it did");
+  auto a = std::make_shared<SimArgs>();
+  sim->add_option("scenario", a->scenario, "the scenario file (examples/sim/*.sim)")
+      ->required()
+      ->type_name("SCENARIO");
+  sim->add_option("--hours", a->hours, "simulated time in hours (default: the scenario's duration, else 1)")
+      ->type_name("H");
+  sim->add_option("--seed", a->seed, "seed of the world's random numbers (default: the scenario's seed)")
+      ->type_name("N")
+      ->each([a](const std::string&) { a->seed_given = true; });
+  sim->add_flag("--json", a->json, "the summary as one JSON object");
+  sim->add_option("--logs", a->logs, "write the library's Trace.txt, Trace2.txt and Mess.txt into DIR at the end")
+      ->type_name("DIR");
+  sim->footer(
+      "The library runs in this program on a virtual clock, in a closed loop with a small\n"
+      "simulated game: the host's side carries out its orders, the add-on's side draws the\n"
+      "world as information lines. The same scenario and seed give the same output.\n\n"
+      "Exit status: 0 done, 2 a usage or scenario error (file, line and field),\n"
+      "3 the simulation could not run.\n"
+      "How to write a scenario: README.md, \"The simulator\".");
+  sim->callback([a, &exit_code] { exit_code = RunSim(*a); });
+}
+
+}  // namespace pellam::sim

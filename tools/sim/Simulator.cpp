@@ -1,0 +1,180 @@
+#include "sim/Simulator.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "abilities/SpellTable.h"
+#include "engine/Engine.h"
+#include "host/Exports.h"
+#include "host/Startup.h"
+#include "model/Zones.h"
+#include "play/Session.h"
+#include "play/Texts.h"
+
+namespace pellam::sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kParams = "Params.ini";
+constexpr const char* kSaveFile = "SavedVariables.lua";
+constexpr const char* kLogFiles[] = {"Trace.txt", "Trace2.txt", "Mess.txt"};
+
+// The highest text index a 2-digit field carries in this radix.
+int32_t TextLimit(int32_t radix) { return radix * radix - 1; }
+
+// What the game charges at the character's level: the highest rank reached
+// before the first rank of a higher level (or none), as the game's spell book
+// offers it; the cooldown from the same file.
+std::map<std::string, Price> PricesOf(const Scenario& s, const Engine& e) {
+  std::map<std::string, Price> prices;
+  for (const Spell& spell : s.spells) {
+    Price p;
+    if (const int32_t place = FindManaCost(e.abilities, spell.name); place != 0) {
+      const TManaCost& cost = e.abilities.ManaCosts[static_cast<std::size_t>(place)];
+      for (int r = 1; r <= TManaCost::kRanks; ++r) {
+        const TManaRank& rank = cost.Ranks[static_cast<std::size_t>(r)];
+        if (rank.MinLevel == 0 || rank.MinLevel > s.character.level) break;
+        p.learned = true;
+        p.cost = rank.Cost;
+      }
+    }
+    if (const int32_t place = FindCooldown(e.abilities, spell.name); place != 0) {
+      p.cooldown = e.abilities.Cooldowns[static_cast<std::size_t>(place)].Duration;
+    }
+    prices[spell.name] = p;
+  }
+  return prices;
+}
+
+}  // namespace
+
+Simulator::Simulator(const Scenario& scenario, SimOptions options)
+    : scenario_(scenario), options_(std::move(options)), random_(options_.seed), texts_(TextLimit(scenario.radix)) {
+  events_.sinks.push_back(&stats_);
+  for (EventSink* s : options_.listeners) events_.sinks.push_back(s);
+
+  Addon::NameFixedTexts(scenario_, texts_);
+  if (!texts_.Seal()) {
+    throw play::ScriptError(scenario_.file, 1, "radix",
+                            "the table of game texts has no room left for creature names in this radix");
+  }
+
+  // The library's files, in memory.
+  platform_.files[kParams] = std::string("[Path]\r\nAddonSaveFile=") + kSaveFile +
+                             "\r\nTraceRep=\r\n[Graph]\r\nBaseColorNumber=" + std::to_string(scenario_.radix) +
+                             "\r\n";
+  platform_.files[kSaveFile] = play::SaveFileFromEntries(texts_.fixed());
+  for (const auto& [name, bytes] : scenario_.files) platform_.files[name] = bytes;
+  if (!options_.logs_dir.empty()) {
+    // The journal runs on across runs, as the library's own does.
+    if (auto journal = cli::ReadFileBytes(fs::path(options_.logs_dir) / "Trace2.txt")) {
+      platform_.files["Trace2.txt"] = *journal;
+    }
+  } else {
+    // Nobody reads them: the library's own lists hold them, and copying each
+    // write would cost more than the rest of the run.
+    for (const char* name : kLogFiles) platform_.dropped.insert(name);
+  }
+  platform_.SetNow(ManualPlatform::kDefaultStart);
+  engine_ = std::make_unique<Engine>(platform_);
+  RunStartup(*engine_, kParams);
+  CollectMessageBoxes();
+
+  {
+    // The zone must be one the library knows; asked of an engine of our own.
+    SimPlatform scratch_platform;
+    Engine scratch(scratch_platform);
+    if (FindZoneID(scratch, scenario_.world.zone) == 0) {
+      throw play::ScriptError(scenario_.file, scenario_.world.line, "zone",
+                              cli::Cp1252ToUtf8Text(scenario_.world.zone) + " is not in the library's zone table");
+    }
+  }
+
+  const MovementKeys keys{engine_->nav.KeyTurnLeft, engine_->nav.KeyTurnRight, engine_->nav.KeyForward,
+                          engine_->nav.KeyBackward};
+  key_orders_ = std::make_unique<KeyOrders>(scenario_, keys);
+  world_ = std::make_unique<World>(scenario_, PricesOf(scenario_, *engine_), texts_, random_, events_);
+  world_->Start();
+  host_ = std::make_unique<Host>(*key_orders_, keys, events_);
+  addon_ = std::make_unique<Addon>(scenario_, texts_);
+}
+
+Simulator::~Simulator() = default;
+
+void Simulator::CollectMessageBoxes() {
+  for (const std::string& text : platform_.message_boxes) {
+    Event e;
+    e.t = now_;
+    e.kind = EventKind::kMessageBox;
+    e.what = text;
+    events_.OnEvent(e);
+  }
+  platform_.message_boxes.clear();
+}
+
+Activity Simulator::Observe() const {
+  const Character& me = world_->character();
+  Activity a;
+  a.at = me.pos;
+  if (me.dead) {
+    a.kind = Activity::kDead;
+  } else if (world_->InCombat()) {
+    a.kind = Activity::kFighting;
+  } else if (host_->Looting(now_)) {
+    a.kind = Activity::kLooting;
+  } else {
+    const Pet& pet = world_->pet();
+    a.regenerating = world_->Resting() || me.health < me.max_health || me.power < me.max_power ||
+                     (pet.present && pet.health < pet.max_health);
+  }
+  return a;
+}
+
+void Simulator::StepFrame() {
+  const Ms t = now_;
+  // Whole milliseconds since the start each time, so that hours of frames do not pile up rounding.
+  platform_.SetNow(ManualPlatform::kDefaultStart + static_cast<double>(t) / kMsPerDay);
+  host_->CarryOut(t, *world_);
+  for (const std::vector<int32_t>& line : addon_->Frame(*world_, t)) encoder::FeedColours(*engine_, line);
+  if (!host_->Busy(t)) {
+    const std::string framed = boundary::Ordre(*engine_);
+    host_->Receive(framed, t, *world_);
+    boundary::Tooltip(*engine_);
+  }
+  CollectMessageBoxes();
+  world_->Step(t, kFrameMs);
+  stats_.Sample(kFrameMs, Observe());
+  if (t % kPositionEveryMs == 0) {
+    Event e;
+    e.t = t;
+    e.kind = EventKind::kPosition;
+    e.at = world_->character().pos;
+    events_.OnEvent(e);
+  }
+  now_ += kFrameMs;
+}
+
+Summary Simulator::Run() {
+  while (now_ < options_.duration) StepFrame();
+  if (!finished_) {
+    stats_.Finish(now_);
+    WriteLogs();
+    finished_ = true;
+  }
+  return stats_.summary();
+}
+
+void Simulator::WriteLogs() const {
+  if (options_.logs_dir.empty()) return;
+  for (const char* name : kLogFiles) {
+    const auto it = platform_.files.find(name);
+    if (it == platform_.files.end()) continue;
+    const fs::path path = fs::path(options_.logs_dir) / name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << it->second;
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+  }
+}
+
+}  // namespace pellam::sim

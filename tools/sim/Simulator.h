@@ -1,0 +1,90 @@
+#pragma once
+// The closed loop: the library in this process on a private engine over an
+// in-memory platform, the simulated world, the host's side carrying out its
+// orders and the add-on's side drawing the world for it, all on one virtual
+// clock that moves in frames of 100 ms.
+//
+// Each frame: the host carries out the commands that are due; the add-on
+// draws its lines, fed to SaisieInfo pixel by pixel; when the host has done
+// the previous order it calls Ordre and then Tooltip (the library keeps its
+// own pace); then the world moves on by the frame's time.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/Addon.h"
+#include "sim/Events.h"
+#include "sim/GameTexts.h"
+#include "sim/Host.h"
+#include "sim/KeyOrders.h"
+#include "sim/Random.h"
+#include "sim/Scenario.h"
+#include "sim/SimPlatform.h"
+#include "sim/Stats.h"
+#include "sim/World.h"
+
+namespace pellam {
+struct Engine;
+}
+
+namespace pellam::sim {
+
+inline constexpr Ms kFrameMs = 100;
+inline constexpr Ms kPositionEveryMs = 5000;
+
+struct SimOptions {
+  uint64_t seed = 1;
+  Ms duration = 3600000;
+  std::string logs_dir;                // where the library's logs are written at the end; empty: nowhere
+  std::vector<EventSink*> listeners;   // also told every event
+};
+
+class Simulator {
+ public:
+  // Starts the library and lays out the world. Throws play::ScriptError when
+  // the library cannot play the scenario (a zone it does not know, a key the
+  // bindings leave open).
+  Simulator(const Scenario& scenario, SimOptions options);
+  ~Simulator();
+
+  // Runs the remaining frames, writes the logs when asked, and returns the figures.
+  Summary Run();
+  // One frame.
+  void StepFrame();
+
+  Ms now() const { return now_; }
+  World& world() { return *world_; }
+  Engine& engine() { return *engine_; }
+  SimPlatform& platform() { return platform_; }
+  const Summary& summary() const { return stats_.summary(); }
+
+ private:
+  class Fanout : public EventSink {
+   public:
+    void OnEvent(const Event& e) override {
+      for (EventSink* s : sinks) s->OnEvent(e);
+    }
+    std::vector<EventSink*> sinks;
+  };
+
+  void CollectMessageBoxes();
+  Activity Observe() const;
+  void WriteLogs() const;
+
+  const Scenario& scenario_;
+  SimOptions options_;
+  Random random_;
+  GameTexts texts_;
+  SimPlatform platform_;
+  std::unique_ptr<Engine> engine_;
+  Stats stats_;
+  Fanout events_;
+  std::unique_ptr<KeyOrders> key_orders_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Host> host_;
+  std::unique_ptr<Addon> addon_;
+  Ms now_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace pellam::sim

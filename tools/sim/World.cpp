@@ -1,0 +1,469 @@
+// The world's frame: the character's movement and upkeep, auras, damage and
+// death, loot, and the host's targeting and dialog commands.
+#include "sim/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim/Plane.h"
+
+namespace pellam::sim {
+namespace {
+
+// Screen rectangles of the window that the library's clicks aim at.
+constexpr int32_t kLootClickTolerance = 12;  // pixels around the loot window's item
+
+Point Normalised(Point v) {
+  const double n = std::sqrt(v.x * v.x + v.y * v.y);
+  return n == 0 ? Point{1, 0} : Point{v.x / n, v.y / n};
+}
+
+// The facing turned left (counterclockwise on the map) by `degrees`.
+Point Turned(Point facing, double degrees) {
+  const Point r = HeadingVector(degrees);  // (cos d, -sin d)
+  const double c = r.x, s = -r.y;
+  return Normalised({facing.x * c + facing.y * s, facing.y * c - facing.x * s});
+}
+
+}  // namespace
+
+bool Body::Has(const std::string& aura) const {
+  return std::any_of(auras.begin(), auras.end(), [&](const Aura& a) { return a.name == aura; });
+}
+
+void Body::Put(Aura aura) {
+  Remove(aura.name);
+  auras.push_back(std::move(aura));
+}
+
+void Body::Remove(const std::string& aura) {
+  auras.erase(std::remove_if(auras.begin(), auras.end(), [&](const Aura& a) { return a.name == aura; }),
+              auras.end());
+}
+
+World::World(const Scenario& scenario, std::map<std::string, Price> prices, GameTexts& texts, Random& random,
+             EventSink& events)
+    : scenario_(scenario), prices_(std::move(prices)), texts_(texts), random_(random), events_(events) {
+  none_target_id_ = texts_.Fixed("PasDeCible");
+  no_pet_id_ = texts_.Fixed("PasDePet");
+}
+
+void World::Emit(EventKind kind, Ms t, std::string what, std::string detail, double amount) {
+  Event e;
+  e.t = t;
+  e.kind = kind;
+  e.what = std::move(what);
+  e.detail = std::move(detail);
+  e.amount = amount;
+  e.at = me_.pos;
+  events_.OnEvent(e);
+}
+
+void World::Start() {
+  const CharacterSpec& c = scenario_.character;
+  me_.name = c.name;
+  me_.id = texts_.Fixed(c.name);
+  me_.pos = c.position;
+  me_.facing = HeadingVector(c.heading);
+  me_.health = me_.max_health = c.health;
+  me_.power = me_.max_power = c.power;
+  std::copy(std::begin(c.items), std::end(c.items), std::begin(me_.items));
+  if (scenario_.pet) {
+    pet_.name = scenario_.pet->name;
+    pet_.id = texts_.Fixed(pet_.name);
+    pet_.max_health = scenario_.pet->health;
+    pet_.max_power = scenario_.pet->power;
+    if (scenario_.pet->at_start) {
+      pet_.present = true;
+      pet_.health = pet_.max_health;
+      pet_.power = pet_.max_power;
+      pet_.pos = me_.pos;
+    }
+  }
+  numbers_.assign(scenario_.creatures.size(), 1);
+  for (std::size_t k = 0; k < scenario_.creatures.size(); ++k) {
+    const CreatureKind& kind = scenario_.creatures[k];
+    for (std::size_t a = 0; a < kind.spawns.size(); ++a) {
+      for (int n = 0; n < kind.spawns[a].count; ++n) {
+        Creature creature;
+        creature.kind = static_cast<int>(k);
+        creature.area = static_cast<int>(a);
+        creatures_.push_back(creature);
+      }
+    }
+  }
+  for (Creature& creature : creatures_) Spawn(creature, 0);
+}
+
+void World::Step(Ms now, Ms dt) {
+  const Ms end = now + dt;
+  const double seconds = static_cast<double>(dt) / 1000.0;
+  StepCharacter(now, end, seconds);
+  StepPet(now, end, seconds);
+  for (std::size_t i = 0; i < creatures_.size(); ++i) StepCreature(static_cast<int>(i), now, end, seconds);
+  StepLoot(end);
+}
+
+bool World::Moving() const { return me_.forward != me_.backward || me_.approaching; }
+
+bool World::Resting() const {
+  return std::any_of(me_.auras.begin(), me_.auras.end(), [](const Aura& a) {
+    return a.kind == EffectKind::kEat || a.kind == EffectKind::kDrink;
+  });
+}
+
+bool World::InCombat() const {
+  if (me_.dead) return false;
+  return std::any_of(creatures_.begin(), creatures_.end(), [](const Creature& c) {
+    return c.state == Creature::kEngaged &&
+           (c.victim.kind == UnitRef::kCharacter || c.victim.kind == UnitRef::kPet);
+  });
+}
+
+bool World::PetInCombat() const {
+  if (!pet_.present) return false;
+  if (pet_.target >= 0) return true;
+  return std::any_of(creatures_.begin(), creatures_.end(), [](const Creature& c) {
+    return c.state == Creature::kEngaged && c.victim.kind == UnitRef::kPet;
+  });
+}
+
+const Creature* World::TargetCreature() const {
+  if (me_.target.kind != UnitRef::kCreature) return nullptr;
+  return &creatures_[static_cast<std::size_t>(me_.target.index)];
+}
+
+Body* World::BodyOf(UnitRef who) {
+  switch (who.kind) {
+    case UnitRef::kCharacter: return &me_;
+    case UnitRef::kPet: return pet_.present ? &pet_ : nullptr;
+    case UnitRef::kCreature: return &creatures_[static_cast<std::size_t>(who.index)];
+    default: return nullptr;
+  }
+}
+
+const Body* World::BodyOf(UnitRef who) const { return const_cast<World*>(this)->BodyOf(who); }
+
+bool World::LivingCreature(UnitRef who) const {
+  if (who.kind != UnitRef::kCreature) return false;
+  const Creature& c = creatures_[static_cast<std::size_t>(who.index)];
+  return c.state == Creature::kIdle || c.state == Creature::kEngaged || c.state == Creature::kEvading;
+}
+
+bool World::Blocked(Point from, Point to) const {
+  return std::any_of(scenario_.world.obstacles.begin(), scenario_.world.obstacles.end(),
+                     [&](const Segment& w) { return Crosses(from, to, w); });
+}
+
+Point World::MoveToward(Point from, Point to, double step, double stop_short) const {
+  const double d = Distance(from, to);
+  if (d <= stop_short || d == 0) return from;
+  const double go = std::min(step, d - stop_short);
+  const Point next{from.x + (to.x - from.x) / d * go, from.y + (to.y - from.y) / d * go};
+  return Blocked(from, next) ? from : next;
+}
+
+void World::StepCharacter(Ms now, Ms end, double seconds) {
+  const CharacterSpec& spec = scenario_.character;
+  if (me_.dead && !me_.ghost) return;  // a body lies still
+
+  // Turning and walking.
+  if (me_.left != me_.right) {
+    me_.facing = Turned(me_.facing, (me_.left ? 1.0 : -1.0) * kTurnDegreesPerSecond * seconds);
+  }
+  const Point before = me_.pos;
+  const Creature* target = TargetCreature();
+  if (me_.approaching) {
+    if (target == nullptr || !LivingCreature(me_.target) || me_.ghost) {
+      me_.approaching = false;
+    } else if (Distance(me_.pos, target->pos) <= scenario_.world.approach_range) {
+      me_.approaching = false;
+    } else {
+      me_.facing = Normalised({target->pos.x - me_.pos.x, target->pos.y - me_.pos.y});
+      me_.pos = MoveToward(me_.pos, target->pos, spec.speed * seconds, scenario_.world.approach_range);
+    }
+  } else if (me_.forward != me_.backward) {
+    const double speed = me_.forward ? (me_.ghost ? spec.ghost_speed : spec.speed) : -spec.backward_speed;
+    const Point next{me_.pos.x + me_.facing.x * speed * seconds, me_.pos.y + me_.facing.y * speed * seconds};
+    if (!Blocked(me_.pos, next)) me_.pos = next;
+  }
+  if (me_.ghost) return;
+
+  const bool moved = me_.pos.x != before.x || me_.pos.y != before.y;
+  const bool combat = InCombat();
+  if (moved || combat) {
+    // Moving or a fight ends eating and drinking.
+    me_.auras.erase(std::remove_if(me_.auras.begin(), me_.auras.end(), [](const Aura& a) {
+                      return a.kind == EffectKind::kEat || a.kind == EffectKind::kDrink;
+                    }),
+                    me_.auras.end());
+  }
+  if (moved && me_.casting != nullptr && (me_.channel || me_.casting->cast > 0)) {
+    const Spell& interrupted = *me_.casting;
+    me_.casting = nullptr;
+    Refuse(interrupted, "interrupted by moving", now);
+  }
+
+  // Health and power come back, faster out of combat and while eating or drinking.
+  double health_rate = combat ? spec.health_regen_in_combat : spec.health_regen;
+  double power_rate = combat ? spec.power_regen_in_combat : spec.power_regen;
+  for (const Aura& a : me_.auras) {
+    if (a.kind == EffectKind::kEat) health_rate += a.amount;
+    if (a.kind == EffectKind::kDrink) power_rate += a.amount;
+  }
+  me_.health = std::min(me_.max_health, me_.health + health_rate * seconds);
+  me_.power = std::min(me_.max_power, me_.power + power_rate * seconds);
+
+  StepCasting(now, end);
+  StepAuras(me_, {UnitRef::kCharacter, 0}, end);
+
+  // The repeating shot.
+  if (me_.wand != nullptr && !me_.dead) {
+    if (!LivingCreature(me_.wand_target) ||
+        creatures_[static_cast<std::size_t>(me_.wand_target.index)].state == Creature::kEvading) {
+      StopWand();
+    } else {
+      const Creature& c = creatures_[static_cast<std::size_t>(me_.wand_target.index)];
+      for (const Effect& e : me_.wand->effects) {
+        if (e.kind != EffectKind::kWand) continue;
+        while (me_.wand != nullptr && me_.next_shot <= end) {
+          if (Distance(me_.pos, c.pos) > me_.wand->range) {
+            StopWand();
+            break;
+          }
+          Damage(me_.wand_target, e.amount, {UnitRef::kCharacter, 0}, me_.next_shot);
+          me_.next_shot += e.every;
+        }
+      }
+    }
+  }
+}
+
+void World::StepAuras(Body& body, UnitRef who, Ms end) {
+  for (std::size_t i = 0; i < body.auras.size(); ++i) {
+    Aura& a = body.auras[i];
+    if (a.every <= 0) continue;
+    while (a.next_tick <= end && (a.ends == 0 || a.next_tick <= a.ends)) {
+      const Ms at = a.next_tick;
+      a.next_tick += a.every;
+      if (a.kind == EffectKind::kDot) {
+        const double amount = a.amount;
+        Damage(who, amount, {UnitRef::kCharacter, 0}, at);
+        if (i >= body.auras.size()) return;  // the holder died and lost its auras
+      } else if (a.kind == EffectKind::kPetHeal) {
+        body.health = std::min(body.max_health, body.health + a.amount);
+      }
+    }
+  }
+  body.auras.erase(std::remove_if(body.auras.begin(), body.auras.end(),
+                                  [end](const Aura& a) { return a.ends != 0 && a.ends <= end; }),
+                   body.auras.end());
+}
+
+void World::Damage(UnitRef victim, double amount, UnitRef source, Ms now) {
+  if (victim.kind == UnitRef::kCreature) {
+    Creature& c = creatures_[static_cast<std::size_t>(victim.index)];
+    if (c.state == Creature::kDead || c.state == Creature::kGone || c.state == Creature::kEvading) return;
+    if (source.kind == UnitRef::kCharacter || source.kind == UnitRef::kPet) c.tagged = true;
+    c.health -= amount;
+    if (amount > 0) Emit(EventKind::kHit, now, c.name, source.kind == UnitRef::kPet ? pet_.name : me_.name, amount);
+    if (c.health <= 0) {
+      Kill(victim.index, now);
+      return;
+    }
+    if (c.state == Creature::kIdle) Engage(c, source, now);
+    return;
+  }
+  if (victim.kind == UnitRef::kCharacter) {
+    if (me_.dead) return;
+    for (Aura& a : me_.auras) {
+      if (a.kind != EffectKind::kShield || amount <= 0) continue;
+      const double absorbed = std::min(a.amount, amount);
+      a.amount -= absorbed;
+      amount -= absorbed;
+    }
+    me_.auras.erase(std::remove_if(me_.auras.begin(), me_.auras.end(),
+                                   [](const Aura& a) { return a.kind == EffectKind::kShield && a.amount <= 0; }),
+                    me_.auras.end());
+    me_.health -= amount;
+    Emit(EventKind::kHit, now, me_.name, {}, amount);
+    if (me_.health <= 0) Die(now);
+    return;
+  }
+  if (victim.kind == UnitRef::kPet && pet_.present) {
+    pet_.health -= amount;
+    Emit(EventKind::kHit, now, pet_.name, {}, amount);
+    if (pet_.health <= 0) {
+      pet_.present = false;
+      pet_.health = 0;
+      pet_.target = -1;
+      pet_.auras.clear();
+    }
+  }
+}
+
+void World::Kill(int index, Ms now) {
+  Creature& c = creatures_[static_cast<std::size_t>(index)];
+  c.state = Creature::kDead;
+  c.health = 0;
+  c.auras.clear();
+  c.victim = {};
+  c.corpse_until = now + scenario_.world.corpse_time;
+  c.respawn_at = now + scenario_.creatures[static_cast<std::size_t>(c.kind)].respawn;
+  const UnitRef who{UnitRef::kCreature, index};
+  // A soul drained at the moment of death fills a shard.
+  if (me_.casting != nullptr && me_.channel && me_.cast_target == who) {
+    for (const Effect& e : me_.casting->effects) {
+      if (e.kind == EffectKind::kShardOnKill) {
+        int& shards = me_.items[static_cast<int>(Item::kSoulShard)];
+        shards = std::min(shards + 1, scenario_.radix - 1);  // one digit on the inventory line
+      }
+    }
+    me_.casting = nullptr;
+  }
+  if (me_.cast_target == who && me_.casting != nullptr) me_.casting = nullptr;
+  if (me_.wand_target == who) StopWand();
+  if (pet_.target == index) pet_.target = -1;
+  if (c.tagged) Emit(EventKind::kKill, now, c.name);
+}
+
+void World::Die(Ms now) {
+  me_.dead = true;
+  me_.health = 0;
+  me_.corpse = me_.pos;
+  me_.casting = nullptr;
+  me_.approaching = false;
+  me_.auras.clear();
+  me_.loot_corpse = -1;
+  me_.loot_open = false;
+  StopWand();
+  // The pet goes with its master, and the creatures give up the fight.
+  pet_.present = false;
+  pet_.target = -1;
+  pet_.auras.clear();
+  for (Creature& c : creatures_) {
+    if (c.state == Creature::kEngaged) Evade(c);
+  }
+  Emit(EventKind::kDeath, now, me_.name);
+}
+
+void World::SetKey(Key key, bool down) {
+  switch (key) {
+    case Key::kForward: me_.forward = down; break;
+    case Key::kBackward: me_.backward = down; break;
+    case Key::kLeft: me_.left = down; break;
+    case Key::kRight: me_.right = down; break;
+  }
+  // A movement key pressed takes the walk back from the approach.
+  if (down && (key == Key::kForward || key == Key::kBackward)) me_.approaching = false;
+}
+
+void World::Jump() {
+  // A jump leaves the character where she stands: walls are too high to jump.
+}
+
+void World::TargetNearest(Ms) {
+  if (me_.dead) return;
+  int best = -1;
+  double best_distance = 0;
+  for (std::size_t i = 0; i < creatures_.size(); ++i) {
+    const Creature& c = creatures_[i];
+    if (c.state != Creature::kIdle && c.state != Creature::kEngaged) continue;
+    const double d = Distance(me_.pos, c.pos);
+    if (d > scenario_.world.tab_range) continue;
+    if (!InFront(me_.pos, me_.facing, c.pos, scenario_.world.front_arc)) continue;
+    if (best < 0 || d < best_distance) {
+      best = static_cast<int>(i);
+      best_distance = d;
+    }
+  }
+  if (best >= 0) me_.target = {UnitRef::kCreature, best};
+}
+
+void World::ClearTarget() { me_.target = {}; }
+
+void World::TargetSelf() {
+  if (!me_.dead) me_.target = {UnitRef::kCharacter, 0};
+}
+
+void World::ClickDialog(Ms now) {
+  if (me_.dead && !me_.ghost) {
+    me_.ghost = true;
+    me_.pos = scenario_.world.graveyard;
+    me_.health = 1;
+    me_.target = {};
+    me_.forward = me_.backward = false;
+    me_.Put({scenario_.world.ghost_aura, false, 0});
+    Emit(EventKind::kRelease, now, me_.name);
+    return;
+  }
+  if (me_.ghost && Distance(me_.pos, me_.corpse) <= scenario_.world.rez_range) {
+    me_.dead = me_.ghost = false;
+    me_.auras.clear();
+    me_.health = me_.max_health * scenario_.world.rez_fraction;
+    me_.power = me_.max_power * scenario_.world.rez_fraction;
+    Emit(EventKind::kResurrection, now, me_.name);
+  }
+}
+
+void World::PetAttack() {
+  if (!pet_.present || me_.dead) return;
+  if (me_.target.kind == UnitRef::kCreature && LivingCreature(me_.target) &&
+      creatures_[static_cast<std::size_t>(me_.target.index)].state != Creature::kEvading) {
+    pet_.target = me_.target.index;
+  }
+}
+
+void World::Approach() {
+  if (me_.dead || me_.ghost) return;
+  if (LivingCreature(me_.target)) me_.approaching = true;
+}
+
+void World::LootKey(Ms now) {
+  if (me_.dead || me_.loot_open || me_.loot_corpse >= 0) return;
+  // The target's corpse first, else the nearest one she may loot.
+  int best = -1;
+  double best_distance = 0;
+  for (std::size_t i = 0; i < creatures_.size(); ++i) {
+    const Creature& c = creatures_[i];
+    if (c.state != Creature::kDead || !c.tagged || c.looted) continue;
+    const double d = Distance(me_.pos, c.pos);
+    if (d > scenario_.world.loot_range) continue;
+    const bool is_target = me_.target == UnitRef{UnitRef::kCreature, static_cast<int>(i)};
+    if (best < 0 || is_target || d < best_distance) {
+      best = static_cast<int>(i);
+      best_distance = is_target ? -1 : d;
+    }
+  }
+  if (best < 0) return;
+  me_.loot_corpse = best;
+  me_.loot_at = now + scenario_.world.loot_delay;
+}
+
+void World::StepLoot(Ms end) {
+  if (me_.loot_corpse < 0) return;
+  const Creature& c = creatures_[static_cast<std::size_t>(me_.loot_corpse)];
+  if (me_.dead || c.state != Creature::kDead || c.looted ||
+      Distance(me_.pos, c.pos) > scenario_.world.loot_range) {
+    me_.loot_corpse = -1;
+    me_.loot_open = false;
+    return;
+  }
+  if (!me_.loot_open && end >= me_.loot_at) me_.loot_open = true;
+}
+
+void World::LootClick(int32_t x, int32_t y, Ms now) {
+  if (!me_.loot_open) return;
+  const Point item = scenario_.world.loot_point;
+  if (std::abs(x - Whole(item.x)) > kLootClickTolerance || std::abs(y - Whole(item.y)) > kLootClickTolerance) {
+    return;
+  }
+  Creature& c = creatures_[static_cast<std::size_t>(me_.loot_corpse)];
+  c.looted = true;
+  c.corpse_until = std::min(c.corpse_until, now + 3000);  // a looted corpse soon fades
+  me_.loot_open = false;
+  me_.loot_corpse = -1;
+  Emit(EventKind::kLoot, now, c.name);
+}
+
+}  // namespace pellam::sim

@@ -1,0 +1,197 @@
+#pragma once
+// The simulated game: open ground with walls, the character and her pet, the
+// creatures, their fights, deaths and corpses. The host's side moves it with
+// the commands of the library's orders; the add-on's side reads it to draw
+// the information lines. It advances in steps of the frame time.
+//
+// Movement keys walk and turn while held: forward at the character's speed,
+// backward at her backward speed, and turning at 180 degrees a second, so
+// that a key held nn delay units of 100 ms turns 18 x nn degrees, as the
+// library's turning orders assume.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sim/Events.h"
+#include "sim/GameTexts.h"
+#include "sim/Random.h"
+#include "sim/Scenario.h"
+
+namespace pellam::sim {
+
+inline constexpr double kTurnDegreesPerSecond = 180.0;
+
+struct Aura {
+  std::string name;  // Windows-1252, as the add-on reports it
+  bool debuff = false;
+  Ms ends = 0;       // 0: until removed
+  EffectKind kind = EffectKind::kAura;
+  double amount = 0;  // per tick (dot, pet heal), per second (eat, drink), or the shield left
+  Ms every = 0;
+  Ms next_tick = 0;
+};
+
+// What the character, her pet and the creatures have in common.
+struct Body {
+  int32_t id = 0;    // index of its name in the game texts: the add-on's identifier
+  std::string name;  // Windows-1252
+  Point pos;
+  double health = 0, max_health = 0;
+  double power = 0, max_power = 0;
+  std::vector<Aura> auras;
+
+  bool Has(const std::string& aura) const;
+  void Put(Aura aura);  // replaces an aura of the same name
+  void Remove(const std::string& aura);
+};
+
+// Who is meant: nobody, the character, her pet, or creature number `index`.
+struct UnitRef {
+  enum Kind { kNone, kCharacter, kPet, kCreature };
+  Kind kind = kNone;
+  int index = 0;
+  friend bool operator==(const UnitRef&, const UnitRef&) = default;
+};
+
+struct Creature : Body {
+  enum State { kIdle, kEngaged, kEvading, kDead, kGone };
+  int kind = 0;  // its kind in the scenario
+  int area = 0;  // the kind's spawn area it lives in
+  Point home;    // where it appeared, where it returns when it gives up
+  State state = kGone;
+  UnitRef victim;  // the character or her pet, while engaged
+  Ms next_attack = 0;
+  Ms fear_until = 0;
+  bool tagged = false;  // hit by the character or her pet: the kill and the loot are hers
+  bool looted = false;
+  Ms corpse_until = 0;
+  Ms respawn_at = 0;
+};
+
+struct Pet : Body {
+  bool present = false;
+  int target = -1;  // the creature it attacks, -1 for none
+  Ms next_attack = 0;
+};
+
+struct Character : Body {
+  Point facing{1, 0};  // unit vector of the heading
+  bool forward = false, backward = false, left = false, right = false;  // movement keys held
+  bool approaching = false;  // walking to the target after the approach key
+  UnitRef target;
+  bool dead = false, ghost = false;
+  Point corpse;
+  // The spell under way: a cast until cast_end, or a channel ticking until cast_end.
+  const Spell* casting = nullptr;
+  bool channel = false;
+  Ms cast_start = 0, cast_end = 0, next_tick = 0;
+  UnitRef cast_target;
+  Ms gcd_until = 0;
+  std::map<std::string, Ms> cooldown_until;
+  const Spell* wand = nullptr;  // the repeating shot, while it runs
+  UnitRef wand_target;
+  Ms next_shot = 0;
+  int items[kItemCount] = {};
+  // The game's complaints about the last cast, for the add-on's next player line.
+  bool out_of_range = false, turn_needed = false;
+  // Loot: the key was pressed near this corpse; its window opens at loot_at.
+  int loot_corpse = -1;
+  Ms loot_at = 0;
+  bool loot_open = false;
+};
+
+// What the game charges for a spell at the character's level, from
+// ManaCooldowns.txt as the library reads it.
+struct Price {
+  bool learned = false;  // a rank exists at the character's level
+  int cost = 0;
+  Ms cooldown = 0;
+};
+
+class World {
+ public:
+  World(const Scenario& scenario, std::map<std::string, Price> prices, GameTexts& texts, Random& random,
+        EventSink& events);
+
+  // Places the character (and her pet, if she has it at the start) and spawns every creature.
+  void Start();
+  // Advances the world from `now` by `dt` milliseconds.
+  void Step(Ms now, Ms dt);
+
+  // The host's commands.
+  enum class Key { kForward, kBackward, kLeft, kRight };
+  void SetKey(Key key, bool down);
+  void Jump();
+  void TargetNearest(Ms now);
+  void ClearTarget();
+  void TargetSelf();
+  void ClickDialog(Ms now);
+  void PetAttack();
+  void Approach();
+  void LootKey(Ms now);
+  void LootClick(int32_t x, int32_t y, Ms now);
+  void Cast(const std::string& spell, Ms now);
+
+  const Scenario& scenario() const { return scenario_; }
+  const Character& character() const { return me_; }
+  Character& character() { return me_; }
+  const Pet& pet() const { return pet_; }
+  const std::vector<Creature>& creatures() const { return creatures_; }
+  // The creature the character targets, nullptr when she targets none.
+  const Creature* TargetCreature() const;
+  bool InCombat() const;
+  bool PetInCombat() const;
+  bool Moving() const;
+  bool Alive() const { return !me_.dead; }
+  // Eating or drinking.
+  bool Resting() const;
+  int32_t none_target_id() const { return none_target_id_; }
+  int32_t no_pet_id() const { return no_pet_id_; }
+
+ private:
+  // Casting.cpp
+  void ResolveSpell(const Spell& spell, UnitRef target, Ms now);
+  void ChannelTick(Ms now);
+  void StepCasting(Ms now, Ms end);
+  void Refuse(const Spell& spell, const std::string& why, Ms now);
+  void StopWand();
+
+  // Creatures.cpp
+  void Spawn(Creature& c, Ms now);
+  void StepCreature(int index, Ms now, Ms end, double seconds);
+  void StepPet(Ms now, Ms end, double seconds);
+  void Engage(Creature& c, UnitRef attacker, Ms now);
+  void Evade(Creature& c);
+
+  // World.cpp
+  void StepCharacter(Ms now, Ms end, double seconds);
+  void StepAuras(Body& body, UnitRef who, Ms end);
+  void StepLoot(Ms end);
+  void Damage(UnitRef victim, double amount, UnitRef source, Ms now);
+  void Kill(int index, Ms now);
+  void Die(Ms now);
+  Body* BodyOf(UnitRef who);
+  const Body* BodyOf(UnitRef who) const;
+  bool LivingCreature(UnitRef who) const;
+  // Moves `from` toward `to` by at most `step`, stopping `stop_short` away;
+  // walls stop the move.
+  Point MoveToward(Point from, Point to, double step, double stop_short) const;
+  bool Blocked(Point from, Point to) const;
+  void Emit(EventKind kind, Ms t, std::string what = {}, std::string detail = {}, double amount = 0);
+
+  const Scenario& scenario_;
+  std::map<std::string, Price> prices_;
+  GameTexts& texts_;
+  Random& random_;
+  EventSink& events_;
+  Character me_;
+  Pet pet_;
+  std::vector<Creature> creatures_;
+  std::vector<int> numbers_;  // the next number of each creature kind's names
+  int32_t none_target_id_ = 0;
+  int32_t no_pet_id_ = 0;
+};
+
+}  // namespace pellam::sim
