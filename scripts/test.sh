@@ -15,7 +15,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${PELLAM_TEST_BUILD_DIR:-$root/build-test}
 jobs=${PELLAM_JOBS:-$(nproc)}
-fuzz_seconds=${PELLAM_FUZZ_SECONDS:-60}
+fuzz_seconds=${PELLAM_FUZZ_SECONDS:-120}
 
 step() { printf '\n==== %s\n' "$*"; }
 
@@ -40,10 +40,10 @@ ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0} \
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
   ctest --test-dir "$out/sanitize" -j "$jobs" --output-on-failure --no-tests=error
 
-# The fuzz folder's own script builds its target with clang and runs it for
-# PELLAM_FUZZ_SECONDS from the seed corpus; it fails on any finding.
-step "fuzzing (clang, libFuzzer, ${fuzz_seconds}s)"
-PELLAM_FUZZ_SECONDS=$fuzz_seconds bash "$root/tests/fuzz/run.sh" "$out/fuzz"
+# The fuzz folder's own script builds the targets with clang and fuzzes them
+# for PELLAM_FUZZ_SECONDS in all from their seeds; it fails on any finding.
+step "fuzzing (clang, libFuzzer, ${fuzz_seconds}s in all)"
+PELLAM_FUZZ_SECONDS=$fuzz_seconds PELLAM_JOBS=$jobs bash "$root/tests/fuzz/run.sh" "$out/fuzz"
 
 step "main build (warnings as errors, benchmarks, Windows cross-build, Wine and browser tests)"
 # The benchmarks are built (not run) so that they keep compiling.

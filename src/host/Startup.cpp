@@ -77,6 +77,8 @@ void ReportSettingsFindings(Engine& e, const SettingsFindings& found, const std:
   }
 }
 
+}  // namespace
+
 void ReadParams(Engine& e, const std::string& params_path) {
   bool file_read = false;
   // 1. The configuration file.
@@ -104,8 +106,6 @@ void ReadParams(Engine& e, const std::string& params_path) {
     ReportSettingsFindings(e, read.findings, params_path, file_read);
   });
 }
-
-}  // namespace
 
 std::string DefaultParamsPath() {
 #ifdef _WIN32

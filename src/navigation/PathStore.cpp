@@ -239,7 +239,13 @@ void LoadPathTree(NavView v) {
     return;
   }
   const std::string path = PathFileName(v, zone);
-  if (!v.platform.FileExists(path)) return;
+  if (!v.platform.FileExists(path)) {
+    // No file: nothing to load. A pipe, a device or a directory in its place
+    // is said so (the read refuses it at once, without waiting).
+    const FileResult<std::string> probe = v.platform.ReadFile(path);
+    if (probe.not_a_file()) v.logs.Report(Cat("Fichier de path illisible : ", path, " : ", probe.error()), true);
+    return;
+  }
   v.logs.LogMessage(Cat("CHARGEMENT PATH TREE ZONE ", name));
 
   const auto lines = ReadLines(v.platform, path);

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the intake fuzz target (see IntakeFuzzer.cpp for
-the input layout). Deterministic: running it again gives the same files."""
+"""Writes the seed corpora of the fuzz targets: the intake's (see
+IntakeFuzzer.cpp for the input layout) and small damaged files for the file
+readers, whose other seed is the project's own sample file (see
+CMakeLists.txt). Deterministic: running it again gives the same files."""
 import os
 import random
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "corpus")
+CORPUS = os.path.join(HERE, "corpus")
+OUT = os.path.join(CORPUS, "intake")
 
 # Payload sizes of the record layouts, by line type.
 SIZES = {1: 56, 2: 4 + 4 * 16, 3: 59, 4: 4 + 4 * 6 + 3 * 4, 5: 40, 6: 4 + 2 * 33, 7: 4, 8: 46,
@@ -53,5 +56,52 @@ def main():
         crowd += bytes([2, i % 86, 12, 50, 0, i + 1] + [rng.randrange(86) for _ in range(48)]) + bytes([3, 15])
     write("crowd", crowd)
 
+def crlf(*lines):
+    return b"".join(line + b"\r\n" for line in lines)
+
+def path_slots(edges, slots=500):
+    lines = []
+    for edge in edges:
+        lines += [str(v).encode() for v in edge]
+    lines += [b"0"] * (4 * slots - len(lines))
+    return lines
+
+# Small files of each kind the library reads, damaged the ways people and
+# disks damage them.
+FILES = {
+    "ini": {
+        "settings-at-fault": crlf(b"[Path]", b"TraceRep=logs/x\0/", b"AddonSaveFile=a.lua", b"[Graph]",
+                                  b"BaseColorNumber=90"),
+        "sections-and-keys": crlf(b"before any section", b"[ graph ]", b"BaseColorNumber=12", b"[GRAPH]",
+                                  b"' a comment", b";semicolon=1", b"a=b=c", b"no equals sign", b"",
+                                  b"[Path", b"TraceRep = C:\\Jeux|x:y\\ ", b"]Path[", b"AddonSaveFile="),
+    },
+    "strings": {
+        "structure-errors": crlf(b"-- save file", b'x = { ["chainesWOW"] = {', b'"Durotar",', b"",
+                                 b'"PasDeCible", "second"', b'"unclosed', b'""', b'"', b"}"),
+        "no-marker": crlf(b"chainesWOW on the first line", b'"Durotar",', b"}"),
+    },
+    "spells": {
+        "bad-numbers": crlf(b"Corruption", b"35;40;;", b"4;14", b"18000", b"Peur", b"40;x", b"8;1 2",
+                            b"99999999999", b"Immolation"),
+    },
+    "paths": {
+        "bad-line": crlf(*[b"1O10" if i == 4 else line
+                           for i, line in enumerate(path_slots([(1000, 2000, 1010, 2001), (1010, 2001, 1020, 2002),
+                                                                (1020, 2002, 1020, 2002)]))]),
+        "ends-early": b"100\r\n200\n110\r210\r\n110\r\n21",
+        "edges-behind": crlf(*path_slots([(4000, 4200, 4100, 4200), (0, 4200, 4200, 4300),
+                                          (4200, 4300, 4300, 4300)], 3)) + crlf(b"7", b"8", b"9", b"10"),
+    },
+}
+
+def write_files():
+    for target, files in sorted(FILES.items()):
+        os.makedirs(os.path.join(CORPUS, target), exist_ok=True)
+        for name, data in sorted(files.items()):
+            with open(os.path.join(CORPUS, target, name), "wb") as f:
+                f.write(data)
+
 if __name__ == "__main__":
     main()
+    write_files()

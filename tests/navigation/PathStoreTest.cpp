@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "NavFixture.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
@@ -346,6 +348,27 @@ TEST_F(PathStoreTest, WhenTheCopyCannotBeMadeTheDamagedFileIsNotReplaced) {
   SavePathTree(e());
   EXPECT_TRUE(t.dir.Read("PathFile1.txt.damaged") == damaged);
   EXPECT_TRUE(t.dir.Read("PathFile1.txt") != damaged);
+}
+
+// A pipe in a path file's place would block the load for good; a directory
+// is no file either. Each is reported and nothing is loaded.
+TEST_F(PathStoreTest, APipeOrADirectoryInPlaceOfAPathFileIsReportedAndNotRead) {
+  Player("Durotar", 4000, 4200);
+  const std::string path = t.dir.File("PathFile1.txt");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  SetEdges(kDurotar, Chain(2));
+  LoadPathTree(e());
+  EXPECT_EQ(t.platform.message_boxes,
+            (std::vector<std::string>{"Fichier de path illisible : " + path + " : not a regular file"}));
+  EXPECT_EQ(TaillePathTree(e()), 2) << "the zone keeps its edges";
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  LoadPathTree(e());
+  EXPECT_EQ(t.platform.message_boxes.size(), 2u);
+  // A missing file is still no news.
+  std::filesystem::remove(path);
+  LoadPathTree(e());
+  EXPECT_EQ(t.platform.message_boxes.size(), 2u);
 }
 
 // Reading fails although the file exists.

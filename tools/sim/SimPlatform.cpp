@@ -33,6 +33,18 @@ FileResult<> SimPlatform::RemoveFile(const std::string& path) {
   return Done{};
 }
 
+FileResult<> SimPlatform::CopyToNewFile(const std::string& from, const std::string& to) {
+  const auto it = files.find(from);
+  if (it == files.end()) return Missing();
+  if (files.count(to) != 0) {
+    FileError exists{"File exists"};
+    exists.already_exists = true;
+    return exists;
+  }
+  if (dropped.count(to) == 0) files[to] = it->second;
+  return Done{};
+}
+
 bool SimPlatform::FileExists(const std::string& path) { return files.count(path) != 0; }
 
 }  // namespace pellam::sim

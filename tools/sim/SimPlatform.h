@@ -18,6 +18,7 @@ class SimPlatform : public ManualPlatform {
   FileResult<> WriteFile(const std::string& path, std::string_view bytes) override;
   FileResult<> MoveFileOver(const std::string& from, const std::string& to) override;
   FileResult<> RemoveFile(const std::string& path) override;
+  FileResult<> CopyToNewFile(const std::string& from, const std::string& to) override;
   bool FileExists(const std::string& path) override;
 
   std::map<std::string, std::string> files;

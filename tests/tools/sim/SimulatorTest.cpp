@@ -8,6 +8,7 @@
 #include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 #include "sim/Report.h"
+#include "sim/SimPlatform.h"
 #include "sim/Simulator.h"
 
 namespace pellam::sim {
@@ -119,6 +120,21 @@ TEST(Simulator, TheLogsStayInMemoryOrGoToTheFolderAtTheEnd) {
   Simulator sim(s, o);
   sim.Run();
   EXPECT_FALSE(std::filesystem::exists("Trace.txt"));
+}
+
+// The library keeps a damaged path file's original before a save replaces
+// it: in the simulation that copy stays in memory too, and never replaces an
+// earlier one.
+TEST(SimPlatform, ACopyIsMadeInMemoryAndNeverReplacesAFile) {
+  SimPlatform platform;
+  platform.files["PathFile1.txt"] = "1\r\n";
+  ASSERT_TRUE(platform.CopyToNewFile("PathFile1.txt", "PathFile1.txt.damaged"));
+  EXPECT_EQ(platform.files["PathFile1.txt.damaged"], "1\r\n");
+  platform.files["PathFile1.txt"] = "2\r\n";
+  EXPECT_TRUE(platform.CopyToNewFile("PathFile1.txt", "PathFile1.txt.damaged").already_exists());
+  EXPECT_EQ(platform.files["PathFile1.txt.damaged"], "1\r\n");
+  EXPECT_FALSE(platform.CopyToNewFile("missing.txt", "other.txt"));
+  EXPECT_EQ(platform.files.count("other.txt"), 0u);
 }
 
 }  // namespace
