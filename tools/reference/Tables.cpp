@@ -163,6 +163,7 @@ void AddSection(Columns& table, const std::string& heading, const std::vector<Ru
   table.Heading(heading);
   for (const RuleEntry& r : rules) {
     table.Row({"", std::string(r.label), Utf8(r.reason)});
+    if (!r.race.empty()) table.Row({"", "", "  only for the race " + Utf8(r.race)});
     if (!r.spells.empty()) table.Row({"", "", "  casts " + NameList(r.spells, true)});
     if (!r.items.empty()) table.Row({"", "", "  uses " + NameList(r.items, false)});
   }
@@ -209,6 +210,7 @@ Json RulesJson(const std::vector<RuleEntry>& rules) {
     out.push_back({{"section", Utf8(r.section)},
                    {"label", std::string(r.label)},
                    {"reason", Utf8(r.reason)},
+                   {"race", TextOrNull(r.race)},
                    {"spells", NamesJson(r.spells)},
                    {"items", NamesJson(r.items)},
                    {"spells_without_key", keyless}});
