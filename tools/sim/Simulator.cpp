@@ -145,11 +145,23 @@ void Simulator::StepFrame() {
   CollectMessageBoxes();
   world_->Step(t, kFrameMs);
   stats_.Sample(kFrameMs, Observe());
+  const Character& me = world_->character();
+  const bool combat = world_->InCombat();
+  if (combat && !fighting_) {
+    Event e;
+    e.t = t;
+    e.kind = EventKind::kFight;
+    if (const Creature* c = world_->TargetCreature()) e.what = c->name;
+    e.at = me.pos;
+    events_.OnEvent(e);
+  }
+  fighting_ = combat;
   if (t % kPositionEveryMs == 0) {
     Event e;
     e.t = t;
     e.kind = EventKind::kPosition;
-    e.at = world_->character().pos;
+    e.at = me.pos;
+    e.vitals = {me.health, me.max_health, me.power, me.max_power, me.power_kind, combat, me.dead};
     events_.OnEvent(e);
   }
   now_ += kFrameMs;

@@ -30,7 +30,7 @@ struct Engine;
 namespace pellam::sim {
 
 inline constexpr Ms kFrameMs = 100;
-inline constexpr Ms kPositionEveryMs = 5000;
+inline constexpr Ms kPositionEveryMs = 2000;
 
 struct SimOptions {
   uint64_t seed = 1;
@@ -85,6 +85,7 @@ class Simulator {
   std::unique_ptr<Addon> addon_;
   Ms now_ = 0;
   bool finished_ = false;
+  bool fighting_ = false;  // in combat at the end of the last frame
 };
 
 }  // namespace pellam::sim

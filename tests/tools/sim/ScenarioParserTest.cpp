@@ -91,7 +91,7 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
       {"summon without pet", base + "[spell Invocation]\neffect = summon\n", after + 1, "effect",
        "needs a [pet NAME]"},
       {"bad target", base + "[spell Peur]\ntarget = foe\neffect = fear for 3s\n", after + 1, "target",
-       "expected none, self, enemy or pet"},
+       "expected none, self, enemy, pet or friend"},
       {"enemy spell without range", base + "[spell Peur]\ntarget = enemy\neffect = fear for 3s\n", after, "",
        "needs its 'range'"},
       // The radix bounds every field, even when [scenario] comes last.
