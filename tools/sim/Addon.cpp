@@ -24,6 +24,9 @@ void Addon::NameFixedTexts(const Scenario& s, GameTexts& texts) {
   if (s.pet) texts.Fixed(s.pet->name);
   for (const MemberSpec& m : s.members) texts.Fixed(m.name);
   for (const ShapeSpec& shape : s.shapes) texts.Fixed(shape.aura);
+  for (const CreatureKind& kind : s.creatures) {
+    if (!kind.spell.empty()) texts.Fixed(kind.spell);
+  }
   for (const Binding& b : s.bindings) texts.Fixed(b.spell);
   for (const Spell& spell : s.spells) {
     texts.Fixed(spell.name);
@@ -38,6 +41,12 @@ Addon::Addon(const Scenario& scenario, GameTexts& texts)
 
 int32_t Addon::Index(const std::string& text) const { return const_cast<GameTexts&>(texts_).Fixed(text); }
 
+int64_t Addon::TenthsOfSeconds(Ms t) const {
+  int64_t wrap = 1;
+  for (int i = 0; i < 5; ++i) wrap *= scenario_.radix;  // the cast block's 5 digits
+  return t / 100 % wrap;
+}
+
 int32_t Addon::Clamp(double value, int digits) const {
   int64_t max = 1;
   for (int i = 0; i < digits; ++i) max *= scenario_.radix;
@@ -49,9 +58,7 @@ int32_t Addon::Clamp(double value, int digits) const {
 encoder::CastBlock Addon::PlayerCast(const Character& me) const {
   encoder::CastBlock b;
   if (me.casting == nullptr) return b;
-  int64_t wrap = 1;
-  for (int i = 0; i < 5; ++i) wrap *= scenario_.radix;
-  const int64_t start = me.cast_start / 100 % wrap, end = me.cast_end / 100 % wrap;  // tenths of seconds
+  const int64_t start = TenthsOfSeconds(me.cast_start), end = TenthsOfSeconds(me.cast_end);
   if (me.channel) {
     b.channel_spell = Index(me.casting->name);
     b.channel_value1 = start;
@@ -95,6 +102,11 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   if (creature != nullptr && creature->state == Creature::kEngaged) {
     t.in_combat = 1;
     t.target_id = creature->victim.kind == UnitRef::kPet ? pet.id : me.id;
+    if (creature->cast_end > 0) {
+      t.cast.cast_spell = Index(scenario_.creatures[static_cast<std::size_t>(creature->kind)].spell);
+      t.cast.cast_value1 = TenthsOfSeconds(creature->cast_start);
+      t.cast.cast_value2 = TenthsOfSeconds(creature->cast_end);
+    }
   }
   lines.push_back({encoder::kTargetStatus, encoder::Payload(radix, t)});
 

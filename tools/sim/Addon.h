@@ -46,6 +46,8 @@ class Addon {
   encoder::CastBlock PlayerCast(const Character& me) const;
   encoder::Auras AurasOf(int32_t type, const Body& body) const;
   int32_t Clamp(double value, int digits) const;
+  // A time as a cast block carries it: tenths of seconds, wrapping at 5 digits.
+  int64_t TenthsOfSeconds(Ms t) const;
   int32_t Index(const std::string& text) const;
 
   const Scenario& scenario_;

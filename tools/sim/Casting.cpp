@@ -21,9 +21,10 @@
 namespace pellam::sim {
 namespace {
 
-bool OnlyNothing(const Spell& spell) {
+// The attack key only starts the swing: no global cooldown before or after it.
+bool OffTheGlobalCooldown(const Spell& spell) {
   return std::all_of(spell.effects.begin(), spell.effects.end(),
-                     [](const Effect& e) { return e.kind == EffectKind::kNone; });
+                     [](const Effect& e) { return e.kind == EffectKind::kNone || e.kind == EffectKind::kAttack; });
 }
 
 bool IsWand(const Spell& spell) {
@@ -72,6 +73,7 @@ std::string World::Aim(const Spell& s, UnitRef* target) {
         me_.turn_needed = true;
         return "target not in front";
       }
+      if (Blocked(me_.pos, c.pos)) return "not in line of sight";
       *target = me_.target;
       return {};
     }
@@ -104,8 +106,8 @@ void World::Cast(const std::string& name, Ms now) {
   const auto price_it = prices_.find(s.name);
   const Price price = price_it == prices_.end() ? Price{} : price_it->second;
   if (!price.learned) return Refuse(s, "not learned at this level", now);
-  const bool nothing = OnlyNothing(s);
-  if (!nothing && now < me_.gcd_until) return Refuse(s, "global cooldown", now);
+  const bool free_of_gcd = OffTheGlobalCooldown(s);
+  if (!free_of_gcd && now < me_.gcd_until) return Refuse(s, "global cooldown", now);
   if (const auto cd = me_.cooldown_until.find(s.name); cd != me_.cooldown_until.end() && now < cd->second) {
     return Refuse(s, "cooldown", now);
   }
@@ -132,7 +134,7 @@ void World::Cast(const std::string& name, Ms now) {
   // Accepted: paid now, whatever comes of it.
   pool -= cost;
   for (const auto& [item, count] : s.uses) me_.items[static_cast<int>(item)] -= count;
-  if (!nothing) me_.gcd_until = now + scenario_.character.global_cooldown;
+  if (!free_of_gcd) me_.gcd_until = now + scenario_.character.global_cooldown;
   if (price.cooldown > 0) me_.cooldown_until[s.name] = now + price.cooldown;
   if (!IsWand(s)) StopWand();
   Emit(EventKind::kCast, now, s.name, {}, cost);
@@ -295,6 +297,16 @@ void World::ResolveSpell(const Spell& s, UnitRef target, Ms now) {
         break;
       case EffectKind::kFeed:
         if (pet_.present) pet_.Put({e.aura, false, now + e.duration, EffectKind::kFeed, e.amount});
+        break;
+      case EffectKind::kInterrupt:
+        if (LivingCreature(target)) {
+          Creature& c = creatures_[static_cast<std::size_t>(target.index)];
+          if (c.cast_end > 0) {
+            c.cast_end = 0;
+            c.next_cast = now + scenario_.creatures[static_cast<std::size_t>(c.kind)].spell_every;
+          }
+          Damage(target, 0, me, now);
+        }
         break;
       case EffectKind::kPetHeal:
         if (pet_.present) {

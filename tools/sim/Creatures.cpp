@@ -6,7 +6,9 @@
 // interval from melee range, and turns to the character when the pet dies.
 // It gives up (back home at full health, immune on the way) when the
 // character dies or it is led further than the leash from home. Fear makes it
-// run from the character without hitting; stunned, it neither moves nor hits. A corpse stays until looted (then
+// run from the character without hitting; stunned, it neither moves nor hits.
+// A kind with a spell casts it at whom it fights, standing, from within the
+// spell's range, every spell interval; an interrupt or a stun stops it. A corpse stays until looted (then
 // briefly) or until the corpse time is over; the creature comes back after its
 // respawn time, somewhere in its spawn area, under a new name.
 //
@@ -46,6 +48,7 @@ void World::Spawn(Creature& c, Ms now) {
   c.victim = {};
   c.auras.clear();
   c.fear_until = c.stun_until = 0;
+  c.cast_end = c.next_cast = 0;
   c.tagged = c.looted = false;
   Event e;
   e.t = now;
@@ -59,6 +62,7 @@ void World::Engage(Creature& c, UnitRef attacker, Ms now) {
   c.state = Creature::kEngaged;
   c.victim = attacker.kind == UnitRef::kPet ? attacker : UnitRef{UnitRef::kCharacter, 0};
   c.next_attack = now;
+  c.next_cast = now;
 }
 
 void World::Evade(Creature& c) {
@@ -67,6 +71,7 @@ void World::Evade(Creature& c) {
   c.health = c.max_health;
   c.auras.clear();
   c.fear_until = c.stun_until = 0;
+  c.cast_end = 0;
   c.tagged = false;
 }
 
@@ -91,11 +96,14 @@ void World::StepCreature(int index, Ms now, Ms end, double seconds) {
       }
       return;
     case Creature::kEvading:
-      c.pos = MoveToward(c.pos, c.home, kind.speed * kEvadeSpeedFactor * seconds, 0);
+      c.pos = MoveAround(c.pos, c.home, kind.speed * kEvadeSpeedFactor * seconds, 0);
       if (Distance(c.pos, c.home) <= 1.0) c.state = Creature::kIdle;
       return;
     case Creature::kIdle:
-      if (!me_.dead && Distance(me_.pos, c.pos) <= kind.aggro_radius) Engage(c, {UnitRef::kCharacter, 0}, now);
+      // It notices her only in sight: not through a wall.
+      if (!me_.dead && Distance(me_.pos, c.pos) <= kind.aggro_radius && !Blocked(me_.pos, c.pos)) {
+        Engage(c, {UnitRef::kCharacter, 0}, now);
+      }
       break;
     case Creature::kEngaged:
       break;
@@ -108,6 +116,7 @@ void World::StepCreature(int index, Ms now, Ms end, double seconds) {
     Evade(c);
     return;
   }
+  if (end < c.stun_until || end < c.fear_until) c.cast_end = 0;
   if (end < c.stun_until) return;
   if (end < c.fear_until) {
     const double d = Distance(me_.pos, c.pos);
@@ -118,7 +127,19 @@ void World::StepCreature(int index, Ms now, Ms end, double seconds) {
   }
   const Body* victim = BodyOf(c.victim);
   if (victim == nullptr) return;
-  c.pos = MoveToward(c.pos, victim->pos, kind.speed * seconds, scenario_.world.melee_range);
+  if (c.cast_end > 0) {
+    if (end < c.cast_end) return;  // it stands while it casts
+    c.cast_end = 0;
+    c.next_cast = end + kind.spell_every;
+    Damage(c.victim, kind.spell_damage, self, end);
+    return;
+  }
+  if (!kind.spell.empty() && end >= c.next_cast && Distance(c.pos, victim->pos) <= kind.spell_range) {
+    c.cast_start = end;
+    c.cast_end = end + kind.spell_cast;
+    return;
+  }
+  c.pos = MoveAround(c.pos, victim->pos, kind.speed * seconds, scenario_.world.melee_range);
   if (Distance(c.pos, victim->pos) <= scenario_.world.melee_range + kReachSlack && c.next_attack <= end) {
     const Ms at = std::max(c.next_attack, now);
     c.next_attack = at + kind.attack_every;
@@ -171,11 +192,11 @@ void World::StepFollower(Follower& f, UnitRef self, double speed, int damage, Ms
     }
   }
   if (f.target < 0) {
-    if (Distance(f.pos, me_.pos) > kPetFollowFrom) f.pos = MoveToward(f.pos, me_.pos, speed * seconds, kPetFollowAt);
+    if (Distance(f.pos, me_.pos) > kPetFollowFrom) f.pos = MoveAround(f.pos, me_.pos, speed * seconds, kPetFollowAt);
     return;
   }
   const Point at = creatures_[static_cast<std::size_t>(f.target)].pos;
-  f.pos = MoveToward(f.pos, at, speed * seconds, scenario_.world.melee_range);
+  f.pos = MoveAround(f.pos, at, speed * seconds, scenario_.world.melee_range);
   if (Distance(f.pos, at) <= scenario_.world.melee_range + kReachSlack && f.next_attack <= end) {
     const Ms when = std::max(f.next_attack, now);
     f.next_attack = when + attack_every;

@@ -32,6 +32,7 @@ struct Vitals {
   int power_kind = 0;  // 0 mana, 1 rage, 2 focus, 3 energy
   bool combat = false;
   bool dead = false;
+  bool ghost = false;  // released: a spirit on its way back
 };
 
 struct Event {

@@ -64,6 +64,7 @@ enum class EffectKind {
   kStun,           // the target neither moves nor hits for `duration`
   kFeign,          // aura on the caster for `duration`: the creatures fighting her turn to her pet or give up
   kFeed,           // aura on the pet for `duration`, at whose end its happiness rises by amount
+  kInterrupt,      // stops the target's cast; it casts again its interval later
 };
 
 enum class Who { kSelf, kTarget, kPet };
@@ -122,6 +123,12 @@ struct CreatureKind {
   double aggro_radius = 0;
   double speed = 0;
   Ms respawn = 60000;
+  // A spell it casts at whom it fights, standing, from within its range.
+  std::string spell;  // Windows-1252; empty: none
+  int spell_damage = 0;
+  Ms spell_cast = 0;
+  Ms spell_every = 0;
+  double spell_range = 0;
   std::vector<SpawnArea> spawns;
   int line = 0;
 };

@@ -272,6 +272,7 @@ constexpr EffectRule kEffectRules[] = {
     {"stun", EffectKind::kStun, 0, false, true, false, false, ""},
     {"feign", EffectKind::kFeign, 0, false, true, false, false, ""},
     {"feed", EffectKind::kFeed, 1, false, true, false, false, ""},
+    {"interrupt", EffectKind::kInterrupt, 0, false, false, false, false, nullptr},
 };
 
 class ScenarioReader {
@@ -524,6 +525,14 @@ class ScenarioReader {
     k.aggro_radius = f.DecimalOr("aggro_radius", 15, 0, 1e6);
     k.speed = f.DecimalOr("speed", 12, 0.1, 1000);
     k.respawn = f.DurationOr("respawn", 60000);
+    if (const Field* spell = f.One("spell")) {
+      k.spell = f.Text(*spell, spell->value);
+      k.spell_damage = static_cast<int>(f.Integer(f.Required("spell_damage"), 0, 1000000));
+      k.spell_cast = f.Duration(f.Required("spell_cast"), f.Required("spell_cast").value);
+      k.spell_every = f.DurationOr("spell_every", 10000);
+      k.spell_range = f.DecimalOr("spell_range", 30, 0, 1e6);
+      if (k.spell_cast <= 0 || k.spell_every <= 0) f.FailSection("spell_cast and spell_every must be above 0");
+    }
     for (Field* s : f.All("spawn")) {
       const auto w = Words(s->value);
       if (w.size() != 4) f.Fail(*s, "expected x y radius count");

@@ -8,6 +8,7 @@
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "model/Zones.h"
+#include "navigation/PathStore.h"
 #include "play/Session.h"
 #include "play/Texts.h"
 
@@ -85,7 +86,8 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
     // The zone must be one the library knows; asked of an engine of our own.
     SimPlatform scratch_platform;
     Engine scratch(scratch_platform);
-    if (FindZoneID(scratch, scenario_.world.zone) == 0) {
+    zone_ = FindZoneID(scratch, scenario_.world.zone);
+    if (zone_ == 0) {
       throw play::ScriptError(scenario_.file, scenario_.world.line, "zone",
                               cli::Cp1252ToUtf8Text(scenario_.world.zone) + " is not in the library's zone table");
     }
@@ -161,10 +163,15 @@ void Simulator::StepFrame() {
     e.t = t;
     e.kind = EventKind::kPosition;
     e.at = me.pos;
-    e.vitals = {me.health, me.max_health, me.power, me.max_power, me.power_kind, combat, me.dead};
+    e.vitals = {me.health, me.max_health, me.power, me.max_power, me.power_kind, combat, me.dead, me.ghost};
     events_.OnEvent(e);
   }
   now_ += kFrameMs;
+}
+
+std::string Simulator::ZonePathFile() const {
+  const auto it = platform_.files.find(PathFileName(*engine_, zone_));
+  return it == platform_.files.end() ? std::string() : it->second;
 }
 
 Summary Simulator::Run() {

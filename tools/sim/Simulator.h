@@ -53,6 +53,11 @@ class Simulator {
   void StepFrame();
 
   Ms now() const { return now_; }
+  // The library's id of the scenario's zone.
+  int32_t zone() const { return zone_; }
+  // The bytes of the zone's path file, as the library reads it; empty when
+  // the scenario gives none.
+  std::string ZonePathFile() const;
   World& world() { return *world_; }
   Engine& engine() { return *engine_; }
   SimPlatform& platform() { return platform_; }
@@ -84,6 +89,7 @@ class Simulator {
   std::unique_ptr<Host> host_;
   std::unique_ptr<Addon> addon_;
   Ms now_ = 0;
+  int32_t zone_ = 0;
   bool finished_ = false;
   bool fighting_ = false;  // in combat at the end of the last frame
 };

@@ -186,6 +186,23 @@ Point World::MoveToward(Point from, Point to, double step, double stop_short) co
   return Blocked(from, next) ? from : next;
 }
 
+Point World::MoveAround(Point from, Point to, double step, double stop_short) const {
+  const double d = Distance(from, to);
+  if (d <= stop_short || d == 0) return from;
+  const double go = std::min(step, d - stop_short);
+  const Point next{from.x + (to.x - from.x) / d * go, from.y + (to.y - from.y) / d * go};
+  for (const Segment& w : scenario_.world.obstacles) {
+    if (!Crosses(from, next, w)) continue;
+    // Round the end that makes the shorter way, a little beyond it.
+    const bool by_a = Distance(from, w.a) + Distance(w.a, to) <= Distance(from, w.b) + Distance(w.b, to);
+    const Point end = by_a ? w.a : w.b, other = by_a ? w.b : w.a;
+    const Point out = Normalised({end.x - other.x, end.y - other.y});
+    constexpr double kClearance = 2;
+    return MoveToward(from, {end.x + out.x * kClearance, end.y + out.y * kClearance}, step, 0);
+  }
+  return next;
+}
+
 void World::StepCharacter(Ms now, Ms end, double seconds) {
   const CharacterSpec& spec = scenario_.character;
   if (me_.dead && !me_.ghost) return;  // a body lies still
@@ -444,6 +461,7 @@ void World::TargetNearest(Ms) {
     const double d = Distance(me_.pos, c.pos);
     if (d > scenario_.world.tab_range) continue;
     if (!InFront(me_.pos, me_.facing, c.pos, scenario_.world.front_arc)) continue;
+    if (Blocked(me_.pos, c.pos)) continue;  // out of sight behind a wall
     if (best < 0 || d < best_distance) {
       best = static_cast<int>(i);
       best_distance = d;

@@ -67,6 +67,8 @@ struct Creature : Body {
   Ms next_attack = 0;
   Ms fear_until = 0;
   Ms stun_until = 0;
+  Ms cast_start = 0, cast_end = 0;  // its spell under way, while cast_end > 0
+  Ms next_cast = 0;
   bool tagged = false;  // hit by the character or her pet: the kill and the loot are hers
   bool looted = false;
   Ms corpse_until = 0;
@@ -217,6 +219,9 @@ class World {
   // Moves `from` toward `to` by at most `step`, stopping `stop_short` away;
   // walls stop the move.
   Point MoveToward(Point from, Point to, double step, double stop_short) const;
+  // The same, but where a wall is in the way it goes along the wall, round
+  // its end nearer the goal: how creatures and pets find their way.
+  Point MoveAround(Point from, Point to, double step, double stop_short) const;
   bool Blocked(Point from, Point to) const;
   void Emit(EventKind kind, Ms t, std::string what = {}, std::string detail = {}, double amount = 0);
 
