@@ -121,17 +121,18 @@ struct LegendRow {
 // The release takes the spirit to the graveyard: no line leads there.
 bool Jump(const WalkStep& a, const WalkStep& b) { return b.ghost && !a.ghost; }
 
-// A mark's symbol centred on (x, y).
-std::string MarkSymbol(MapMark::Kind kind, double x, double y) {
+// A mark's symbol centred on (x, y); on the map it carries the class of its kind.
+std::string MarkSymbol(MapMark::Kind kind, double x, double y, bool on_map) {
+  auto cls = [on_map](const char* name) { return on_map ? std::string(" class=\"") + name + "\"" : std::string(); };
   switch (kind) {
     case MapMark::Kind::kFight:
-      return "<circle class=\"fight\" cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"5\" fill=\"none\" stroke=\"" +
+      return "<circle" + cls("fight") + " cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"5\" fill=\"none\" stroke=\"" +
              kWarningColour + "\" stroke-width=\"1.5\"/>";
     case MapMark::Kind::kKill:
-      return "<path class=\"kill\" d=\"M" + Num(x) + " " + Num(y - 4) + " L" + Num(x + 4) + " " + Num(y) + " L" + Num(x) +
+      return "<path" + cls("kill") + " d=\"M" + Num(x) + " " + Num(y - 4) + " L" + Num(x + 4) + " " + Num(y) + " L" + Num(x) +
              " " + Num(y + 4) + " L" + Num(x - 4) + " " + Num(y) + " z\" fill=\"" + kKillColour + "\"/>";
     case MapMark::Kind::kStuck:
-      return "<rect class=\"stuck\" x=\"" + Num(x - 4) + "\" y=\"" + Num(y - 4) +
+      return "<rect" + cls("stuck") + " x=\"" + Num(x - 4) + "\" y=\"" + Num(y - 4) +
              "\" width=\"8\" height=\"8\" fill=\"none\" stroke=\"" + kStuckColour + "\" stroke-width=\"2\"/>";
   }
   return {};
@@ -237,7 +238,7 @@ std::string DrawSvg(const Map& map) {
       {MapMark::Kind::kStuck, "stuck: the turn and jump that frees the character"}};
   for (const auto& [kind, text] : kMarkNames) {
     if (std::any_of(map.marks.begin(), map.marks.end(), [kind = kind](const MapMark& m) { return m.kind == kind; })) {
-      legend.push_back({MarkSymbol(kind, 12, 0), text});
+      legend.push_back({MarkSymbol(kind, 12, 0, false), text});
     }
   }
 
@@ -394,7 +395,7 @@ std::string DrawSvg(const Map& map) {
 
   if (!map.marks.empty()) {
     svg.Line("<g class=\"marks\">");
-    for (const MapMark& m : map.marks) svg.Line(MarkSymbol(m.kind, f.X(m.at.x), f.Y(m.at.y)));
+    for (const MapMark& m : map.marks) svg.Line(MarkSymbol(m.kind, f.X(m.at.x), f.Y(m.at.y), true));
     svg.Line("</g>");
   }
 

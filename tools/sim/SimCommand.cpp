@@ -76,8 +76,18 @@ int RunSim(const SimArgs& a) {
     timeline = std::make_unique<Timeline>(timeline_file);
     options.listeners.push_back(timeline.get());
   }
+  // The picture is drawn at the end; its file is opened now, so that a path
+  // it cannot take stops the run before it starts.
+  std::ofstream svg_file;
   RunPicture picture;
-  if (!a.svg.empty()) options.listeners.push_back(&picture);
+  if (!a.svg.empty()) {
+    svg_file.open(a.svg, std::ios::binary | std::ios::trunc);
+    if (!svg_file) {
+      std::cerr << "pellam sim: --svg: cannot write " << a.svg << "\n";
+      return kExitUsage;
+    }
+    options.listeners.push_back(&picture);
+  }
   try {
     Simulator simulator(scenario, options);
     const Summary summary = simulator.Run();
@@ -86,11 +96,9 @@ int RunSim(const SimArgs& a) {
       if (!timeline_file) throw std::runtime_error("cannot write the timeline " + a.timeline);
     }
     if (!a.svg.empty()) {
-      const std::string svg =
-          picture.Svg(scenario, options.seed, summary, simulator.zone(), simulator.ZonePathFile());
-      std::ofstream out(a.svg, std::ios::binary | std::ios::trunc);
-      out << svg;
-      if (!out) throw std::runtime_error("cannot write the picture " + a.svg);
+      svg_file << picture.Svg(scenario, options.seed, summary, simulator.zone(), simulator.ZonePathFile());
+      svg_file.flush();
+      if (!svg_file) throw std::runtime_error("cannot write the picture " + a.svg);
     }
     std::cout << (a.json ? SummaryJson(options.seed, summary) : SummaryText(scenario, options.seed, summary));
   } catch (const play::ScriptError& e) {

@@ -1,5 +1,6 @@
 #include "sim/Simulator.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -100,9 +101,20 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
   world_->Start();
   host_ = std::make_unique<Host>(*key_orders_, keys, events_);
   addon_ = std::make_unique<Addon>(scenario_, texts_);
+  events_.Flush(0);  // the start: the library's message boxes, the creatures appearing
 }
 
 Simulator::~Simulator() = default;
+
+void Simulator::Fanout::Flush(Ms t) {
+  std::stable_sort(waiting_.begin(), waiting_.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
+  std::size_t n = 0;
+  while (n < waiting_.size() && (t < 0 || waiting_[n].t <= t)) ++n;
+  for (std::size_t i = 0; i < n; ++i) {
+    for (EventSink* s : sinks) s->OnEvent(waiting_[i]);
+  }
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(n));
+}
 
 void Simulator::CollectMessageBoxes() {
   for (const std::string& text : platform_.message_boxes) {
@@ -166,6 +178,9 @@ void Simulator::StepFrame() {
     e.vitals = {me.health, me.max_health, me.power, me.max_power, me.power_kind, combat, me.dead, me.ghost};
     events_.OnEvent(e);
   }
+  // The next frame's events all come after this frame's start: its commands
+  // were due after it, and the world's parts have moved to its end.
+  events_.Flush(t);
   now_ += kFrameMs;
 }
 
@@ -176,6 +191,7 @@ std::string Simulator::ZonePathFile() const {
 
 Summary Simulator::Run() {
   while (now_ < options_.duration) StepFrame();
+  events_.Flush(-1);
   if (!finished_) {
     stats_.Finish(now_);
     WriteLogs();

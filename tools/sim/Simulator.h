@@ -64,12 +64,20 @@ class Simulator {
   const Summary& summary() const { return stats_.summary(); }
 
  private:
+  // Passes the events on in the order of their times. Within a frame the
+  // world's events come as its parts move (a hit may carry an earlier time
+  // than a tick before it), and a command carried out at a frame may have
+  // been due a little before the world's last events; so events wait until
+  // the end of the frame whose time passes theirs, and go in time order.
   class Fanout : public EventSink {
    public:
-    void OnEvent(const Event& e) override {
-      for (EventSink* s : sinks) s->OnEvent(e);
-    }
+    void OnEvent(const Event& e) override { waiting_.push_back(e); }
+    // Passes on the events up to `t`, every one when `t` is negative.
+    void Flush(Ms t);
     std::vector<EventSink*> sinks;
+
+   private:
+    std::vector<Event> waiting_;
   };
 
   void CollectMessageBoxes();
