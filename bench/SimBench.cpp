@@ -2,7 +2,8 @@
 // - a simulated hour of each class's scenario (target: well under a second
 //   of wall time each, in an optimised build);
 // - 24 simulated hours of the warlock's scenario, with the process's
-//   resident memory at the start and at the end (target: under 1 MB more).
+//   resident memory at the start, after the first hour and at the end
+//   (target: under 1 MB more at the end than at the start).
 // The figures are printed after the table.
 #include <benchmark/benchmark.h>
 
@@ -51,20 +52,22 @@ void ClassHour(benchmark::State& state, const char* name) {
 }
 
 struct Growth {
-  long start_kb = 0, end_kb = 0;
+  long start_kb = 0, first_hour_kb = 0, end_kb = 0;
   int kills = 0;
 } growth;
 
-// A day in one run: memory is read once the world is set out and its first
-// hour played (the library's logs at their full length), and at the end.
+// A day in one run: memory is read once the library is started and the world
+// set out, after the first hour (the library's logs at their full length),
+// and at the end.
 void BM_WarlockDay(benchmark::State& state) {
   const sim::Scenario scenario = Bundled("warlock");
   for (auto _ : state) {
     sim::SimOptions options;
     options.duration = 24 * kHour;
     sim::Simulator simulator(scenario, options);
-    while (simulator.now() < kHour) simulator.StepFrame();
     growth.start_kb = ResidentKb().value_or(0);
+    while (simulator.now() < kHour) simulator.StepFrame();
+    growth.first_hour_kb = ResidentKb().value_or(0);
     growth.kills = simulator.Run().kills;
     growth.end_kb = ResidentKb().value_or(0);
   }
@@ -98,10 +101,10 @@ int main(int argc, char** argv) {
   }
   if (const pellam::bench::RunTimes* t = reporter.Find("BM_WarlockDay")) {
     const long grown = growth.end_kb - growth.start_kb;
-    std::printf("warlock.sim, 24 simulated hours in %.2f s, %d kills: resident memory %ld kB after the first "
-                "hour, %ld kB at the end, %+ld kB (target under %ld kB)%s\n",
-                t->real_ns / 1e9, growth.kills, growth.start_kb, growth.end_kb, grown, kGrowthTargetKb,
-                grown < kGrowthTargetKb ? "" : "  ABOVE TARGET");
+    std::printf("warlock.sim, 24 simulated hours in %.2f s, %d kills: resident memory %ld kB at the start, "
+                "%ld kB after the first hour, %ld kB at the end: %+ld kB (target under %ld kB)%s\n",
+                t->real_ns / 1e9, growth.kills, growth.start_kb, growth.first_hour_kb, growth.end_kb, grown,
+                kGrowthTargetKb, grown < kGrowthTargetKb ? "" : "  ABOVE TARGET");
   }
   benchmark::Shutdown();
   return 0;
