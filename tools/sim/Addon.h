@@ -9,7 +9,9 @@
 //     last drawn: the target (the creature "PasDeCible" when there is none),
 //     the player's status, the player's profile, the pet (the creature
 //     "PasDePet" when there is none), the auras of the player, of the target
-//     and of the pet, and the inventory with the loot point;
+//     and of the pet, the inventory with the loot point, and with a party
+//     each member's record and auras, then the character's own party record
+//     at the place after the members' (so that the library counts her in);
 //   - and one of those records again in turn even when nothing changed, as an
 //     add-on redraws its lines, so that each is repeated every second or so.
 // The target comes before the player's status, whose target field names it,
