@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the bundled simulator scenarios with the native pellam program and with
 # the Windows build under Wine: both must print the same summary, byte for
-# byte (the Windows console's CR aside).
+# byte (the Windows console's CR aside), and write the same timeline and
+# picture. The two warlock scenarios play an hour, the others a quarter of
+# one, which keeps the test short.
 #   run-wine-sim.sh WINDOWS_BUILD_DIR NATIVE_PELLAM SCENARIO_DIR   (pellam.exe in WINDOWS_BUILD_DIR/bin)
 # Wine runs in a prefix of its own (wine-prefix.sh), under a time limit.
 set -euo pipefail
@@ -11,7 +13,7 @@ native=${2:?native pellam program}
 scenarios=${3:?scenario directory}
 limit=${PELLAM_WINE_TIMEOUT:-240}
 
-for f in "$build_dir/bin/pellam.exe" "$native" "$scenarios/warlock.sim" "$scenarios/death.sim"; do
+for f in "$build_dir/bin/pellam.exe" "$native" "$scenarios"/{warlock,death,priest,hunter,mage,druid,stuck}.sim; do
   [[ -f $f ]] || { echo "missing $f" >&2; exit 1; }
 done
 scenarios=$(cd "$scenarios" && pwd)
@@ -39,6 +41,30 @@ compare() {
   fi
 }
 
+# same_files SCENARIO [OPTIONS...]: the timeline and the picture of one run, from both programs.
+same_files() {
+  local scenario=$1
+  shift
+  local status=0
+  "$native" sim "$scenarios/$scenario" "$@" --timeline "$scratch/native.jsonl" --svg "$scratch/native.svg" >/dev/null
+  (cd "$scratch" && timeout --kill-after=10 "$limit" wine pellam.exe sim "$(winepath -w "$scenarios/$scenario")" \
+     "$@" --timeline wine.jsonl --svg wine.svg >/dev/null 2>"$scratch/stderr") || status=$?
+  if [[ $status == 0 ]] && cmp -s "$scratch/native.jsonl" "$scratch/wine.jsonl" &&
+     cmp -s "$scratch/native.svg" "$scratch/wine.svg"; then
+    echo "ok      pellam.exe sim $scenario $* --timeline --svg"
+  else
+    echo "FAILED  pellam.exe sim $scenario $* --timeline --svg (exit $status)"
+    diff "$scratch/native.jsonl" "$scratch/wine.jsonl" | head -5 | sed 's/^/  | /' || true
+    cmp "$scratch/native.svg" "$scratch/wine.svg" | sed 's/^/  | /' || true
+    sed 's/^/  ! /' "$scratch/stderr"
+    failed=1
+  fi
+}
+
 compare warlock.sim --json
 compare death.sim
+for scenario in priest.sim hunter.sim mage.sim druid.sim stuck.sim; do
+  compare "$scenario" --hours 0.25
+done
+same_files druid.sim --hours 0.25
 exit "$failed"

@@ -17,6 +17,10 @@ constexpr const char* kWarningColour = "#d62728";
 constexpr const char* kWalkColour = "#e6007e";
 constexpr const char* kAskedColour = "#000000";
 constexpr const char* kPointColour = "#333333";
+constexpr const char* kWallColour = "#5a4a3a";
+constexpr const char* kSpiritColour = "#777777";
+constexpr const char* kKillColour = "#7a0019";
+constexpr const char* kStuckColour = "#1f5fbf";
 
 constexpr double kMaxMapWidth = 900;
 constexpr double kMaxMapHeight = 700;
@@ -56,6 +60,11 @@ Placement FrameOf(const Map& map) {
     for (const MapPoint& p : r.points) take(p);
   }
   for (const WalkStep& s : map.walk) take(s.at);
+  for (const MapWall& w : map.walls) {
+    take(w.from);
+    take(w.to);
+  }
+  for (const MapMark& m : map.marks) take(m.at);
   Placement f;
   f.left = kMargin;
   if (min_x > max_x) {
@@ -109,7 +118,29 @@ struct LegendRow {
   bool piece = false;  // a row of a piece of the tree
 };
 
+// The release takes the spirit to the graveyard: no line leads there.
+bool Jump(const WalkStep& a, const WalkStep& b) { return b.ghost && !a.ghost; }
+
+// A mark's symbol centred on (x, y); on the map it carries the class of its kind.
+std::string MarkSymbol(MapMark::Kind kind, double x, double y, bool on_map) {
+  auto cls = [on_map](const char* name) { return on_map ? std::string(" class=\"") + name + "\"" : std::string(); };
+  switch (kind) {
+    case MapMark::Kind::kFight:
+      return "<circle" + cls("fight") + " cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"5\" fill=\"none\" stroke=\"" +
+             kWarningColour + "\" stroke-width=\"1.5\"/>";
+    case MapMark::Kind::kKill:
+      return "<path" + cls("kill") + " d=\"M" + Num(x) + " " + Num(y - 4) + " L" + Num(x + 4) + " " + Num(y) + " L" + Num(x) +
+             " " + Num(y + 4) + " L" + Num(x - 4) + " " + Num(y) + " z\" fill=\"" + kKillColour + "\"/>";
+    case MapMark::Kind::kStuck:
+      return "<rect" + cls("stuck") + " x=\"" + Num(x - 4) + "\" y=\"" + Num(y - 4) +
+             "\" width=\"8\" height=\"8\" fill=\"none\" stroke=\"" + kStuckColour + "\" stroke-width=\"2\"/>";
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string SvgNumber(double v) { return Num(v); }
 
 std::string EscapeMarkup(const std::string& text) {
   std::string out;
@@ -187,6 +218,7 @@ std::string DrawSvg(const Map& map) {
   for (const MapRoute& r : map.routes) {
     if (r.kind == MapRoute::Kind::kAsked) legend.push_back({line_swatch(kAskedColour), r.label});
   }
+  if (!map.walls.empty()) legend.push_back({line_swatch(kWallColour, "", "5"), "wall: nobody crosses it"});
   if (!map.walk.empty()) {
     legend.push_back({line_swatch(kWalkColour), "walk"});
     if (std::any_of(map.walk.begin(), map.walk.end(), [](const WalkStep& w) { return w.combat; })) {
@@ -195,11 +227,26 @@ std::string DrawSvg(const Map& map) {
     if (std::any_of(map.walk.begin(), map.walk.end(), [](const WalkStep& w) { return w.dead; })) {
       legend.push_back({"<path d=\"M6 -6 L18 6 M18 -6 L6 6\" stroke=\"#000\" stroke-width=\"2.5\"/>", "death"});
     }
+    if (std::any_of(map.walk.begin(), map.walk.end(), [](const WalkStep& w) { return w.ghost; })) {
+      legend.push_back({line_swatch(kSpiritColour, " stroke-dasharray=\"6 4\""),
+                        "the spirit's way back to the body, from the graveyard"});
+    }
+  }
+  const std::pair<MapMark::Kind, const char*> kMarkNames[] = {
+      {MapMark::Kind::kFight, "a fight begins"},
+      {MapMark::Kind::kKill, "a kill"},
+      {MapMark::Kind::kStuck, "stuck: the turn and jump that frees the character"}};
+  for (const auto& [kind, text] : kMarkNames) {
+    if (std::any_of(map.marks.begin(), map.marks.end(), [kind = kind](const MapMark& m) { return m.kind == kind; })) {
+      legend.push_back({MarkSymbol(kind, 12, 0, false), text});
+    }
   }
 
   const double below_map = f.top + f.height() + kLineHeight + 8;  // bottom corners' coordinates
   const double scale_y = below_map + 18;
-  const double legend_top = scale_y + 26;
+  double charts_height = 0;
+  const std::string charts = DrawCharts(map.charts, f.left, scale_y + 26, f.width(), &charts_height);
+  const double legend_top = scale_y + 26 + charts_height;
   // Text is about 0.56 em wide a character, at 12 px (UTF-8 continuation bytes aside).
   auto text_width = [](const std::string& text, double size) {
     const auto chars = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
@@ -267,6 +314,15 @@ std::string DrawSvg(const Map& map) {
   }
   svg.Line("</g>");
 
+  if (!map.walls.empty()) {
+    svg.Line("<g class=\"walls\" stroke=\"" + std::string(kWallColour) + "\" stroke-width=\"5\" stroke-linecap=\"round\">");
+    for (const MapWall& w : map.walls) {
+      svg.Line("<line class=\"wall\" x1=\"" + Num(f.X(w.from.x)) + "\" y1=\"" + Num(f.Y(w.from.y)) + "\" x2=\"" +
+               Num(f.X(w.to.x)) + "\" y2=\"" + Num(f.Y(w.to.y)) + "\"/>");
+    }
+    svg.Line("</g>");
+  }
+
   svg.Line("<g class=\"edges\" fill=\"none\" stroke-width=\"2\">");
   for (std::size_t i = 0; i < map.edges.size(); ++i) {
     const MapEdge& e = map.edges[i];
@@ -307,20 +363,26 @@ std::string DrawSvg(const Map& map) {
   svg.Line("</g>");
 
   svg.Line("<g class=\"walk\" fill=\"none\" stroke-linejoin=\"round\">");
-  // The walk in runs of steps of one state: out of combat, in combat.
+  // The walk in runs of steps of one state (out of combat, in combat, a
+  // spirit), each joined to the next run's first step but where the spirit is
+  // released.
   for (std::size_t i = 0; i + 1 < map.walk.size();) {
-    const bool combat = map.walk[i].combat;
+    const bool combat = map.walk[i].combat, ghost = map.walk[i].ghost;
     std::vector<MapPoint> run{map.walk[i].at};
     std::size_t j = i + 1;
     while (j < map.walk.size()) {
+      if (Jump(map.walk[j - 1], map.walk[j])) break;
       run.push_back(map.walk[j].at);
-      if (map.walk[j].combat != combat) break;
+      if (map.walk[j].combat != combat || map.walk[j].ghost != ghost) break;
       ++j;
     }
-    svg.Line("<polyline class=\"" + std::string(combat ? "walk-combat" : "walk-step") + "\" points=\"" +
-             Polyline(f, run) + "\" stroke=\"" + (combat ? kWarningColour : kWalkColour) + "\" stroke-width=\"" +
-             (combat ? "4" : "2") + "\"/>");
-    i = j < map.walk.size() ? j : map.walk.size();
+    if (run.size() > 1) {
+      const char* kind = ghost ? "walk-spirit" : combat ? "walk-combat" : "walk-step";
+      const char* colour = ghost ? kSpiritColour : combat ? kWarningColour : kWalkColour;
+      svg.Line("<polyline class=\"" + std::string(kind) + "\" points=\"" + Polyline(f, run) + "\" stroke=\"" + colour +
+               "\" stroke-width=\"" + (combat ? "4" : "2") + "\"" + (ghost ? " stroke-dasharray=\"6 4\"" : "") + "/>");
+    }
+    i = j;  // the next run starts where this one changed state or jumped
   }
   for (std::size_t i = 0; i < map.walk.size(); ++i) {
     if (!map.walk[i].dead || (i > 0 && map.walk[i - 1].dead)) continue;
@@ -330,6 +392,12 @@ std::string DrawSvg(const Map& map) {
              "\" stroke=\"#000\" stroke-width=\"2.5\"/>");
   }
   svg.Line("</g>");
+
+  if (!map.marks.empty()) {
+    svg.Line("<g class=\"marks\">");
+    for (const MapMark& m : map.marks) svg.Line(MarkSymbol(m.kind, f.X(m.at.x), f.Y(m.at.y), true));
+    svg.Line("</g>");
+  }
 
   svg.Line("<g class=\"waypoints\">");
   for (const Waypoint& w : map.waypoints) {
@@ -355,6 +423,8 @@ std::string DrawSvg(const Map& map) {
   svg.Line("</g>");
   svg.Line("<text x=\"" + Num(f.left + bar + 8) + "\" y=\"" + Num(scale_y + 4) + "\">" +
            Whole(units) + " map units</text>");
+
+  if (!charts.empty()) svg.Line(charts);
 
   svg.Line("<g class=\"legend\">");
   for (std::size_t i = 0; i < legend.size(); ++i) {

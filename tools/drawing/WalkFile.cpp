@@ -73,6 +73,7 @@ WalkRead ReadWalk(std::string_view text) {
     if (o.contains("t_ms") && o["t_ms"].is_number_integer()) sample.step.t_ms = o["t_ms"].get<int64_t>();
     sample.step.combat = Flag(fields, "combat", "in_combat");
     sample.step.dead = Flag(fields, "dead", "is_dead");
+    sample.step.ghost = Flag(fields, "ghost", "ghost");
     for (const json* holder : {&fields, &o}) {
       if (holder->contains("zone") && (*holder)["zone"].is_string()) {
         sample.zone = (*holder)["zone"].get<std::string>();

@@ -7,8 +7,8 @@
 //   "x" and "y" (numbers) on the object itself,
 //   "position": [x, y] or {"x": .., "y": ..},
 //   "player": {"x": .., "y": .., ...}, whose other fields are read as below.
-// With it: "t_ms" (the time), "zone" (a name, UTF-8), "combat" or "in_combat"
-// and "dead" or "is_dead" (true/false or 1/0).
+// With it: "t_ms" (the time), "zone" (a name, UTF-8), "combat" or "in_combat",
+// "dead" or "is_dead" and "ghost" (a released spirit) (true/false or 1/0).
 #include <cstdint>
 #include <optional>
 #include <string>

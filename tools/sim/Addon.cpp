@@ -22,6 +22,11 @@ void Addon::NameFixedTexts(const Scenario& s, GameTexts& texts) {
     texts.Fixed(*t);
   }
   if (s.pet) texts.Fixed(s.pet->name);
+  for (const MemberSpec& m : s.members) texts.Fixed(m.name);
+  for (const ShapeSpec& shape : s.shapes) texts.Fixed(shape.aura);
+  for (const CreatureKind& kind : s.creatures) {
+    if (!kind.spell.empty()) texts.Fixed(kind.spell);
+  }
   for (const Binding& b : s.bindings) texts.Fixed(b.spell);
   for (const Spell& spell : s.spells) {
     texts.Fixed(spell.name);
@@ -36,6 +41,12 @@ Addon::Addon(const Scenario& scenario, GameTexts& texts)
 
 int32_t Addon::Index(const std::string& text) const { return const_cast<GameTexts&>(texts_).Fixed(text); }
 
+int64_t Addon::TenthsOfSeconds(Ms t) const {
+  int64_t wrap = 1;
+  for (int i = 0; i < 5; ++i) wrap *= scenario_.radix;  // the cast block's 5 digits
+  return t / 100 % wrap;
+}
+
 int32_t Addon::Clamp(double value, int digits) const {
   int64_t max = 1;
   for (int i = 0; i < digits; ++i) max *= scenario_.radix;
@@ -47,9 +58,7 @@ int32_t Addon::Clamp(double value, int digits) const {
 encoder::CastBlock Addon::PlayerCast(const Character& me) const {
   encoder::CastBlock b;
   if (me.casting == nullptr) return b;
-  int64_t wrap = 1;
-  for (int i = 0; i < 5; ++i) wrap *= scenario_.radix;
-  const int64_t start = me.cast_start / 100 % wrap, end = me.cast_end / 100 % wrap;  // tenths of seconds
+  const int64_t start = TenthsOfSeconds(me.cast_start), end = TenthsOfSeconds(me.cast_end);
   if (me.channel) {
     b.channel_spell = Index(me.casting->name);
     b.channel_value1 = start;
@@ -78,8 +87,7 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   Character& me = world.character();
   const Pet& pet = world.pet();
   const Creature* creature = world.TargetCreature();
-  const bool self_target = me.target.kind == UnitRef::kCharacter;
-  const Body* target = creature != nullptr ? static_cast<const Body*>(creature) : self_target ? &me : nullptr;
+  const Body* target = world.TargetBody();
   const bool combat = world.InCombat();
   const bool dead = me.dead;
   std::vector<Line> lines;
@@ -94,6 +102,11 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   if (creature != nullptr && creature->state == Creature::kEngaged) {
     t.in_combat = 1;
     t.target_id = creature->victim.kind == UnitRef::kPet ? pet.id : me.id;
+    if (creature->cast_end > 0) {
+      t.cast.cast_spell = Index(scenario_.creatures[static_cast<std::size_t>(creature->kind)].spell);
+      t.cast.cast_value1 = TenthsOfSeconds(creature->cast_start);
+      t.cast.cast_value2 = TenthsOfSeconds(creature->cast_end);
+    }
   }
   lines.push_back({encoder::kTargetStatus, encoder::Payload(radix, t)});
 
@@ -101,6 +114,7 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   p.id = me.id;
   p.hp = dead ? (me.ghost ? 1 : 0) : Clamp(me.health, 3);
   p.power = dead ? 0 : Clamp(me.power, 3);
+  p.combo_points = me.target == me.combo_target ? me.combo : 0;
   p.flag_a = 1;
   p.in_combat = combat ? 1 : 0;
   p.cast = PlayerCast(me);
@@ -110,7 +124,8 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   p.shooting = me.wand != nullptr ? 1 : 0;
   p.out_of_range = me.out_of_range ? 1 : 0;
   p.turn_requested = me.turn_needed ? 1 : 0;
-  me.out_of_range = me.turn_needed = false;  // the game says it once
+  p.too_close = me.too_close ? 1 : 0;
+  me.out_of_range = me.turn_needed = me.too_close = false;  // the game says it once
   if (dead) {
     p.corpse_x = Clamp(me.corpse.x, 3);
     p.corpse_y = Clamp(me.corpse.y, 3);
@@ -123,7 +138,7 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   profile.race_text = Index(scenario_.character.race);
   profile.level = scenario_.character.level;
   profile.max_hp = Clamp(me.max_health, 3);
-  profile.power_kind = scenario_.character.power_kind;
+  profile.power_kind = me.power_kind;  // a shape brings its own
   profile.max_power = Clamp(me.max_power, 3);
   profile.zone_text = Index(scenario_.world.zone);
   profile.is_dead = dead ? 1 : 0;
@@ -141,6 +156,7 @@ std::vector<Addon::Line> Addon::Records(World& world) {
     for (const Aura& a : pet.auras) {
       if (a.kind == EffectKind::kPetHeal) ps.cast.channel_spell = Index(a.name);  // the pet channels it
     }
+    ps.happiness = pet.happiness;
   }
   lines.push_back({encoder::kPetStatus, encoder::Payload(radix, ps)});
 
@@ -170,6 +186,39 @@ std::vector<Addon::Line> Addon::Records(World& world) {
     inv.loot_n = static_cast<int32_t>(std::floor((768.0 - scenario_.world.loot_point.y) / kLootRow + 0.5));
   }
   lines.push_back({encoder::kInventory, encoder::Payload(radix, inv)});
+
+  // The party, frame by frame, each member with its auras, and the character
+  // herself as the party's last place, so that the library counts her in.
+  const std::vector<Member>& members = world.members();
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const Member& m = members[i];
+    encoder::PartyMember pm;
+    pm.id = m.id;
+    pm.position = static_cast<int32_t>(i + 1);
+    pm.hp = Clamp(m.health, 3);
+    pm.max_hp = Clamp(m.max_health, 3);
+    pm.power = Clamp(m.power, 3);
+    pm.max_power = Clamp(m.max_power, 3);
+    pm.in_combat = m.target >= 0 ? 1 : 0;
+    pm.x = std::max(1, Clamp(m.pos.x, 3));
+    pm.y = std::max(1, Clamp(m.pos.y, 3));
+    lines.push_back({encoder::kPartyMember, encoder::Payload(radix, pm)});
+    lines.push_back({encoder::kAuras, encoder::Payload(radix, AurasOf(encoder::kAuras, m))});
+  }
+  if (!members.empty()) {
+    encoder::PartyMember self;
+    self.id = me.id;
+    self.position = static_cast<int32_t>(members.size() + 1);
+    self.hp = p.hp;
+    self.max_hp = profile.max_hp;
+    self.power = p.power;
+    self.max_power = profile.max_power;
+    self.in_combat = p.in_combat;
+    self.cast = p.cast;
+    self.x = p.x;
+    self.y = p.y;
+    lines.push_back({encoder::kPartyMember, encoder::Payload(radix, self)});
+  }
   return lines;
 }
 

@@ -9,7 +9,9 @@
 //     last drawn: the target (the creature "PasDeCible" when there is none),
 //     the player's status, the player's profile, the pet (the creature
 //     "PasDePet" when there is none), the auras of the player, of the target
-//     and of the pet, and the inventory with the loot point;
+//     and of the pet, the inventory with the loot point, and with a party
+//     each member's record and auras, then the character's own party record
+//     at the place after the members' (so that the library counts her in);
 //   - and one of those records again in turn even when nothing changed, as an
 //     add-on redraws its lines, so that each is repeated every second or so.
 // The target comes before the player's status, whose target field names it,
@@ -46,6 +48,8 @@ class Addon {
   encoder::CastBlock PlayerCast(const Character& me) const;
   encoder::Auras AurasOf(int32_t type, const Body& body) const;
   int32_t Clamp(double value, int digits) const;
+  // A time as a cast block carries it: tenths of seconds, wrapping at 5 digits.
+  int64_t TenthsOfSeconds(Ms t) const;
   int32_t Index(const std::string& text) const;
 
   const Scenario& scenario_;

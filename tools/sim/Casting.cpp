@@ -1,13 +1,18 @@
 // Casting: what the game checks before a spell goes off, and what each effect does.
 //
 // A cast is refused when the character is dead or already casting, when the
-// global cooldown or the spell's own cooldown runs, when her power does not
-// cover the cost of her rank or she lacks an item it uses, when a spell aimed
-// at an enemy has no living one targeted, when it is out of range (the game
-// then says so: the add-on's out-of-range flag) or not in front of her (the
-// add-on's turn flag), and when a spell with a cast or channel time is started
+// global cooldown or the spell's own cooldown runs, when she is in a shape the
+// spell is not cast in, when her power does not cover the cost of her rank or
+// she lacks an item it uses, when a spell aimed at an enemy has no living one
+// targeted, when it is out of range (the game then says so: the add-on's
+// out-of-range flag), too close for a ranged attack (the too-close flag) or
+// not in front of her (the turn flag), when a finisher finds no combo point
+// on its target, and when a spell with a cast or channel time is started
 // while she walks. Moving interrupts casts and channels; casting any other
-// spell stops the repeating shot.
+// spell stops the repeating shot (not the melee swing).
+//
+// A shape change is paid from her own power, even from another shape, and
+// the spell of the shape she is in leaves it, for nothing.
 #include <algorithm>
 
 #include "sim/Plane.h"
@@ -16,14 +21,22 @@
 namespace pellam::sim {
 namespace {
 
-bool OnlyNothing(const Spell& spell) {
+// The attack key only starts the swing: no global cooldown before or after it.
+bool OffTheGlobalCooldown(const Spell& spell) {
   return std::all_of(spell.effects.begin(), spell.effects.end(),
-                     [](const Effect& e) { return e.kind == EffectKind::kNone; });
+                     [](const Effect& e) { return e.kind == EffectKind::kNone || e.kind == EffectKind::kAttack; });
 }
 
 bool IsWand(const Spell& spell) {
   return std::any_of(spell.effects.begin(), spell.effects.end(),
                      [](const Effect& e) { return e.kind == EffectKind::kWand; });
+}
+
+const Effect* EffectOf(const Spell& spell, EffectKind kind) {
+  for (const Effect& e : spell.effects) {
+    if (e.kind == kind) return &e;
+  }
+  return nullptr;
 }
 
 bool Ticks(const Effect& e) {
@@ -41,6 +54,46 @@ void World::StopWand() {
   me_.wand_target = {};
 }
 
+std::string World::Aim(const Spell& s, UnitRef* target) {
+  switch (s.target) {
+    case SpellTarget::kEnemy: {
+      if (!LivingCreature(me_.target)) return "no enemy targeted";
+      const Creature& c = creatures_[static_cast<std::size_t>(me_.target.index)];
+      if (c.state == Creature::kEvading) return "target evading";
+      const double d = Distance(me_.pos, c.pos);
+      if (d > s.range) {
+        me_.out_of_range = true;
+        return "out of range";
+      }
+      if (d < s.min_range) {
+        me_.too_close = true;
+        return "too close";
+      }
+      if (!InFront(me_.pos, me_.facing, c.pos, scenario_.world.front_arc)) {
+        me_.turn_needed = true;
+        return "target not in front";
+      }
+      if (Blocked(me_.pos, c.pos)) return "not in line of sight";
+      *target = me_.target;
+      return {};
+    }
+    case SpellTarget::kPet:
+      if (!pet_.present) return "no pet";
+      *target = {UnitRef::kPet, 0};
+      return {};
+    case SpellTarget::kFriend:
+      // A friendly spell without a friend targeted goes on herself.
+      *target = me_.target.kind == UnitRef::kMember ? me_.target : UnitRef{UnitRef::kCharacter, 0};
+      return {};
+    case SpellTarget::kSelf:
+      *target = {UnitRef::kCharacter, 0};
+      return {};
+    case SpellTarget::kNone:
+      return {};
+  }
+  return {};
+}
+
 void World::Cast(const std::string& name, Ms now) {
   const Spell* spell = scenario_.FindSpell(name);
   if (spell == nullptr) {
@@ -53,52 +106,38 @@ void World::Cast(const std::string& name, Ms now) {
   const auto price_it = prices_.find(s.name);
   const Price price = price_it == prices_.end() ? Price{} : price_it->second;
   if (!price.learned) return Refuse(s, "not learned at this level", now);
-  const bool nothing = OnlyNothing(s);
-  if (!nothing && now < me_.gcd_until) return Refuse(s, "global cooldown", now);
+  const bool free_of_gcd = OffTheGlobalCooldown(s);
+  if (!free_of_gcd && now < me_.gcd_until) return Refuse(s, "global cooldown", now);
   if (const auto cd = me_.cooldown_until.find(s.name); cd != me_.cooldown_until.end() && now < cd->second) {
     return Refuse(s, "cooldown", now);
   }
-  if (me_.power < price.cost) return Refuse(s, "not enough power", now);
+  const Effect* shape = EffectOf(s, EffectKind::kShape);
+  const bool in_shape = shape != nullptr || s.any_shape ||
+                        (s.shapes.empty() ? me_.shape < 0
+                                          : std::find(s.shapes.begin(), s.shapes.end(), ShapeAura()) != s.shapes.end());
+  if (!in_shape) return Refuse(s, "not in this shape", now);
+  const bool leaving = shape != nullptr && shape->aura == ShapeAura();
+  double& pool = shape != nullptr && me_.shape >= 0 ? me_.own_power : me_.power;
+  const int cost = leaving ? 0 : price.cost;
+  if (pool < cost) return Refuse(s, "not enough power", now);
   for (const auto& [item, count] : s.uses) {
     if (me_.items[static_cast<int>(item)] < count) return Refuse(s, "missing item", now);
   }
 
   UnitRef target;
-  switch (s.target) {
-    case SpellTarget::kEnemy: {
-      if (!LivingCreature(me_.target)) return Refuse(s, "no enemy targeted", now);
-      const Creature& c = creatures_[static_cast<std::size_t>(me_.target.index)];
-      if (c.state == Creature::kEvading) return Refuse(s, "target evading", now);
-      if (Distance(me_.pos, c.pos) > s.range) {
-        me_.out_of_range = true;
-        return Refuse(s, "out of range", now);
-      }
-      if (!InFront(me_.pos, me_.facing, c.pos, scenario_.world.front_arc)) {
-        me_.turn_needed = true;
-        return Refuse(s, "target not in front", now);
-      }
-      target = me_.target;
-      break;
-    }
-    case SpellTarget::kPet:
-      if (!pet_.present) return Refuse(s, "no pet", now);
-      target = {UnitRef::kPet, 0};
-      break;
-    case SpellTarget::kSelf:
-      target = {UnitRef::kCharacter, 0};
-      break;
-    case SpellTarget::kNone:
-      break;
+  if (const std::string why = Aim(s, &target); !why.empty()) return Refuse(s, why, now);
+  if (EffectOf(s, EffectKind::kFinisher) != nullptr && (me_.combo == 0 || !(me_.combo_target == target))) {
+    return Refuse(s, "no combo points", now);
   }
   if ((s.cast > 0 || s.channel > 0) && Moving()) return Refuse(s, "moving", now);
 
   // Accepted: paid now, whatever comes of it.
-  me_.power -= price.cost;
+  pool -= cost;
   for (const auto& [item, count] : s.uses) me_.items[static_cast<int>(item)] -= count;
-  if (!nothing) me_.gcd_until = now + scenario_.character.global_cooldown;
+  if (!free_of_gcd) me_.gcd_until = now + scenario_.character.global_cooldown;
   if (price.cooldown > 0) me_.cooldown_until[s.name] = now + price.cooldown;
   if (!IsWand(s)) StopWand();
-  Emit(EventKind::kCast, now, s.name, {}, price.cost);
+  Emit(EventKind::kCast, now, s.name, {}, cost);
 
   if (s.cast > 0 || s.channel > 0) {
     me_.casting = &s;
@@ -115,6 +154,25 @@ void World::Cast(const std::string& name, Ms now) {
     return;
   }
   ResolveSpell(s, target, now);
+}
+
+void World::StepSwing(Ms end) {
+  if (me_.swing == nullptr) return;
+  const UnitRef me{UnitRef::kCharacter, 0};
+  while (me_.swing != nullptr && me_.next_swing <= end) {
+    if (me_.dead || me_.ghost || !LivingCreature(me_.target) ||
+        creatures_[static_cast<std::size_t>(me_.target.index)].state == Creature::kEvading) {
+      me_.swing = nullptr;
+      return;
+    }
+    const Ms at = me_.next_swing;
+    me_.next_swing += me_.swing->every;
+    // Out of reach, the swing waits for the target to come back.
+    const Creature& c = creatures_[static_cast<std::size_t>(me_.target.index)];
+    if (Distance(me_.pos, c.pos) <= scenario_.world.melee_range + kReachSlack) {
+      Damage(me_.target, me_.swing->amount, me, at);
+    }
+  }
 }
 
 void World::StepCasting(Ms now, Ms end) {
@@ -190,6 +248,65 @@ void World::ResolveSpell(const Spell& s, UnitRef target, Ms now) {
         break;
       case EffectKind::kHeal:
         me_.health = std::min(me_.max_health, me_.health + e.amount);
+        break;
+      case EffectKind::kHot:
+        me_.Put({e.aura, false, now + e.duration, EffectKind::kHot, e.amount, e.every, now + e.every});
+        break;
+      case EffectKind::kPower:
+        me_.power = std::min(me_.max_power, me_.power + e.amount);
+        break;
+      case EffectKind::kShape:
+        TakeShape(scenario_.FindShape(e.aura));
+        break;
+      case EffectKind::kCombo:
+        if (LivingCreature(target)) {
+          if (!(me_.combo_target == target)) me_.combo = 0;
+          me_.combo_target = target;
+          me_.combo = std::min(5, me_.combo + Whole(e.amount));
+        }
+        break;
+      case EffectKind::kFinisher:
+        if (LivingCreature(target)) {
+          const int points = me_.combo;
+          me_.combo = 0;
+          Damage(target, e.amount * points, me, now);
+        }
+        break;
+      case EffectKind::kAttack:
+        if (me_.swing == nullptr) me_.next_swing = now;  // a swing under way keeps its pace
+        me_.swing = &e;
+        break;
+      case EffectKind::kStun:
+        if (LivingCreature(target) && on_target != nullptr) {
+          Creature& c = creatures_[static_cast<std::size_t>(target.index)];
+          c.stun_until = now + e.duration;
+          c.Put({e.aura, true, now + e.duration});
+          Damage(target, 0, me, now);
+        }
+        break;
+      case EffectKind::kFeign:
+        me_.Put({e.aura, false, now + e.duration, EffectKind::kFeign});
+        for (Creature& c : creatures_) {
+          if (c.state != Creature::kEngaged || c.victim.kind != UnitRef::kCharacter) continue;
+          if (pet_.present) {
+            c.victim = {UnitRef::kPet, 0};
+          } else {
+            Evade(c);
+          }
+        }
+        break;
+      case EffectKind::kFeed:
+        if (pet_.present) pet_.Put({e.aura, false, now + e.duration, EffectKind::kFeed, e.amount});
+        break;
+      case EffectKind::kInterrupt:
+        if (LivingCreature(target)) {
+          Creature& c = creatures_[static_cast<std::size_t>(target.index)];
+          if (c.cast_end > 0) {
+            c.cast_end = 0;
+            c.next_cast = now + scenario_.creatures[static_cast<std::size_t>(c.kind)].spell_every;
+          }
+          Damage(target, 0, me, now);
+        }
         break;
       case EffectKind::kPetHeal:
         if (pet_.present) {

@@ -6,9 +6,14 @@
 // interval from melee range, and turns to the character when the pet dies.
 // It gives up (back home at full health, immune on the way) when the
 // character dies or it is led further than the leash from home. Fear makes it
-// run from the character without hitting. A corpse stays until looted (then
+// run from the character without hitting; stunned, it neither moves nor hits.
+// A kind with a spell casts it at whom it fights, standing, from within the
+// spell's range, every spell interval; an interrupt or a stun stops it. A corpse stays until looted (then
 // briefly) or until the corpse time is over; the creature comes back after its
 // respawn time, somewhere in its spawn area, under a new name.
+//
+// The pet and the party members follow the character and fight the nearest
+// creature in a fight; the pet also attacks her target on its key.
 #include <algorithm>
 #include <string>
 
@@ -22,7 +27,6 @@ constexpr double kEvadeSpeedFactor = 1.5;
 constexpr double kFleeSpeedFactor = 0.5;
 constexpr double kPetFollowFrom = 4.0;  // the pet comes back beside the character from this far
 constexpr double kPetFollowAt = 3.0;
-constexpr double kReachSlack = 0.5;     // a hit lands from a little beyond melee range
 
 }  // namespace
 
@@ -43,7 +47,8 @@ void World::Spawn(Creature& c, Ms now) {
   c.state = Creature::kIdle;
   c.victim = {};
   c.auras.clear();
-  c.fear_until = 0;
+  c.fear_until = c.stun_until = 0;
+  c.cast_end = c.next_cast = 0;
   c.tagged = c.looted = false;
   Event e;
   e.t = now;
@@ -57,6 +62,7 @@ void World::Engage(Creature& c, UnitRef attacker, Ms now) {
   c.state = Creature::kEngaged;
   c.victim = attacker.kind == UnitRef::kPet ? attacker : UnitRef{UnitRef::kCharacter, 0};
   c.next_attack = now;
+  c.next_cast = now;
 }
 
 void World::Evade(Creature& c) {
@@ -64,7 +70,8 @@ void World::Evade(Creature& c) {
   c.victim = {};
   c.health = c.max_health;
   c.auras.clear();
-  c.fear_until = 0;
+  c.fear_until = c.stun_until = 0;
+  c.cast_end = 0;
   c.tagged = false;
 }
 
@@ -89,11 +96,14 @@ void World::StepCreature(int index, Ms now, Ms end, double seconds) {
       }
       return;
     case Creature::kEvading:
-      c.pos = MoveToward(c.pos, c.home, kind.speed * kEvadeSpeedFactor * seconds, 0);
+      c.pos = MoveAround(c.pos, c.home, kind.speed * kEvadeSpeedFactor * seconds, 0);
       if (Distance(c.pos, c.home) <= 1.0) c.state = Creature::kIdle;
       return;
     case Creature::kIdle:
-      if (!me_.dead && Distance(me_.pos, c.pos) <= kind.aggro_radius) Engage(c, {UnitRef::kCharacter, 0}, now);
+      // It notices her only in sight: not through a wall.
+      if (!me_.dead && Distance(me_.pos, c.pos) <= kind.aggro_radius && !Blocked(me_.pos, c.pos)) {
+        Engage(c, {UnitRef::kCharacter, 0}, now);
+      }
       break;
     case Creature::kEngaged:
       break;
@@ -106,6 +116,8 @@ void World::StepCreature(int index, Ms now, Ms end, double seconds) {
     Evade(c);
     return;
   }
+  if (end < c.stun_until || end < c.fear_until) c.cast_end = 0;
+  if (end < c.stun_until) return;
   if (end < c.fear_until) {
     const double d = Distance(me_.pos, c.pos);
     const Point away = d == 0 ? Point{c.pos.x + 1, c.pos.y}
@@ -115,7 +127,19 @@ void World::StepCreature(int index, Ms now, Ms end, double seconds) {
   }
   const Body* victim = BodyOf(c.victim);
   if (victim == nullptr) return;
-  c.pos = MoveToward(c.pos, victim->pos, kind.speed * seconds, scenario_.world.melee_range);
+  if (c.cast_end > 0) {
+    if (end < c.cast_end) return;  // it stands while it casts
+    c.cast_end = 0;
+    c.next_cast = end + kind.spell_every;
+    Damage(c.victim, kind.spell_damage, self, end);
+    return;
+  }
+  if (!kind.spell.empty() && end >= c.next_cast && Distance(c.pos, victim->pos) <= kind.spell_range) {
+    c.cast_start = end;
+    c.cast_end = end + kind.spell_cast;
+    return;
+  }
+  c.pos = MoveAround(c.pos, victim->pos, kind.speed * seconds, scenario_.world.melee_range);
   if (Distance(c.pos, victim->pos) <= scenario_.world.melee_range + kReachSlack && c.next_attack <= end) {
     const Ms at = std::max(c.next_attack, now);
     c.next_attack = at + kind.attack_every;
@@ -127,38 +151,56 @@ void World::StepPet(Ms now, Ms end, double seconds) {
   if (!pet_.present) return;
   const PetKind& kind = *scenario_.pet;
   if (!PetInCombat()) pet_.health = std::min(pet_.max_health, pet_.health + kind.health_regen * seconds);
+  if (kind.happiness_loss > 0 && end >= pet_.next_happiness_loss) {
+    pet_.happiness = std::max(1, pet_.happiness - 1);
+    pet_.next_happiness_loss = end + kind.happiness_loss;
+  }
   StepAuras(pet_, {UnitRef::kPet, 0}, end);
   if (!pet_.present) return;
+  StepFollower(pet_, {UnitRef::kPet, 0}, kind.speed, kind.damage, kind.attack_every, now, end, seconds);
+}
 
-  if (pet_.target >= 0) {
-    const Creature& t = creatures_[static_cast<std::size_t>(pet_.target)];
-    if (t.state != Creature::kIdle && t.state != Creature::kEngaged) pet_.target = -1;
+void World::StepMembers(Ms now, Ms end, double seconds) {
+  if (me_.dead) return;  // they wait by her body
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    Member& m = members_[i];
+    const MemberSpec& spec = scenario_.members[i];
+    if (m.target < 0) m.health = std::min(m.max_health, m.health + spec.health_regen * seconds);
+    const UnitRef self{UnitRef::kMember, static_cast<int>(i)};
+    StepAuras(m, self, end);
+    StepFollower(m, self, spec.speed, spec.damage, spec.attack_every, now, end, seconds);
   }
-  if (pet_.target < 0) {
-    // Defends the character and itself: the nearest creature fighting either.
+}
+
+void World::StepFollower(Follower& f, UnitRef self, double speed, int damage, Ms attack_every, Ms now, Ms end,
+                         double seconds) {
+  if (f.target >= 0) {
+    const Creature& t = creatures_[static_cast<std::size_t>(f.target)];
+    if (t.state != Creature::kIdle && t.state != Creature::kEngaged) f.target = -1;
+  }
+  if (f.target < 0) {
+    // Defends the character and her side: the nearest creature in a fight.
     double best = 0;
     for (std::size_t i = 0; i < creatures_.size(); ++i) {
       const Creature& c = creatures_[i];
       if (c.state != Creature::kEngaged) continue;
-      const double d = Distance(pet_.pos, c.pos);
-      if (pet_.target < 0 || d < best) {
-        pet_.target = static_cast<int>(i);
+      const double d = Distance(f.pos, c.pos);
+      if (f.target < 0 || d < best) {
+        f.target = static_cast<int>(i);
         best = d;
       }
     }
   }
-  if (pet_.target < 0) {
-    if (Distance(pet_.pos, me_.pos) > kPetFollowFrom) {
-      pet_.pos = MoveToward(pet_.pos, me_.pos, kind.speed * seconds, kPetFollowAt);
-    }
+  if (f.target < 0) {
+    if (Distance(f.pos, me_.pos) > kPetFollowFrom) f.pos = MoveAround(f.pos, me_.pos, speed * seconds, kPetFollowAt);
     return;
   }
-  const Point at = creatures_[static_cast<std::size_t>(pet_.target)].pos;
-  pet_.pos = MoveToward(pet_.pos, at, kind.speed * seconds, scenario_.world.melee_range);
-  if (Distance(pet_.pos, at) <= scenario_.world.melee_range + kReachSlack && pet_.next_attack <= end) {
-    const Ms when = std::max(pet_.next_attack, now);
-    pet_.next_attack = when + kind.attack_every;
-    Damage({UnitRef::kCreature, pet_.target}, kind.damage, {UnitRef::kPet, 0}, when);
+  const Point at = creatures_[static_cast<std::size_t>(f.target)].pos;
+  f.pos = MoveAround(f.pos, at, speed * seconds, scenario_.world.melee_range);
+  if (Distance(f.pos, at) <= scenario_.world.melee_range + kReachSlack && f.next_attack <= end) {
+    const Ms when = std::max(f.next_attack, now);
+    f.next_attack = when + attack_every;
+    Damage({UnitRef::kCreature, f.target}, damage, self, when);
   }
 }
 

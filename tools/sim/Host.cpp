@@ -11,6 +11,8 @@ namespace {
 // Screen points the library clicks (1024 x 768 window), and how far off a click still hits.
 constexpr int32_t kOwnFrameX = 56, kOwnFrameY = 72;
 constexpr int32_t kDialogX = 513, kDialogY = 200;
+// The party frames, one under the other from the first member's.
+constexpr int32_t kPartyX = 167, kPartyFirstY = 168, kPartyStep = 34, kPartyFrames = 4;
 constexpr int32_t kFrameTolerance = 20;
 constexpr Ms kLootSequenceLimit = 15000;
 
@@ -53,7 +55,15 @@ bool Host::Plain(const play::Command& c, Action* a, bool* nothing) const {
       } else if (Near(c, kDialogX, kDialogY)) {
         a->kind = Action::kDialog;
       } else {
-        *nothing = true;  // a party frame with no party, or the window's centre
+        *nothing = true;  // the window's centre
+        for (int32_t p = 1; p <= kPartyFrames; ++p) {
+          if (std::abs(c.x - kPartyX) <= kFrameTolerance && std::abs(c.y - (kPartyFirstY + kPartyStep * (p - 1))) <
+                                                               kPartyStep / 2) {
+            a->kind = Action::kTargetMember;
+            a->x = p;  // the frame's place
+            *nothing = false;
+          }
+        }
       }
       return true;
     case play::Command::kMouse:
@@ -112,7 +122,7 @@ void Host::Receive(const std::string& framed, Ms now, World& world) {
       }
       Action cast;
       cast.kind = Action::kCast;
-      cast.spell = match->spell;
+      cast.cast = *match;
       cast.at = std::max(last, base + commands[cast_at].delay * kDelayUnitMs);
       last = cast.at;
       actions_.push_back(cast);
@@ -183,9 +193,10 @@ void Host::Do(const Action& a, World& world) {
     case Action::kApproach: world.Approach(); break;
     case Action::kLootKey: world.LootKey(a.at); break;
     case Action::kTargetSelf: world.TargetSelf(); break;
+    case Action::kTargetMember: world.TargetMember(a.x); break;
     case Action::kDialog: world.ClickDialog(a.at); break;
     case Action::kLootClick: world.LootClick(a.x, a.y, a.at); break;
-    case Action::kCast: world.Cast(a.spell, a.at); break;
+    case Action::kCast: world.Cast(key_orders_.SpellIn(a.cast, world.ShapeAura()), a.at); break;
   }
 }
 

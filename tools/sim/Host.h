@@ -9,7 +9,8 @@
 // previous one is done.
 //
 // Key-table orders (spells, eating and drinking, the macro key) are read back
-// whole through the library's key table (KeyOrders) and become casts. The
+// whole through the library's key table (KeyOrders) and become casts of what
+// her bar holds when the key is pressed (a shape's bar in a shape). The
 // other commands:
 //   the movement keys     walk and turn while held (World)
 //   {TAB}                 targets the nearest living creature in front within reach
@@ -20,6 +21,7 @@
 //   ;                     the loot key: near a corpse of hers, the loot window opens
 //   m                     the map (no effect)
 //   left click 56-72      targets the character herself (her frame)
+//   left click 167-168 + 34 (p - 1)   targets party member p (1 to 4; its frame)
 //   left click 513-200    the dialog's button: release the spirit, or come back to life at the corpse
 //   right click           the loot window's item, when it is there
 //   other clicks, "S"     nothing
@@ -54,14 +56,14 @@ class Host {
  private:
   struct Action {
     enum Kind {
-      kKeyDown, kKeyUp, kTab, kEscape, kJump, kPetAttack, kApproach, kLootKey, kTargetSelf, kDialog,
-      kLootClick, kCast,
+      kKeyDown, kKeyUp, kTab, kEscape, kJump, kPetAttack, kApproach, kLootKey, kTargetSelf, kTargetMember,
+      kDialog, kLootClick, kCast,
     };
     Ms at = 0;
     Kind kind = kJump;
     World::Key key = World::Key::kForward;
     int32_t x = 0, y = 0;
-    std::string spell;
+    KeyOrders::Match cast;
   };
 
   // The action of one command outside the key table; false when it has none it can carry out.

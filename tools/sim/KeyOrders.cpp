@@ -63,36 +63,53 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
     }
   }
 
-  // Settle every order that more than one action builds.
-  std::map<std::string, const Binding*> binding_of;
-  for (const Binding& b : scenario.bindings) binding_of[b.key] = &b;
-  std::map<std::string, bool> binding_used;
-  for (auto& [order, entry] : by_order_) {
-    if (entry.spells.size() == 1) {
-      chosen_[order] = entry.spells.front();
-      continue;
+  // Every action of each key, over all the orders it builds.
+  std::map<std::string, std::vector<std::string>> rows_of_key;
+  for (const auto& [order, entry] : by_order_) {
+    std::vector<std::string>& rows = rows_of_key[entry.key];
+    for (const std::string& spell : entry.spells) {
+      if (std::find(rows.begin(), rows.end(), spell) == rows.end()) rows.push_back(spell);
     }
-    const auto it = binding_of.find(entry.key);
+  }
+  auto list_of = [](const std::vector<std::string>& spells) {
     std::string list;
-    for (const std::string& s : entry.spells) list += (list.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(s);
-    if (it == binding_of.end()) {
+    for (const std::string& s : spells) list += (list.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(s);
+    return list;
+  };
+  // The bars: the binding of each key, her own bar's and each shape's.
+  std::map<std::string, std::map<std::string, const Binding*>> bars;
+  for (const Binding& b : scenario.bindings) {
+    const auto rows = rows_of_key.find(b.key);
+    if (rows == rows_of_key.end() || rows->second.size() < 2) {
+      throw play::ScriptError(scenario.file, b.line, cli::Cp1252ToUtf8Text(b.key),
+                              "this key is not shared by two actions of the class's key table; no binding is needed");
+    }
+    if (std::find(rows->second.begin(), rows->second.end(), b.spell) == rows->second.end()) {
+      throw play::ScriptError(scenario.file, b.line, cli::Cp1252ToUtf8Text(b.key),
+                              cli::Cp1252ToUtf8Text(b.spell) + " is not on this key; it triggers " +
+                                  list_of(rows->second));
+    }
+    bars[b.shape][b.key] = &b;
+  }
+  bars[""];  // her own bar, even without a binding
+  for (const ShapeSpec& shape : scenario.shapes) bars[shape.aura];
+
+  // Her own bar settles every order that more than one action builds; a
+  // shape's bar holds its own bindings and hers on the other keys.
+  const auto& own = bars[""];
+  for (const auto& [order, entry] : by_order_) {
+    const std::vector<std::string>& rows = rows_of_key[entry.key];
+    const auto it = own.find(entry.key);
+    if (rows.size() > 1 && it == own.end()) {
       throw play::ScriptError(scenario.file, scenario.character.line, "",
-                              "the key " + cli::Cp1252ToUtf8Text(entry.key) + " triggers " + list +
+                              "the key " + cli::Cp1252ToUtf8Text(entry.key) + " triggers " + list_of(rows) +
                                   " in the key table; say which the bar holds: [bindings] " +
                                   cli::Cp1252ToUtf8Text(entry.key) + " = ...");
     }
-    const Binding& b = *it->second;
-    if (std::find(entry.spells.begin(), entry.spells.end(), b.spell) == entry.spells.end()) {
-      throw play::ScriptError(scenario.file, b.line, b.key,
-                              cli::Cp1252ToUtf8Text(b.spell) + " is not on this key; it triggers " + list);
-    }
-    chosen_[order] = b.spell;
-    binding_used[b.key] = true;
-  }
-  for (const Binding& b : scenario.bindings) {
-    if (!binding_used[b.key]) {
-      throw play::ScriptError(scenario.file, b.line, cli::Cp1252ToUtf8Text(b.key),
-                              "this key is not shared by two actions of the class's key table; no binding is needed");
+    const std::string& mine = it == own.end() ? entry.spells.front() : it->second->spell;
+    for (const auto& [shape, bar] : bars) {
+      const auto in_shape = bar.find(entry.key);
+      chosen_[shape][order] = in_shape == bar.end() ? mine : in_shape->second->spell;
     }
   }
 }
@@ -105,10 +122,18 @@ std::optional<KeyOrders::Match> KeyOrders::MatchAt(const std::vector<play::Comma
       if (i > at) text += '|';
       text += commands[i].text;
     }
-    const auto it = chosen_.find(text);
-    if (it != chosen_.end()) return Match{it->second, n, by_order_.at(text).stops};
+    const auto& own = chosen_.at("");
+    const auto it = own.find(text);
+    if (it != own.end()) return Match{it->second, n, by_order_.at(text).stops, text};
   }
   return std::nullopt;
+}
+
+const std::string& KeyOrders::SpellIn(const Match& match, const std::string& shape) const {
+  const auto bar = chosen_.find(shape);
+  if (bar == chosen_.end()) return match.spell;
+  const auto it = bar->second.find(match.order);
+  return it == bar->second.end() ? match.spell : it->second;
 }
 
 }  // namespace pellam::sim

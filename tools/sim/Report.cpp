@@ -17,12 +17,6 @@ std::string Seconds(Ms ms) {
 
 double SecondsValue(Ms ms) { return static_cast<double>(ms / 100) / 10.0; }
 
-std::string Clock(Ms ms) {
-  const Ms s = ms / 1000;
-  auto two = [](Ms v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return std::to_string(s / 3600) + ":" + two(s / 60 % 60) + ":" + two(s % 60);
-}
-
 std::string Counts(const std::map<std::string, int>& counts) {
   std::string out;
   for (const auto& [name, n] : counts) {
@@ -38,6 +32,12 @@ cli::Json CountsJson(const std::map<std::string, int>& counts) {
 }
 
 }  // namespace
+
+std::string Clock(Ms ms) {
+  const Ms s = ms / 1000;
+  auto two = [](Ms v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  return std::to_string(s / 3600) + ":" + two(s / 60 % 60) + ":" + two(s % 60);
+}
 
 std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& s) {
   std::string out;

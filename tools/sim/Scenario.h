@@ -55,6 +55,16 @@ enum class EffectKind {
   kShardOnKill,    // a target that dies while the channel runs gives a soul shard
   kCreate,         // `amount` of `item` into the bags
   kNone,           // nothing (a macro key)
+  kHot,            // aura on the caster: amount health every `every` for `duration`
+  kPower,          // amount power to the caster
+  kShape,          // takes the shape `aura` names (its [shape] section), or leaves it when she has it
+  kCombo,          // amount combo points on the target (at most 5)
+  kFinisher,       // amount damage per combo point on the target, spending them; refused without any
+  kAttack,         // starts the melee swing: amount every `every` while the target is within reach
+  kStun,           // the target neither moves nor hits for `duration`
+  kFeign,          // aura on the caster for `duration`: the creatures fighting her turn to her pet or give up
+  kFeed,           // aura on the pet for `duration`, at whose end its happiness rises by amount
+  kInterrupt,      // stops the target's cast; it casts again its interval later
 };
 
 enum class Who { kSelf, kTarget, kPet };
@@ -77,16 +87,22 @@ enum class SpellTarget {
   kSelf,   // the caster
   kEnemy,  // a living creature, in range and in front of the caster
   kPet,    // the caster's living pet
+  kFriend, // the friend she targets (herself or a party member), else herself
 };
 
 struct Spell {
   std::string name;  // Windows-1252, as the library orders it
   SpellTarget target = SpellTarget::kNone;
   double range = 0;
+  double min_range = 0;  // an enemy nearer than this is too close (a ranged attack)
   Ms cast = 0;     // cast time; 0 = instant
   Ms channel = 0;  // channel time; 0 = none
   std::vector<std::pair<Item, int>> uses;  // items used up by a cast
   std::vector<Effect> effects;
+  // The shapes it can be cast in, by their auras; "" stands for no shape.
+  // Empty: no shape only. A spell that changes shape can be cast in any.
+  std::vector<std::string> shapes;
+  bool any_shape = false;
   int line = 0;
 };
 
@@ -107,6 +123,12 @@ struct CreatureKind {
   double aggro_radius = 0;
   double speed = 0;
   Ms respawn = 60000;
+  // A spell it casts at whom it fights, standing, from within its range.
+  std::string spell;  // Windows-1252; empty: none
+  int spell_damage = 0;
+  Ms spell_cast = 0;
+  Ms spell_every = 0;
+  double spell_range = 0;
   std::vector<SpawnArea> spawns;
   int line = 0;
 };
@@ -120,6 +142,33 @@ struct PetKind {
   double speed = 0;
   double health_regen = 0;  // per second out of combat
   bool at_start = false;    // already summoned when the run begins
+  int happiness = 0;        // 1 to 3 as the add-on reports it; 0: the pet has none
+  Ms happiness_loss = 0;    // one level lost every this long, down to 1; 0: never
+  int line = 0;
+};
+
+// A party member who follows the character and fights beside her.
+struct MemberSpec {
+  std::string name;  // Windows-1252
+  int health = 0;
+  int power = 0;
+  int damage = 0;
+  Ms attack_every = 2000;
+  double speed = 0;
+  double health_regen = 0;  // per second out of combat
+  int line = 0;
+};
+
+// A shape the character takes (a druid's forms): what her power is in it.
+struct ShapeSpec {
+  std::string aura;  // Windows-1252: the aura that shows the shape
+  int power_kind = 0;
+  int power = 0;             // the maximum
+  int start_power = 0;       // on taking the shape
+  double power_regen = 0, power_regen_in_combat = 0;  // per second; may be negative (rage ebbs)
+  double power_per_hit_taken = 0, power_per_hit_dealt = 0;
+  double speed = 0;          // 0: her own
+  double damage_taken = 1;   // share of the damage that reaches her
   int line = 0;
 };
 
@@ -168,6 +217,7 @@ struct WorldSpec {
 struct Binding {
   std::string key;    // Windows-1252 character
   std::string spell;  // Windows-1252
+  std::string shape;  // Windows-1252: the shape whose bar holds it; empty for her own bar
   int line = 0;
 };
 
@@ -183,6 +233,8 @@ struct Scenario {
   WorldSpec world;
   CharacterSpec character;
   std::optional<PetKind> pet;
+  std::vector<MemberSpec> members;  // the party, in the order of its frames
+  std::vector<ShapeSpec> shapes;
   std::vector<CreatureKind> creatures;
   std::vector<Spell> spells;
   std::vector<Binding> bindings;
@@ -192,6 +244,13 @@ struct Scenario {
       if (s.name == name) return &s;
     }
     return nullptr;
+  }
+  // The index of the shape whose aura this is, -1 for none.
+  int FindShape(const std::string& aura) const {
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+      if (shapes[i].aura == aura) return static_cast<int>(i);
+    }
+    return -1;
   }
 };
 

@@ -203,13 +203,14 @@ class Fields {
     return f ? Duration(*f, f->value) : fallback;
   }
   // A pair "OUT IN" of rates, the second optional.
-  std::pair<double, double> Rates(const std::string& key) {
+  std::pair<double, double> Rates(const std::string& key, double min = 0,
+                                  const char* meaning = "out of combat, in combat") {
     const Field* f = One(key);
     if (f == nullptr) return {0, 0};
     const auto w = Words(f->value);
-    if (w.empty() || w.size() > 2) Fail(*f, "expected one or two numbers: out of combat, in combat");
-    const double out = Decimal(*f, w[0], 0, 1e6);
-    return {out, w.size() == 2 ? Decimal(*f, w[1], 0, 1e6) : 0.0};
+    if (w.empty() || w.size() > 2) Fail(*f, std::string("expected one or two numbers: ") + meaning);
+    const double first = Decimal(*f, w[0], min, 1e6);
+    return {first, w.size() == 2 ? Decimal(*f, w[1], min, 1e6) : 0.0};
   }
 
   const Section& section() const { return section_; }
@@ -262,6 +263,16 @@ constexpr EffectRule kEffectRules[] = {
     {"soul_shard_on_kill", EffectKind::kShardOnKill, 0, false, false, false, false, nullptr},
     {"create", EffectKind::kCreate, 1, false, false, false, true, nullptr},
     {"none", EffectKind::kNone, 0, false, false, false, false, nullptr},
+    {"hot", EffectKind::kHot, 1, true, true, false, false, ""},
+    {"power", EffectKind::kPower, 1, false, false, false, false, nullptr},
+    {"shape", EffectKind::kShape, 0, false, false, false, false, ""},
+    {"combo", EffectKind::kCombo, 1, false, false, false, false, nullptr},
+    {"finisher", EffectKind::kFinisher, 1, false, false, false, false, nullptr},
+    {"attack", EffectKind::kAttack, 1, true, false, false, false, nullptr},
+    {"stun", EffectKind::kStun, 0, false, true, false, false, ""},
+    {"feign", EffectKind::kFeign, 0, false, true, false, false, ""},
+    {"feed", EffectKind::kFeed, 1, false, true, false, false, ""},
+    {"interrupt", EffectKind::kInterrupt, 0, false, false, false, false, nullptr},
 };
 
 class ScenarioReader {
@@ -275,9 +286,13 @@ class ScenarioReader {
     std::stable_partition(sections.begin(), sections.end(), [](const Section& s) { return s.kind == "scenario"; });
     std::set<std::string> once_seen;
     for (Section& s : sections) {
-      static const std::set<std::string> kOnce = {"scenario", "files", "world", "character", "bindings", "pet"};
+      static const std::set<std::string> kOnce = {"scenario", "files", "world", "character", "pet"};
       if (kOnce.count(s.kind) != 0 && !once_seen.insert(s.kind).second) {
         throw ScriptError(file_, s.line, "", "a second [" + s.kind + "] section");
+      }
+      // One bar of bindings for her own shape, one for each other.
+      if (s.kind == "bindings" && !once_seen.insert("bindings " + s.name).second) {
+        throw ScriptError(file_, s.line, "", "a second [" + s.kind + (s.name.empty() ? "" : " " + s.name) + "] section");
       }
       using Reader = void (ScenarioReader::*)(Fields&);
       static const std::pair<const char*, Reader> kSections[] = {
@@ -285,6 +300,7 @@ class ScenarioReader {
           {"world", &ScenarioReader::ReadWorld},       {"character", &ScenarioReader::ReadCharacter},
           {"pet", &ScenarioReader::ReadPet},           {"creature", &ScenarioReader::ReadCreature},
           {"spell", &ScenarioReader::ReadSpell},       {"bindings", &ScenarioReader::ReadBindings},
+          {"member", &ScenarioReader::ReadMember},     {"shape", &ScenarioReader::ReadShape},
       };
       Reader read = nullptr;
       std::string kinds;
@@ -398,18 +414,7 @@ class ScenarioReader {
     CheckPosition(f, position, c.position, "the position");
     c.heading = f.DecimalOr("heading", 0, -3600, 3600);
     c.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(3)));
-    const Field& power = f.Required("power");
-    const auto words = Words(power.value);
-    static const std::map<std::string, int> kKinds = {{"mana", 0}, {"rage", 1}, {"focus", 2}, {"energy", 3}};
-    if (words.size() != 2 || kKinds.count(words[0]) == 0) {
-      f.Fail(power, "expected a kind (mana, rage, focus, energy) and a maximum");
-    }
-    c.power_kind = kKinds.at(words[0]);
-    const auto max_power = ParseInteger(words[1]);
-    if (!max_power || *max_power < 0 || *max_power > MaxOf(3)) {
-      f.Fail(power, "the maximum must be a whole number from 0 to " + std::to_string(MaxOf(3)));
-    }
-    c.power = static_cast<int>(*max_power);
+    std::tie(c.power_kind, c.power) = PowerOf(f, f.Required("power"));
     std::tie(c.health_regen, c.health_regen_in_combat) = f.Rates("health_regen");
     std::tie(c.power_regen, c.power_regen_in_combat) = f.Rates("power_regen");
     c.speed = f.DecimalOr("speed", 14, 0.1, 1000);
@@ -442,7 +447,56 @@ class ScenarioReader {
     p.speed = f.DecimalOr("speed", 15, 0.1, 1000);
     p.health_regen = f.DecimalOr("health_regen", 0, 0, 1e6);
     if (const Field* s = f.One("at_start")) p.at_start = f.Flag(*s);
+    p.happiness = static_cast<int>(f.IntegerOr("happiness", 0, 0, 3));
+    p.happiness_loss = f.DurationOr("happiness_loss", 0);
     scenario_.pet = p;
+  }
+
+  void ReadMember(Fields& f) {
+    MemberSpec m;
+    m.line = f.section().line;
+    if (f.section().name.empty()) f.FailSection("[member NAME]: the party member needs a name");
+    // Four party frames; the character herself is the fifth of the party.
+    if (scenario_.members.size() == 4) f.FailSection("a party has at most four members beside the character");
+    m.name = HeaderText(f);
+    m.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(3)));
+    m.power = static_cast<int>(f.IntegerOr("power", 0, 0, MaxOf(3)));
+    m.damage = static_cast<int>(f.Integer(f.Required("damage"), 0, 1000000));
+    m.attack_every = f.DurationOr("attack_every", 2000);
+    if (m.attack_every <= 0) f.FailSection("attack_every must be above 0");
+    m.speed = f.DecimalOr("speed", 15, 0.1, 1000);
+    m.health_regen = f.DecimalOr("health_regen", 0, 0, 1e6);
+    scenario_.members.push_back(std::move(m));
+  }
+
+  void ReadShape(Fields& f) {
+    ShapeSpec shape;
+    shape.line = f.section().line;
+    if (f.section().name.empty()) f.FailSection("[shape AURA]: the shape needs the aura that shows it");
+    shape.aura = HeaderText(f);
+    if (scenario_.FindShape(shape.aura) >= 0) f.FailSection("a second [shape] of this name");
+    const Field& power = f.Required("power");
+    std::tie(shape.power_kind, shape.power) = PowerOf(f, power);
+    shape.start_power = static_cast<int>(f.IntegerOr("start_power", 0, 0, shape.power));
+    std::tie(shape.power_regen, shape.power_regen_in_combat) = f.Rates("power_regen", -1e6);
+    std::tie(shape.power_per_hit_taken, shape.power_per_hit_dealt) = f.Rates("power_per_hit", 0, "per hit taken, per hit dealt");
+    shape.speed = f.DecimalOr("speed", 0, 0, 1000);
+    shape.damage_taken = f.DecimalOr("damage_taken", 1, 0, 10);
+    scenario_.shapes.push_back(std::move(shape));
+  }
+
+  // "KIND MAX": the kind of power (mana, rage, focus, energy) and its maximum.
+  std::pair<int, int> PowerOf(Fields& f, const Field& power) const {
+    const auto words = Words(power.value);
+    static const std::map<std::string, int> kKinds = {{"mana", 0}, {"rage", 1}, {"focus", 2}, {"energy", 3}};
+    if (words.size() != 2 || kKinds.count(words[0]) == 0) {
+      f.Fail(power, "expected a kind (mana, rage, focus, energy) and a maximum");
+    }
+    const auto max_power = ParseInteger(words[1]);
+    if (!max_power || *max_power < 0 || *max_power > MaxOf(3)) {
+      f.Fail(power, "the maximum must be a whole number from 0 to " + std::to_string(MaxOf(3)));
+    }
+    return {kKinds.at(words[0]), static_cast<int>(*max_power)};
   }
 
   std::string HeaderText(Fields& f) const {
@@ -471,6 +525,14 @@ class ScenarioReader {
     k.aggro_radius = f.DecimalOr("aggro_radius", 15, 0, 1e6);
     k.speed = f.DecimalOr("speed", 12, 0.1, 1000);
     k.respawn = f.DurationOr("respawn", 60000);
+    if (const Field* spell = f.One("spell")) {
+      k.spell = f.Text(*spell, spell->value);
+      k.spell_damage = static_cast<int>(f.Integer(f.Required("spell_damage"), 0, 1000000));
+      k.spell_cast = f.Duration(f.Required("spell_cast"), f.Required("spell_cast").value);
+      k.spell_every = f.DurationOr("spell_every", 10000);
+      k.spell_range = f.DecimalOr("spell_range", 30, 0, 1e6);
+      if (k.spell_cast <= 0 || k.spell_every <= 0) f.FailSection("spell_cast and spell_every must be above 0");
+    }
     for (Field* s : f.All("spawn")) {
       const auto w = Words(s->value);
       if (w.size() != 4) f.Fail(*s, "expected x y radius count");
@@ -499,15 +561,24 @@ class ScenarioReader {
     }
     static const std::map<std::string, SpellTarget> kTargets = {
         {"none", SpellTarget::kNone}, {"self", SpellTarget::kSelf},
-        {"enemy", SpellTarget::kEnemy}, {"pet", SpellTarget::kPet}};
+        {"enemy", SpellTarget::kEnemy}, {"pet", SpellTarget::kPet}, {"friend", SpellTarget::kFriend}};
     if (const Field* t = f.One("target")) {
-      if (kTargets.count(t->value) == 0) f.Fail(*t, "expected none, self, enemy or pet");
+      if (kTargets.count(t->value) == 0) f.Fail(*t, "expected none, self, enemy, pet or friend");
       s.target = kTargets.at(t->value);
     }
     if (s.target == SpellTarget::kEnemy && f.One("range") == nullptr) {
       f.FailSection("a spell aimed at an enemy needs its 'range'");
     }
     s.range = f.DecimalOr("range", 0, 0, 1e6);
+    s.min_range = f.DecimalOr("min_range", 0, 0, s.range);
+    for (Field* shape : f.All("shape")) {
+      if (shape->value == "any") {
+        s.any_shape = true;
+      } else {
+        s.shapes.push_back(shape->value == "none" ? std::string() : f.Text(*shape, shape->value));
+        if (!s.shapes.back().empty()) pending_shapes_.emplace_back(s.shapes.back(), shape->line);
+      }
+    }
     s.cast = f.DurationOr("cast", 0);
     s.channel = f.DurationOr("channel", 0);
     if (s.cast > 0 && s.channel > 0) f.FailSection("a spell is cast or channelled, not both");
@@ -595,19 +666,25 @@ class ScenarioReader {
                         "' works while a spell is channelled: give the spell a 'channel' time first");
     }
     if ((e.kind == EffectKind::kSummon || e.kind == EffectKind::kPetHeal || e.kind == EffectKind::kTransfer ||
-         e.kind == EffectKind::kAssist)) {
+         e.kind == EffectKind::kAssist || e.kind == EffectKind::kFeed)) {
       pending_pet_effects_.push_back(field.line);
     }
+    if (e.kind == EffectKind::kShape) pending_shapes_.emplace_back(e.aura, field.line);
     return e;
   }
 
   void ReadBindings(Fields& f) {
+    const std::string shape = f.section().name.empty() ? std::string() : HeaderText(f);
+    if (!shape.empty()) pending_shapes_.emplace_back(shape, f.section().line);
     for (Field& field : const_cast<Section&>(f.section()).fields) {
       field.used = true;
       Binding b;
-      b.key = f.Text(field, field.key);
-      if (b.key.size() != 1) f.Fail(field, "a binding names one key character");
+      // A key may be the double quote, which no game text holds.
+      const auto key = cli::Utf8ToCp1252(field.key);
+      if (!key || key->size() != 1) f.Fail(field, "a binding names one key character");
+      b.key = *key;
       b.spell = f.Text(field, field.value);
+      b.shape = shape;
       b.line = field.line;
       scenario_.bindings.push_back(std::move(b));
     }
@@ -620,6 +697,18 @@ class ScenarioReader {
     if (scenario_.pet && scenario_.pet->name == scenario_.character.name) {
       throw ScriptError(file_, scenario_.pet->line, "", "the pet and the character need different names");
     }
+    for (const auto& [aura, line] : pending_shapes_) {
+      if (scenario_.FindShape(aura) < 0) {
+        throw ScriptError(file_, line, "", "no [shape " + cli::Cp1252ToUtf8Text(aura) + "] section describes this shape");
+      }
+    }
+    std::set<std::string> names = {scenario_.character.name};
+    if (scenario_.pet) names.insert(scenario_.pet->name);
+    for (const MemberSpec& m : scenario_.members) {
+      if (!names.insert(m.name).second) {
+        throw ScriptError(file_, m.line, "", "each member of the party needs a name of its own");
+      }
+    }
   }
 
   std::string file_;
@@ -627,6 +716,7 @@ class ScenarioReader {
   Scenario scenario_;
   int files_line_ = 0;
   std::vector<int> pending_pet_effects_;  // lines of effects that need a pet, checked at the end
+  std::vector<std::pair<std::string, int>> pending_shapes_;  // shapes named, and where, checked at the end
 };
 
 }  // namespace

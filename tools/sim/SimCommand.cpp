@@ -3,16 +3,20 @@
 //   pellam sim examples/sim/warlock.sim
 //   pellam sim examples/sim/death.sim --hours 2 --seed 7 --json
 //   pellam sim examples/sim/warlock.sim --logs out/   (the library's Trace.txt, Trace2.txt, Mess.txt)
+//   pellam sim examples/sim/druid.sim --timeline run.jsonl --svg run.svg
 #include "sim/SimCommand.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "play/Session.h"
 #include "sim/Report.h"
+#include "sim/RunPicture.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"
+#include "sim/Timeline.h"
 
 namespace pellam::sim {
 namespace {
@@ -26,6 +30,8 @@ struct SimArgs {
   bool seed_given = false;
   bool json = false;
   std::string logs;
+  std::string timeline;
+  std::string svg;
 };
 
 int RunSim(const SimArgs& a) {
@@ -59,9 +65,41 @@ int RunSim(const SimArgs& a) {
     }
     options.logs_dir = a.logs;
   }
+  std::ofstream timeline_file;
+  std::unique_ptr<Timeline> timeline;
+  if (!a.timeline.empty()) {
+    timeline_file.open(a.timeline, std::ios::binary | std::ios::trunc);
+    if (!timeline_file) {
+      std::cerr << "pellam sim: --timeline: cannot write " << a.timeline << "\n";
+      return kExitUsage;
+    }
+    timeline = std::make_unique<Timeline>(timeline_file);
+    options.listeners.push_back(timeline.get());
+  }
+  // The picture is drawn at the end; its file is opened now, so that a path
+  // it cannot take stops the run before it starts.
+  std::ofstream svg_file;
+  RunPicture picture;
+  if (!a.svg.empty()) {
+    svg_file.open(a.svg, std::ios::binary | std::ios::trunc);
+    if (!svg_file) {
+      std::cerr << "pellam sim: --svg: cannot write " << a.svg << "\n";
+      return kExitUsage;
+    }
+    options.listeners.push_back(&picture);
+  }
   try {
     Simulator simulator(scenario, options);
     const Summary summary = simulator.Run();
+    if (timeline) {
+      timeline_file.flush();
+      if (!timeline_file) throw std::runtime_error("cannot write the timeline " + a.timeline);
+    }
+    if (!a.svg.empty()) {
+      svg_file << picture.Svg(scenario, options.seed, summary, simulator.zone(), simulator.ZonePathFile());
+      svg_file.flush();
+      if (!svg_file) throw std::runtime_error("cannot write the picture " + a.svg);
+    }
     std::cout << (a.json ? SummaryJson(options.seed, summary) : SummaryText(scenario, options.seed, summary));
   } catch (const play::ScriptError& e) {
     std::cerr << e.what() << "\n";
@@ -89,6 +127,13 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
   sim->add_flag("--json", a->json, "the summary as one JSON object");
   sim->add_option("--logs", a->logs, "write the library's Trace.txt, Trace2.txt and Mess.txt into DIR at the end")
       ->type_name("DIR");
+  sim->add_option("--timeline", a->timeline,
+                  "write every event of the run as JSON lines (pellam paths show --walk reads them)")
+      ->type_name("FILE.jsonl");
+  sim->add_option("--svg", a->svg,
+                  "draw the run: the walk over the zone's path tree, fights, kills and deaths, "
+                  "health and power over time")
+      ->type_name("FILE.svg");
   sim->footer(
       "The library runs in this program on a virtual clock, in a closed loop with a small\n"
       "simulated game: the host's side carries out its orders, the add-on's side draws the\n"

@@ -1,5 +1,6 @@
 #include "sim/Simulator.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +9,7 @@
 #include "host/Exports.h"
 #include "host/Startup.h"
 #include "model/Zones.h"
+#include "navigation/PathStore.h"
 #include "play/Session.h"
 #include "play/Texts.h"
 
@@ -85,7 +87,8 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
     // The zone must be one the library knows; asked of an engine of our own.
     SimPlatform scratch_platform;
     Engine scratch(scratch_platform);
-    if (FindZoneID(scratch, scenario_.world.zone) == 0) {
+    zone_ = FindZoneID(scratch, scenario_.world.zone);
+    if (zone_ == 0) {
       throw play::ScriptError(scenario_.file, scenario_.world.line, "zone",
                               cli::Cp1252ToUtf8Text(scenario_.world.zone) + " is not in the library's zone table");
     }
@@ -98,9 +101,20 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
   world_->Start();
   host_ = std::make_unique<Host>(*key_orders_, keys, events_);
   addon_ = std::make_unique<Addon>(scenario_, texts_);
+  events_.Flush(0);  // the start: the library's message boxes, the creatures appearing
 }
 
 Simulator::~Simulator() = default;
+
+void Simulator::Fanout::Flush(Ms t) {
+  std::stable_sort(waiting_.begin(), waiting_.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
+  std::size_t n = 0;
+  while (n < waiting_.size() && (t < 0 || waiting_[n].t <= t)) ++n;
+  for (std::size_t i = 0; i < n; ++i) {
+    for (EventSink* s : sinks) s->OnEvent(waiting_[i]);
+  }
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(n));
+}
 
 void Simulator::CollectMessageBoxes() {
   for (const std::string& text : platform_.message_boxes) {
@@ -145,18 +159,39 @@ void Simulator::StepFrame() {
   CollectMessageBoxes();
   world_->Step(t, kFrameMs);
   stats_.Sample(kFrameMs, Observe());
+  const Character& me = world_->character();
+  const bool combat = world_->InCombat();
+  if (combat && !fighting_) {
+    Event e;
+    e.t = t;
+    e.kind = EventKind::kFight;
+    if (const Creature* c = world_->TargetCreature()) e.what = c->name;
+    e.at = me.pos;
+    events_.OnEvent(e);
+  }
+  fighting_ = combat;
   if (t % kPositionEveryMs == 0) {
     Event e;
     e.t = t;
     e.kind = EventKind::kPosition;
-    e.at = world_->character().pos;
+    e.at = me.pos;
+    e.vitals = {me.health, me.max_health, me.power, me.max_power, me.power_kind, combat, me.dead, me.ghost};
     events_.OnEvent(e);
   }
+  // The next frame's events all come after this frame's start: its commands
+  // were due after it, and the world's parts have moved to its end.
+  events_.Flush(t);
   now_ += kFrameMs;
+}
+
+std::string Simulator::ZonePathFile() const {
+  const auto it = platform_.files.find(PathFileName(*engine_, zone_));
+  return it == platform_.files.end() ? std::string() : it->second;
 }
 
 Summary Simulator::Run() {
   while (now_ < options_.duration) StepFrame();
+  events_.Flush(-1);
   if (!finished_) {
     stats_.Finish(now_);
     WriteLogs();

@@ -30,7 +30,7 @@ struct Engine;
 namespace pellam::sim {
 
 inline constexpr Ms kFrameMs = 100;
-inline constexpr Ms kPositionEveryMs = 5000;
+inline constexpr Ms kPositionEveryMs = 2000;
 
 struct SimOptions {
   uint64_t seed = 1;
@@ -53,18 +53,31 @@ class Simulator {
   void StepFrame();
 
   Ms now() const { return now_; }
+  // The library's id of the scenario's zone.
+  int32_t zone() const { return zone_; }
+  // The bytes of the zone's path file, as the library reads it; empty when
+  // the scenario gives none.
+  std::string ZonePathFile() const;
   World& world() { return *world_; }
   Engine& engine() { return *engine_; }
   SimPlatform& platform() { return platform_; }
   const Summary& summary() const { return stats_.summary(); }
 
  private:
+  // Passes the events on in the order of their times. Within a frame the
+  // world's events come as its parts move (a hit may carry an earlier time
+  // than a tick before it), and a command carried out at a frame may have
+  // been due a little before the world's last events; so events wait until
+  // the end of the frame whose time passes theirs, and go in time order.
   class Fanout : public EventSink {
    public:
-    void OnEvent(const Event& e) override {
-      for (EventSink* s : sinks) s->OnEvent(e);
-    }
+    void OnEvent(const Event& e) override { waiting_.push_back(e); }
+    // Passes on the events up to `t`, every one when `t` is negative.
+    void Flush(Ms t);
     std::vector<EventSink*> sinks;
+
+   private:
+    std::vector<Event> waiting_;
   };
 
   void CollectMessageBoxes();
@@ -84,7 +97,9 @@ class Simulator {
   std::unique_ptr<Host> host_;
   std::unique_ptr<Addon> addon_;
   Ms now_ = 0;
+  int32_t zone_ = 0;
   bool finished_ = false;
+  bool fighting_ = false;  // in combat at the end of the last frame
 };
 
 }  // namespace pellam::sim

@@ -28,6 +28,7 @@ void Stats::OnEvent(const Event& e) {
       ++s_.boxes[e.what];
       break;
     case EventKind::kHit:
+    case EventKind::kFight:
     case EventKind::kRelease:
     case EventKind::kPosition:
     case EventKind::kSpawn:

@@ -67,18 +67,32 @@ void World::Start() {
   me_.facing = HeadingVector(c.heading);
   me_.health = me_.max_health = c.health;
   me_.power = me_.max_power = c.power;
+  me_.power_kind = c.power_kind;
   std::copy(std::begin(c.items), std::end(c.items), std::begin(me_.items));
   if (scenario_.pet) {
-    pet_.name = scenario_.pet->name;
+    const PetKind& kind = *scenario_.pet;
+    pet_.name = kind.name;
     pet_.id = texts_.Fixed(pet_.name);
-    pet_.max_health = scenario_.pet->health;
-    pet_.max_power = scenario_.pet->power;
-    if (scenario_.pet->at_start) {
+    pet_.max_health = kind.health;
+    pet_.max_power = kind.power;
+    pet_.happiness = kind.happiness;
+    pet_.next_happiness_loss = kind.happiness_loss;
+    if (kind.at_start) {
       pet_.present = true;
       pet_.health = pet_.max_health;
       pet_.power = pet_.max_power;
       pet_.pos = me_.pos;
     }
+  }
+  for (const MemberSpec& spec : scenario_.members) {
+    Member m;
+    m.name = spec.name;
+    m.id = texts_.Fixed(m.name);
+    m.health = m.max_health = spec.health;
+    m.power = m.max_power = spec.power;
+    m.pos = me_.pos;
+    m.present = true;
+    members_.push_back(std::move(m));
   }
   numbers_.assign(scenario_.creatures.size(), 1);
   for (std::size_t k = 0; k < scenario_.creatures.size(); ++k) {
@@ -100,6 +114,7 @@ void World::Step(Ms now, Ms dt) {
   const double seconds = static_cast<double>(dt) / 1000.0;
   StepCharacter(now, end, seconds);
   StepPet(now, end, seconds);
+  StepMembers(now, end, seconds);
   for (std::size_t i = 0; i < creatures_.size(); ++i) StepCreature(static_cast<int>(i), now, end, seconds);
   StepLoot(end);
 }
@@ -133,11 +148,19 @@ const Creature* World::TargetCreature() const {
   return &creatures_[static_cast<std::size_t>(me_.target.index)];
 }
 
+const Body* World::TargetBody() const { return BodyOf(me_.target); }
+
+const std::string& World::ShapeAura() const {
+  static const std::string kOwn;
+  return me_.shape < 0 ? kOwn : scenario_.shapes[static_cast<std::size_t>(me_.shape)].aura;
+}
+
 Body* World::BodyOf(UnitRef who) {
   switch (who.kind) {
     case UnitRef::kCharacter: return &me_;
     case UnitRef::kPet: return pet_.present ? &pet_ : nullptr;
     case UnitRef::kCreature: return &creatures_[static_cast<std::size_t>(who.index)];
+    case UnitRef::kMember: return &members_[static_cast<std::size_t>(who.index)];
     default: return nullptr;
   }
 }
@@ -163,6 +186,23 @@ Point World::MoveToward(Point from, Point to, double step, double stop_short) co
   return Blocked(from, next) ? from : next;
 }
 
+Point World::MoveAround(Point from, Point to, double step, double stop_short) const {
+  const double d = Distance(from, to);
+  if (d <= stop_short || d == 0) return from;
+  const double go = std::min(step, d - stop_short);
+  const Point next{from.x + (to.x - from.x) / d * go, from.y + (to.y - from.y) / d * go};
+  for (const Segment& w : scenario_.world.obstacles) {
+    if (!Crosses(from, next, w)) continue;
+    // Round the end that makes the shorter way, a little beyond it.
+    const bool by_a = Distance(from, w.a) + Distance(w.a, to) <= Distance(from, w.b) + Distance(w.b, to);
+    const Point end = by_a ? w.a : w.b, other = by_a ? w.b : w.a;
+    const Point out = Normalised({end.x - other.x, end.y - other.y});
+    constexpr double kClearance = 2;
+    return MoveToward(from, {end.x + out.x * kClearance, end.y + out.y * kClearance}, step, 0);
+  }
+  return next;
+}
+
 void World::StepCharacter(Ms now, Ms end, double seconds) {
   const CharacterSpec& spec = scenario_.character;
   if (me_.dead && !me_.ghost) return;  // a body lies still
@@ -183,7 +223,10 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
       me_.pos = MoveToward(me_.pos, target->pos, spec.speed * seconds, scenario_.world.approach_range);
     }
   } else if (me_.forward != me_.backward) {
-    const double speed = me_.forward ? (me_.ghost ? spec.ghost_speed : spec.speed) : -spec.backward_speed;
+    const double own = me_.shape >= 0 && scenario_.shapes[static_cast<std::size_t>(me_.shape)].speed > 0
+                           ? scenario_.shapes[static_cast<std::size_t>(me_.shape)].speed
+                           : spec.speed;
+    const double speed = me_.forward ? (me_.ghost ? spec.ghost_speed : own) : -spec.backward_speed;
     const Point next{me_.pos.x + me_.facing.x * speed * seconds, me_.pos.y + me_.facing.y * speed * seconds};
     if (!Blocked(me_.pos, next)) me_.pos = next;
   }
@@ -192,10 +235,12 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
   const bool moved = me_.pos.x != before.x || me_.pos.y != before.y;
   const bool combat = InCombat();
   if (moved || combat) {
-    // Moving or a fight ends eating and drinking.
-    me_.auras.erase(std::remove_if(me_.auras.begin(), me_.auras.end(), [](const Aura& a) {
-                      return a.kind == EffectKind::kEat || a.kind == EffectKind::kDrink;
-                    }),
+    // Moving or a fight ends eating and drinking; moving ends a feigned death.
+    me_.auras.erase(std::remove_if(me_.auras.begin(), me_.auras.end(),
+                                   [moved](const Aura& a) {
+                                     return a.kind == EffectKind::kEat || a.kind == EffectKind::kDrink ||
+                                            (moved && a.kind == EffectKind::kFeign);
+                                   }),
                     me_.auras.end());
   }
   if (moved && me_.casting != nullptr && (me_.channel || me_.casting->cast > 0)) {
@@ -204,18 +249,27 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
     Refuse(interrupted, "interrupted by moving", now);
   }
 
-  // Health and power come back, faster out of combat and while eating or drinking.
+  // Health and power come back, faster out of combat and while eating or
+  // drinking. In a shape the shape's power follows its own rates (rage ebbs),
+  // and her own power comes back aside at hers.
+  const double own_rate = combat ? spec.power_regen_in_combat : spec.power_regen;
   double health_rate = combat ? spec.health_regen_in_combat : spec.health_regen;
-  double power_rate = combat ? spec.power_regen_in_combat : spec.power_regen;
+  double power_rate = own_rate;
+  if (me_.shape >= 0) {
+    const ShapeSpec& shape = scenario_.shapes[static_cast<std::size_t>(me_.shape)];
+    power_rate = combat ? shape.power_regen_in_combat : shape.power_regen;
+    me_.own_power = std::min<double>(spec.power, me_.own_power + own_rate * seconds);
+  }
   for (const Aura& a : me_.auras) {
     if (a.kind == EffectKind::kEat) health_rate += a.amount;
     if (a.kind == EffectKind::kDrink) power_rate += a.amount;
   }
   me_.health = std::min(me_.max_health, me_.health + health_rate * seconds);
-  me_.power = std::min(me_.max_power, me_.power + power_rate * seconds);
+  me_.power = std::clamp(me_.power + power_rate * seconds, 0.0, me_.max_power);
 
   StepCasting(now, end);
   StepAuras(me_, {UnitRef::kCharacter, 0}, end);
+  StepSwing(end);
 
   // The repeating shot.
   if (me_.wand != nullptr && !me_.dead) {
@@ -227,11 +281,13 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
       for (const Effect& e : me_.wand->effects) {
         if (e.kind != EffectKind::kWand) continue;
         while (me_.wand != nullptr && me_.next_shot <= end) {
-          if (Distance(me_.pos, c.pos) > me_.wand->range) {
+          const double d = Distance(me_.pos, c.pos);
+          if (d > me_.wand->range) {
             StopWand();
             break;
           }
-          Damage(me_.wand_target, e.amount, {UnitRef::kCharacter, 0}, me_.next_shot);
+          // Too close, the shot waits.
+          if (d >= me_.wand->min_range) Damage(me_.wand_target, e.amount, {UnitRef::kCharacter, 0}, me_.next_shot);
           me_.next_shot += e.every;
         }
       }
@@ -250,9 +306,15 @@ void World::StepAuras(Body& body, UnitRef who, Ms end) {
         const double amount = a.amount;
         Damage(who, amount, {UnitRef::kCharacter, 0}, at);
         if (i >= body.auras.size()) return;  // the holder died and lost its auras
-      } else if (a.kind == EffectKind::kPetHeal) {
+      } else if (a.kind == EffectKind::kPetHeal || a.kind == EffectKind::kHot) {
         body.health = std::min(body.max_health, body.health + a.amount);
       }
+    }
+  }
+  // A feeding that has run its time makes the pet happier.
+  if (who.kind == UnitRef::kPet) {
+    for (const Aura& a : body.auras) {
+      if (a.kind == EffectKind::kFeed && a.ends <= end) pet_.happiness = std::min(3, pet_.happiness + Whole(a.amount));
     }
   }
   body.auras.erase(std::remove_if(body.auras.begin(), body.auras.end(),
@@ -264,9 +326,17 @@ void World::Damage(UnitRef victim, double amount, UnitRef source, Ms now) {
   if (victim.kind == UnitRef::kCreature) {
     Creature& c = creatures_[static_cast<std::size_t>(victim.index)];
     if (c.state == Creature::kDead || c.state == Creature::kGone || c.state == Creature::kEvading) return;
-    if (source.kind == UnitRef::kCharacter || source.kind == UnitRef::kPet) c.tagged = true;
+    if (source.kind == UnitRef::kCharacter || source.kind == UnitRef::kPet || source.kind == UnitRef::kMember) {
+      c.tagged = true;
+    }
     c.health -= amount;
-    if (amount > 0) Emit(EventKind::kHit, now, c.name, source.kind == UnitRef::kPet ? pet_.name : me_.name, amount);
+    if (amount > 0) {
+      const Body* by = BodyOf(source);
+      Emit(EventKind::kHit, now, c.name, by != nullptr ? by->name : std::string(), amount);
+      if (source.kind == UnitRef::kCharacter && me_.shape >= 0) {
+        GainShapePower(scenario_.shapes[static_cast<std::size_t>(me_.shape)].power_per_hit_dealt);
+      }
+    }
     if (c.health <= 0) {
       Kill(victim.index, now);
       return;
@@ -285,6 +355,11 @@ void World::Damage(UnitRef victim, double amount, UnitRef source, Ms now) {
     me_.auras.erase(std::remove_if(me_.auras.begin(), me_.auras.end(),
                                    [](const Aura& a) { return a.kind == EffectKind::kShield && a.amount <= 0; }),
                     me_.auras.end());
+    if (me_.shape >= 0 && amount > 0) {
+      const ShapeSpec& shape = scenario_.shapes[static_cast<std::size_t>(me_.shape)];
+      amount *= shape.damage_taken;
+      GainShapePower(shape.power_per_hit_taken);
+    }
     me_.health -= amount;
     Emit(EventKind::kHit, now, me_.name, {}, amount);
     if (me_.health <= 0) Die(now);
@@ -323,8 +398,19 @@ void World::Kill(int index, Ms now) {
   }
   if (me_.cast_target == who && me_.casting != nullptr) me_.casting = nullptr;
   if (me_.wand_target == who) StopWand();
+  if (me_.combo_target == who) me_.combo = 0;
+  for (Member& m : members_) {
+    if (m.target == index) m.target = -1;
+  }
   if (pet_.target == index) pet_.target = -1;
-  if (c.tagged) Emit(EventKind::kKill, now, c.name);
+  if (c.tagged) {
+    Event e;
+    e.t = now;
+    e.kind = EventKind::kKill;
+    e.what = c.name;
+    e.at = c.pos;  // where it fell
+    events_.OnEvent(e);
+  }
 }
 
 void World::Die(Ms now) {
@@ -333,9 +419,12 @@ void World::Die(Ms now) {
   me_.corpse = me_.pos;
   me_.casting = nullptr;
   me_.approaching = false;
+  LeaveShape();
   me_.auras.clear();
   me_.loot_corpse = -1;
   me_.loot_open = false;
+  me_.swing = nullptr;
+  me_.combo = 0;
   StopWand();
   // The pet goes with its master, and the creatures give up the fight.
   pet_.present = false;
@@ -372,6 +461,7 @@ void World::TargetNearest(Ms) {
     const double d = Distance(me_.pos, c.pos);
     if (d > scenario_.world.tab_range) continue;
     if (!InFront(me_.pos, me_.facing, c.pos, scenario_.world.front_arc)) continue;
+    if (Blocked(me_.pos, c.pos)) continue;  // out of sight behind a wall
     if (best < 0 || d < best_distance) {
       best = static_cast<int>(i);
       best_distance = d;
@@ -381,6 +471,11 @@ void World::TargetNearest(Ms) {
 }
 
 void World::ClearTarget() { me_.target = {}; }
+
+void World::TargetMember(int position) {
+  if (me_.dead || position < 1 || position > static_cast<int>(members_.size())) return;
+  me_.target = {UnitRef::kMember, position - 1};
+}
 
 void World::TargetSelf() {
   if (!me_.dead) me_.target = {UnitRef::kCharacter, 0};

@@ -22,6 +22,7 @@
 namespace pellam::sim {
 
 inline constexpr double kTurnDegreesPerSecond = 180.0;
+inline constexpr double kReachSlack = 0.5;  // a melee hit lands from a little beyond melee range
 
 struct Aura {
   std::string name;  // Windows-1252, as the add-on reports it
@@ -47,9 +48,10 @@ struct Body {
   void Remove(const std::string& aura);
 };
 
-// Who is meant: nobody, the character, her pet, or creature number `index`.
+// Who is meant: nobody, the character, her pet, creature number `index`, or
+// party member number `index`.
 struct UnitRef {
-  enum Kind { kNone, kCharacter, kPet, kCreature };
+  enum Kind { kNone, kCharacter, kPet, kCreature, kMember };
   Kind kind = kNone;
   int index = 0;
   friend bool operator==(const UnitRef&, const UnitRef&) = default;
@@ -64,23 +66,44 @@ struct Creature : Body {
   UnitRef victim;  // the character or her pet, while engaged
   Ms next_attack = 0;
   Ms fear_until = 0;
+  Ms stun_until = 0;
+  Ms cast_start = 0, cast_end = 0;  // its spell under way, while cast_end > 0
+  Ms next_cast = 0;
   bool tagged = false;  // hit by the character or her pet: the kill and the loot are hers
   bool looted = false;
   Ms corpse_until = 0;
   Ms respawn_at = 0;
 };
 
-struct Pet : Body {
+// Who follows the character and fights beside her: her pet, a party member.
+struct Follower : Body {
   bool present = false;
   int target = -1;  // the creature it attacks, -1 for none
   Ms next_attack = 0;
 };
+
+struct Pet : Follower {
+  int happiness = 0;  // 1 to 3; 0 for a pet that has none
+  Ms next_happiness_loss = 0;
+};
+
+// A party member: creatures fight the character or her pet, never a member.
+struct Member : Follower {};
 
 struct Character : Body {
   Point facing{1, 0};  // unit vector of the heading
   bool forward = false, backward = false, left = false, right = false;  // movement keys held
   bool approaching = false;  // walking to the target after the approach key
   UnitRef target;
+  // Her shape (-1: her own) and, while she is in another, her own power kept aside.
+  int shape = -1;
+  int power_kind = 0;
+  double own_power = 0;
+  // Combo points, which belong to the creature they were built on.
+  int combo = 0;
+  UnitRef combo_target;
+  const Effect* swing = nullptr;  // the melee swing, while it runs
+  Ms next_swing = 0;
   bool dead = false, ghost = false;
   Point corpse;
   // The spell under way: a cast until cast_end, or a channel ticking until cast_end.
@@ -95,7 +118,7 @@ struct Character : Body {
   Ms next_shot = 0;
   int items[kItemCount] = {};
   // The game's complaints about the last cast, for the add-on's next player line.
-  bool out_of_range = false, turn_needed = false;
+  bool out_of_range = false, turn_needed = false, too_close = false;
   // Loot: the key was pressed near this corpse; its window opens at loot_at.
   int loot_corpse = -1;
   Ms loot_at = 0;
@@ -127,6 +150,8 @@ class World {
   void TargetNearest(Ms now);
   void ClearTarget();
   void TargetSelf();
+  // A click on the party frame of member `position` (1 to 4).
+  void TargetMember(int position);
   void ClickDialog(Ms now);
   void PetAttack();
   void Approach();
@@ -138,15 +163,20 @@ class World {
   const Character& character() const { return me_; }
   Character& character() { return me_; }
   const Pet& pet() const { return pet_; }
+  const std::vector<Member>& members() const { return members_; }
   const std::vector<Creature>& creatures() const { return creatures_; }
   // The creature the character targets, nullptr when she targets none.
   const Creature* TargetCreature() const;
+  // The body she targets, whoever it is; nullptr for none.
+  const Body* TargetBody() const;
   bool InCombat() const;
   bool PetInCombat() const;
   bool Moving() const;
   bool Alive() const { return !me_.dead; }
   // Eating or drinking.
   bool Resting() const;
+  // The aura of her shape, empty in her own.
+  const std::string& ShapeAura() const;
   int32_t none_target_id() const { return none_target_id_; }
   int32_t no_pet_id() const { return no_pet_id_; }
 
@@ -156,12 +186,23 @@ class World {
   void ChannelTick(Ms now);
   void StepCasting(Ms now, Ms end);
   void Refuse(const Spell& spell, const std::string& why, Ms now);
+  // Why the spell cannot be aimed now (empty: it can), with its target.
+  std::string Aim(const Spell& spell, UnitRef* target);
   void StopWand();
+  void StepSwing(Ms end);
+  // Shapes.cpp
+  void TakeShape(int shape);
+  void LeaveShape();
+  void GainShapePower(double amount);
 
   // Creatures.cpp
   void Spawn(Creature& c, Ms now);
   void StepCreature(int index, Ms now, Ms end, double seconds);
   void StepPet(Ms now, Ms end, double seconds);
+  void StepMembers(Ms now, Ms end, double seconds);
+  // Follows the character and attacks the nearest creature in a fight.
+  void StepFollower(Follower& f, UnitRef self, double speed, int damage, Ms attack_every, Ms now, Ms end,
+                    double seconds);
   void Engage(Creature& c, UnitRef attacker, Ms now);
   void Evade(Creature& c);
 
@@ -178,6 +219,9 @@ class World {
   // Moves `from` toward `to` by at most `step`, stopping `stop_short` away;
   // walls stop the move.
   Point MoveToward(Point from, Point to, double step, double stop_short) const;
+  // The same, but where a wall is in the way it goes along the wall, round
+  // its end nearer the goal: how creatures and pets find their way.
+  Point MoveAround(Point from, Point to, double step, double stop_short) const;
   bool Blocked(Point from, Point to) const;
   void Emit(EventKind kind, Ms t, std::string what = {}, std::string detail = {}, double amount = 0);
 
@@ -188,6 +232,7 @@ class World {
   EventSink& events_;
   Character me_;
   Pet pet_;
+  std::vector<Member> members_;
   std::vector<Creature> creatures_;
   std::vector<int> numbers_;  // the next number of each creature kind's names
   int32_t none_target_id_ = 0;

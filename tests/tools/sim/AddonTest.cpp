@@ -94,5 +94,28 @@ TEST(Addon, TheLootWindowsItemReachesTheLibraryAsItsClickPoint) {
   EXPECT_TRUE(rig.e().world.LootClickReady);
 }
 
+// What the hunter's and the mage's rules read: the too-close complaint, the
+// pet's happiness, and an enemy's cast.
+TEST(Addon, TheTooCloseComplaintThePetsHappinessAndAnEnemysCastReachTheLibrary) {
+  const Scenario s = testing::ParseText(
+      testing::BaseScenario() +
+      "[pet Grondeur]\nhealth = 200\ndamage = 5\nat_start = yes\nhappiness = 2\n"
+      "[creature Mystique]\nhealth = 80\ndamage = 0\naggro_radius = 30\nspell = Eclair\nspell_damage = 1\n"
+      "spell_cast = 3s\nspawn = 1020 1000 0 1\n[bindings]\np = Création de Pierre d'âme\n");
+  Simulator sim(s, SimOptions{});
+  sim.world().TargetNearest(sim.now());
+  sim.world().character().too_close = true;
+  for (int i = 0; i < 3; ++i) sim.StepFrame();
+  Engine& e = sim.engine();
+  const TCreature* me = e.world.Player();
+  ASSERT_NE(me, nullptr);
+  EXPECT_TRUE(me->TooClose);
+  EXPECT_EQ(e.world.At(me->PetSlot)->PetHappiness, 2);
+  const TCreature* enemy = e.world.At(me->TargetSlot);
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_TRUE(enemy->Casting);
+  EXPECT_EQ(enemy->CurrentSpell.Name, "Eclair");
+}
+
 }  // namespace
 }  // namespace pellam::sim

@@ -110,5 +110,34 @@ TEST(KeyOrders, SharedKeysNeedABindingThatNamesOneOfTheirActions) {
   }
 }
 
+TEST(KeyOrders, AShapesBarHoldsActionsOfItsKeysAndHerOwnBarSettlesEveryKey) {
+  std::string druid = testing::BaseScenario();
+  druid.replace(druid.find("Démoniste"), std::string("Démoniste").size(), "Druidesse");
+  druid += "[shape Forme de félin]\npower = energy 100\n";
+  const std::string own =
+      "[bindings]\n& = Attaque Druide\né = Essaim d'insectes\n\" = Feu stellaire\n' = Eclat lunaire\n"
+      "( = Sarments\n- = Colère\nè = Toucher guérisseur\nh = Forme de sélénien\ni = Forme d'ours\nj = Forme de félin\n";
+  const KeyOrders k(testing::ParseText(druid + own + "[bindings Forme de félin]\né = Griffe\n"), kKeys);
+  const auto claw = k.MatchAt(play::DecodeCommands(W("C01é")), 0);
+  ASSERT_TRUE(claw.has_value());
+  EXPECT_EQ(claw->spell, W("Essaim d'insectes"));
+  EXPECT_EQ(k.SpellIn(*claw, W("Forme de félin")), "Griffe");
+  EXPECT_EQ(k.SpellIn(*claw, W("Forme d'ours")), W("Essaim d'insectes"));  // a shape without a bar: hers
+
+  const std::pair<std::string, const char*> wrong[] = {
+      {own + "[bindings Forme de félin]\né = Sarments\n", "is not on this key"},
+      {own + "[bindings Forme de félin]\ng = Emprise de la nature\n", "no binding is needed"},
+      {own.substr(0, own.find("é = ")) + own.substr(own.find("\" = ")), "[bindings] é = "},
+  };
+  for (const auto& [bindings, message] : wrong) {
+    try {
+      KeyOrders bad(testing::ParseText(druid + bindings), kKeys);
+      ADD_FAILURE() << bindings;
+    } catch (const play::ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pellam::sim

@@ -43,6 +43,43 @@ TEST(ScenarioParser, ReadsTheBundledWarlock) {
   EXPECT_EQ(s.FindSpell("Boire eau")->effects[0].aura, "Boisson");
 }
 
+TEST(ScenarioParser, ReadsTheBundledDruidsShapesAndBarsAndThePriestessParty) {
+  const Scenario druid = ParseScenarioFile(testing::ExamplesDir() + "/druid.sim");
+  ASSERT_EQ(druid.shapes.size(), 2u);
+  const ShapeSpec& bear = druid.shapes[static_cast<std::size_t>(druid.FindShape(W("Forme d'ours")))];
+  EXPECT_EQ(bear.power_kind, 1);
+  EXPECT_EQ(bear.power_regen, -2);  // rage ebbs
+  EXPECT_EQ(bear.power_per_hit_taken, 4);
+  EXPECT_EQ(bear.power_per_hit_dealt, 2);
+  const Spell* claw = druid.FindSpell("Griffe");
+  ASSERT_NE(claw, nullptr);
+  EXPECT_EQ(claw->shapes, std::vector<std::string>{W("Forme de félin")});
+  EXPECT_TRUE(druid.FindSpell("Macros diverses")->any_shape);
+  // Her own bar, with the double quote among its keys, and one for each shape.
+  auto bound = [&](const std::string& shape, const std::string& key) {
+    for (const Binding& b : druid.bindings) {
+      if (b.shape == shape && b.key == key) return b.spell;
+    }
+    return std::string();
+  };
+  EXPECT_EQ(bound("", "\""), "Feu stellaire");
+  EXPECT_EQ(bound(W("Forme de félin"), "\""), "Griffure");
+  EXPECT_EQ(bound(W("Forme d'ours"), W("é")), "Mutiler");
+
+  const Scenario priest = ParseScenarioFile(testing::ExamplesDir() + "/priest.sim");
+  ASSERT_EQ(priest.members.size(), 1u);
+  EXPECT_EQ(priest.members[0].name, "Brakka");
+  const Spell* fortitude = priest.FindSpell("Mot de pouvoir : Robustesse");
+  ASSERT_NE(fortitude, nullptr);
+  EXPECT_EQ(fortitude->target, SpellTarget::kFriend);
+  EXPECT_EQ(fortitude->effects[0].aura, "Mot de pouvoir\xC2\xA0: Robustesse");  // the two bytes
+
+  const Scenario hunter = ParseScenarioFile(testing::ExamplesDir() + "/hunter.sim");
+  EXPECT_EQ(hunter.pet->happiness, 2);
+  EXPECT_EQ(hunter.pet->happiness_loss, 600000);
+  EXPECT_EQ(hunter.FindSpell("Tir automatique")->min_range, 8);
+}
+
 TEST(ScenarioParser, DurationsAndNumbersAreExact) {
   const std::pair<const char*, std::optional<Ms>> durations[] = {
       {"2.5s", 2500}, {"1500ms", 1500}, {"30m", 1800000}, {"1h", 3600000}, {"0.1h", 360000},
@@ -91,7 +128,7 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
       {"summon without pet", base + "[spell Invocation]\neffect = summon\n", after + 1, "effect",
        "needs a [pet NAME]"},
       {"bad target", base + "[spell Peur]\ntarget = foe\neffect = fear for 3s\n", after + 1, "target",
-       "expected none, self, enemy or pet"},
+       "expected none, self, enemy, pet or friend"},
       {"enemy spell without range", base + "[spell Peur]\ntarget = enemy\neffect = fear for 3s\n", after, "",
        "needs its 'range'"},
       // The radix bounds every field, even when [scenario] comes last.
@@ -106,6 +143,29 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
       {"level beyond one digit", base.substr(0, base.find("level = 20")) + "level = 90\n", 17, "level",
        "out of range"},
       {"a field before any section", "zone = Durotar\n", 1, "", "before the first [section]"},
+      {"a fifth party member",
+       base + "[member A]\nhealth = 1\ndamage = 1\n[member B]\nhealth = 1\ndamage = 1\n"
+              "[member C]\nhealth = 1\ndamage = 1\n[member D]\nhealth = 1\ndamage = 1\n"
+              "[member E]\nhealth = 1\ndamage = 1\n",
+       after + 12, "", "at most four members"},
+      {"a member named as the character", base + "[member Grokmar]\nhealth = 1\ndamage = 1\n", after, "",
+       "a name of its own"},
+      {"a shape without its section", base + "[spell Forme de félin]\neffect = shape\n", after + 1, "",
+       "no [shape Forme de félin] section"},
+      {"a spell of an unknown shape", base + "[spell Griffe]\nshape = Forme de chat\neffect = damage 1\n",
+       after + 1, "", "no [shape Forme de chat] section"},
+      {"the bar of an unknown shape", base + "[bindings Forme de chat]\n", after, "", "no [shape Forme de chat]"},
+      {"a second bar of a shape",
+       base + "[shape Forme de félin]\npower = energy 100\n[bindings Forme de félin]\n[bindings Forme de félin]\n",
+       after + 3, "", "a second [bindings Forme de félin]"},
+      {"a creature's spell without its damage",
+       base + "[creature Boar]\nhealth = 80\ndamage = 1\nspawn = 900 900 10 1\nspell = Eclair\nspell_cast = 2s\n",
+       after, "", "needs the field 'spell_damage'"},
+      {"a minimum range beyond the range", base + "[spell Tir]\ntarget = enemy\nrange = 30\nmin_range = 40\n"
+                                                  "effect = damage 1\n",
+       after + 3, "min_range", "out of range"},
+      {"happiness beyond three", base + "[pet Grikk]\nhealth = 1\ndamage = 1\nhappiness = 4\n", after + 3,
+       "happiness", "out of range"},
       {"no equals sign", base + "level 20\n", after, "", "expected 'field = value'"},
   };
   for (const Case& c : cases) {

@@ -1,15 +1,19 @@
-// The whole loop: the bundled scenarios played for their length, and the
-// same run twice.
+// The whole loop: the bundled scenarios played for their length, every class
+// with a rotation, the wall that the stuck recovery gets round, and the same
+// run twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "common/TestEngine.h"
 #include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 #include "sim/Report.h"
+#include "sim/Plane.h"
 #include "sim/SimPlatform.h"
 #include "sim/Simulator.h"
+#include "sim/Timeline.h"
 
 namespace pellam::sim {
 namespace {
@@ -37,6 +41,118 @@ TEST(Simulator, AnHourOfTheWarlockKillsAndNeverDiesNorStandsIdle) {
   for (const char* spell : {"Malédiction d'agonie", "Corruption", "Immolation", "Trait de l'ombre", "Boire eau"}) {
     EXPECT_GT(r.casts.count(cli::Utf8ToCp1252(spell).value()), 0u) << spell;
   }
+}
+
+// How long the class scenarios run: an hour, or a quarter of one in the
+// sanitizer build, where the loop runs several times slower.
+#ifdef PELLAM_SIM_SHORT_RUNS
+constexpr Ms kClassRun = 15 * 60000;
+constexpr bool kWholeHour = false;
+#else
+constexpr Ms kClassRun = 3600000;
+constexpr bool kWholeHour = true;
+#endif
+
+struct ClassRun {
+  const char* file;
+  int kills_an_hour;                // at least, in proportion to the run
+  std::vector<const char*> spells;  // the rules at work: cast within the first quarter of an hour
+  std::vector<const char*> orders;  // and these orders given
+  std::vector<const char*> powers;  // the kinds of power she has, in the position events
+};
+
+void PrintTo(const ClassRun& c, std::ostream* os) { *os << c.file; }
+
+class ClassScenario : public ::testing::TestWithParam<ClassRun> {};
+
+TEST_P(ClassScenario, KillsNeverDiesNorStandsIdleAndItsRulesAreAtWork) {
+  const ClassRun& c = GetParam();
+  const Scenario s = Bundled(c.file);
+  testing::EventLog log;
+  SimOptions o;
+  o.duration = kClassRun;
+  o.listeners.push_back(&log);
+  Simulator sim(s, o);
+  const Summary r = sim.Run();
+  EXPECT_GE(r.kills, c.kills_an_hour * kClassRun / 3600000) << Why(s, r);
+  EXPECT_EQ(r.deaths, 0) << Why(s, r);
+  EXPECT_LE(r.longest_idle, 60000) << Why(s, r);
+  EXPECT_EQ(r.unreadable_orders, 0) << Why(s, r);
+  EXPECT_EQ(r.message_boxes, 0) << Why(s, r);
+  for (const auto& [why, n] : r.refused) EXPECT_EQ(why.find("not in the scenario"), std::string::npos) << why;
+  EXPECT_EQ(r.fighting + r.resting + r.walking + r.looting + r.idle + r.dead, r.simulated_ms);
+  for (const char* spell : c.spells) {
+    EXPECT_GT(r.casts.count(cli::Utf8ToCp1252(spell).value()), 0u) << spell << "\n" << Why(s, r);
+  }
+  std::set<std::string> orders, powers;
+  for (const Event& e : log.events) {
+    if (e.kind == EventKind::kOrder) orders.insert(e.what);
+    if (e.kind == EventKind::kPosition) powers.insert(PowerKindName(e.vitals.power_kind));
+  }
+  for (const char* order : c.orders) EXPECT_EQ(orders.count(cli::Utf8ToCp1252(order).value()), 1u) << order;
+  for (const char* power : c.powers) EXPECT_EQ(powers.count(power), 1u) << power;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryClass, ClassScenario,
+    ::testing::Values(
+        ClassRun{"priest.sim", 40,
+                 {"Mot de pouvoir : Robustesse", "Feu intérieur", "Garde de l'ombre", "Tir",
+                  "Mot de pouvoir : Bouclier", "Mot de l'ombre : Douleur", "Flammes sacrées", "Boire eau"},
+                 {"S00L56-72|C01a", "S00L167-168|C01a"},  // the fortitude, for her and for Brakka
+                 {"mana"}},
+        ClassRun{"hunter.sim", 45,
+                 {"Appel/rez du familier", "Nourrir le familier", "Aspect du faucon", "Marque du chasseur",
+                  "Morsure de serpent", "Tir des arcanes", "Intimidation", "Tir automatique"},
+                 {},
+                 {"mana"}},
+        ClassRun{"mage.sim", 55,
+                 {"Intelligence des arcanes", "Armure de givre", "Invocation d'une gemme de mana", "Evocation",
+                  "Explosion pyrotechnique", "Contresort", "Boule de feu", "Brûlure", "Boire eau"},
+                 {},
+                 {"mana"}},
+        ClassRun{"druid.sim", 20,
+                 {"Marque du fauve", "Epines", "Sarments", "Essaim d'insectes", "Eclat lunaire", "Lucioles",
+                  "Choc martial", "Feu stellaire", "Forme de félin", "Attaque Félin", "Fureur du tigre"},
+                 {"S00L56-72|C02a"},  // the mark of the wild through her own frame
+                 // the bear comes later in the hour
+                 kWholeHour ? std::vector<const char*>{"mana", "energy", "rage"}
+                            : std::vector<const char*>{"mana", "energy"}}),
+    [](const ::testing::TestParamInfo<ClassRun>& param) {
+      const std::string file = param.param.file;
+      return file.substr(0, file.find('.'));
+    });
+
+TEST(Simulator, AWallAcrossTheCircuitStopsHerTheStuckRecoveryFreesHerAndTheWalkGoesOn) {
+  const Scenario s = Bundled("stuck.sim");
+  testing::EventLog log;
+  SimOptions o;
+  o.duration = 10 * 60000;
+  o.listeners.push_back(&log);
+  Simulator sim(s, o);
+  const Summary r = sim.Run();
+  EXPECT_GE(r.stuck_recoveries, 1) << Why(s, r);
+  EXPECT_EQ(r.deaths, 0) << Why(s, r);
+  EXPECT_GT(r.kills, 0) << Why(s, r);
+  EXPECT_LE(r.longest_idle, 60000) << Why(s, r);
+  // Stuck at the wall (y 4180, her way north): freed, she gets past it within
+  // two minutes and comes to the next waypoint of the circuit.
+  const Segment wall = s.world.obstacles.at(0);
+  Ms freed = -1, past = -1, beyond = -1;
+  for (const Event& e : log.events) {
+    if (e.kind == EventKind::kStuckRecovery && freed < 0) {
+      freed = e.t;
+      EXPECT_LT(std::abs(e.at.y - wall.a.y), 5) << "stuck away from the wall";
+    }
+    if (freed >= 0 && e.kind == EventKind::kPosition && past < 0 && e.at.y < wall.a.y - 20) past = e.t;
+    if (past >= 0 && e.kind == EventKind::kPosition && beyond < 0 && Distance(e.at, {4070, 3873}) < 100) {
+      beyond = e.t;
+    }
+  }
+  ASSERT_GE(freed, 0);
+  ASSERT_GE(past, 0) << "never got past the wall";
+  EXPECT_LT(past - freed, 120000);
+  EXPECT_GE(beyond, 0) << "never reached the circuit's second waypoint";
 }
 
 TEST(Simulator, TheWarlockAmongStrongCreaturesDiesComesBackAndFightsAgain) {

@@ -1,9 +1,11 @@
 // The simulated game's rules: fights, death and the way back, loot, casts
-// cut short, walls and the pet.
+// cut short, walls and the pet; stuns, a feigned death, ranged attacks too
+// close, the pet's happiness, and creatures that cast.
 #include <gtest/gtest.h>
 
 #include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
+#include "sim/Plane.h"
 
 namespace pellam::sim {
 namespace {
@@ -125,6 +127,123 @@ TEST(World, ThePetFightsWhatFightsTheCharacter) {
   EXPECT_EQ(rig.world->pet().health, 200);
   EXPECT_FALSE(rig.world->InCombat());
   EXPECT_FALSE(rig.world->PetInCombat());
+}
+
+TEST(World, WallsHideWhatIsBehindThemAndCreaturesGoRoundThem) {
+  const std::string text = testing::BaseScenario();
+  const std::size_t character = text.find("[character]");
+  // A wall across the way to a boar 30 units ahead.
+  const std::string walled = text.substr(0, character) + "obstacle = 1015 980 1015 1020\n" + text.substr(character);
+  WorldRig rig(walled + "[creature Boar]\nhealth = 80\ndamage = 5\nattack_every = 1s\naggro_radius = 70\nspeed = 10\n"
+                        "spawn = 1030 1000 0 1\n[bindings]\np = Création de Pierre d'âme\n");
+  rig.Order("C00{TAB}");
+  EXPECT_EQ(rig.world->TargetCreature(), nullptr);  // out of sight
+  rig.Run(1000);
+  EXPECT_FALSE(rig.world->InCombat());  // nor does it see her
+  const Creature& boar = rig.world->creatures()[0];
+  rig.world->character().pos = {1000, 1050};  // in sight past the wall's end: it comes round it
+  rig.Run(8000);
+  EXPECT_TRUE(rig.world->InCombat());
+  EXPECT_LE(Distance(boar.pos, rig.world->character().pos), 6);
+  EXPECT_LT(rig.world->character().health, 400);
+}
+
+TEST(World, AStunKeepsACreatureStillAndAFeignedDeathWithoutPetEndsItsFight) {
+  const std::string boar = "health = 200\ndamage = 10\nattack_every = 1s\naggro_radius = 30\nspeed = 10\n";
+  WorldRig rig(WithBoar(boar, "[spell Sonner]\ntarget = enemy\nrange = 30\neffect = stun for 3s\n"
+                              "[spell Feindre la mort]\ntarget = self\neffect = feign for 10s\n"));
+  rig.Order("C00{TAB}");
+  rig.world->Cast("Sonner", rig.now);  // it had noticed her: stunned where it stood
+  rig.Run(2900);
+  EXPECT_EQ(rig.world->character().health, 400);
+  EXPECT_EQ(rig.world->creatures()[0].pos.x, 1020);  // it did not move either
+  rig.Run(2000);
+  EXPECT_LT(rig.world->character().health, 400);
+
+  rig.world->Cast("Feindre la mort", rig.now);  // no pet: it gives up
+  EXPECT_FALSE(rig.world->InCombat());
+  EXPECT_TRUE(rig.world->character().Has("Feindre la mort"));
+  rig.Order("C00{Z down}");  // moving ends a feigned death
+  rig.Run(200);
+  EXPECT_FALSE(rig.world->character().Has("Feindre la mort"));
+}
+
+TEST(World, AFeignedDeathTurnsTheFightToThePet) {
+  WorldRig rig(WithBoar("health = 200\ndamage = 10\nattack_every = 1s\naggro_radius = 30\nspeed = 10\n",
+                        "[pet Grondeur]\nhealth = 300\ndamage = 0\nat_start = yes\n"
+                        "[spell Feindre la mort]\ntarget = self\neffect = feign for 10s\n"));
+  rig.Run(1000);
+  ASSERT_EQ(rig.world->creatures()[0].victim.kind, UnitRef::kCharacter);
+  rig.world->Cast("Feindre la mort", rig.now);
+  EXPECT_EQ(rig.world->creatures()[0].victim.kind, UnitRef::kPet);
+  const double health = rig.world->character().health;
+  rig.Run(3000);
+  EXPECT_EQ(rig.world->character().health, health);
+  EXPECT_LT(rig.world->pet().health, 300);
+}
+
+TEST(World, RangedAttacksWantRoomAndTheShotWaitsForIt) {
+  WorldRig rig(WithBoar("health = 200\ndamage = 0\naggro_radius = 0\n",
+                        "[spell Tir automatique]\ntarget = enemy\nrange = 50\nmin_range = 8\neffect = wand 10 every 1s\n"));
+  rig.Order("C00{TAB}");
+  Creature& boar = const_cast<Creature&>(*rig.world->TargetCreature());
+  boar.pos = {1005, 1000};
+  rig.world->Cast("Tir automatique", rig.now);
+  EXPECT_EQ(rig.log.events.back().detail, "too close");
+  EXPECT_TRUE(rig.world->character().too_close);  // the add-on's flag for the next player line
+  boar.pos = {1020, 1000};
+  rig.world->Cast("Tir automatique", rig.now);
+  rig.Run(1500);
+  EXPECT_EQ(boar.health, 180);
+  boar.pos = {1005, 1000};  // it came close: the shot waits
+  rig.Run(2000);
+  EXPECT_EQ(boar.health, 180);
+}
+
+TEST(World, APetLosesHappinessOverTimeAndFeedingBringsItBack) {
+  WorldRig rig(testing::BaseScenario() +
+               "[pet Grondeur]\nhealth = 300\ndamage = 5\nat_start = yes\nhappiness = 3\nhappiness_loss = 10s\n"
+               "[spell Nourrir le familier]\ntarget = pet\nuses = food 1\n"
+               "effect = feed 1 for 5s aura Effet Nourrir le familier\n"
+               "[bindings]\np = Création de Pierre d'âme\n");
+  rig.world->character().items[static_cast<int>(Item::kFood)] = 1;
+  rig.Run(10000);
+  EXPECT_EQ(rig.world->pet().happiness, 2);
+  rig.Run(20000);
+  EXPECT_EQ(rig.world->pet().happiness, 1);  // and no lower
+  rig.Run(10000);
+  EXPECT_EQ(rig.world->pet().happiness, 1);
+  rig.world->Cast("Nourrir le familier", rig.now);
+  EXPECT_TRUE(rig.world->pet().Has("Effet Nourrir le familier"));
+  rig.Run(4000);
+  EXPECT_EQ(rig.world->pet().happiness, 1);  // when the meal is over
+  rig.Run(1100);
+  EXPECT_EQ(rig.world->pet().happiness, 2);
+  EXPECT_EQ(rig.world->character().items[static_cast<int>(Item::kFood)], 0);
+}
+
+TEST(World, ACasterCreatureCastsStandingAndAnInterruptStopsIt) {
+  WorldRig rig(WithBoar("health = 200\ndamage = 1\naggro_radius = 0\nspeed = 10\nspell = Eclair\nspell_damage = 30\n"
+                        "spell_cast = 2s\nspell_every = 10s\nspell_range = 30\n",
+                        "[spell Contresort]\ntarget = enemy\nrange = 30\neffect = interrupt\n"
+                        "[spell Trait]\ntarget = enemy\nrange = 30\neffect = damage 1\n"));
+  rig.Order("C00{TAB}");
+  rig.world->Cast("Trait", rig.now);  // it wakes, 20 units off, and casts at once
+  rig.Run(1000);
+  const Creature& c = rig.world->creatures()[0];
+  EXPECT_GT(c.cast_end, 0);
+  EXPECT_EQ(c.pos.x, 1020);
+  rig.Run(1100);
+  EXPECT_EQ(rig.world->character().health, 370);
+  rig.Run(10000);  // its next cast, which she stops
+  ASSERT_GT(c.cast_end, 0);
+  rig.world->Cast("Contresort", rig.now);
+  EXPECT_EQ(c.cast_end, 0);
+  rig.Run(5000);
+  int bolts = 0;
+  for (const Event& e : rig.log.events) bolts += e.kind == EventKind::kHit && e.amount == 30;
+  EXPECT_EQ(bolts, 1);  // and then only its melee blows, once it came to her
+  EXPECT_LT(rig.world->character().health, 370);
 }
 
 }  // namespace

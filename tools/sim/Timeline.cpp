@@ -1,0 +1,115 @@
+#include "sim/Timeline.h"
+
+#include <cmath>
+
+#include "pellam/Cp1252Text.h"
+#include "pellam/Json.h"
+
+namespace pellam::sim {
+namespace {
+
+// One decimal, from a value rounded once: the same double, and so the same
+// digits, everywhere.
+double Tenths(double v) { return std::round(v * 10) / 10; }
+
+int64_t WholeValue(double v) { return static_cast<int64_t>(std::floor(v)); }
+
+cli::Json At(Point p) { return cli::Json::array({Tenths(p.x), Tenths(p.y)}); }
+
+std::string Utf8(const std::string& cp1252) { return cli::Cp1252ToUtf8Text(cp1252); }
+
+const char* KindName(EventKind kind) {
+  switch (kind) {
+    case EventKind::kOrder: return "order";
+    case EventKind::kUnreadableOrder: return "unreadable_order";
+    case EventKind::kCast: return "cast";
+    case EventKind::kCastRefused: return "refused";
+    case EventKind::kHit: return "hit";
+    case EventKind::kFight: return "fight";
+    case EventKind::kKill: return "kill";
+    case EventKind::kLoot: return "loot";
+    case EventKind::kDeath: return "death";
+    case EventKind::kRelease: return "release";
+    case EventKind::kResurrection: return "resurrection";
+    case EventKind::kStuckRecovery: return "stuck_recovery";
+    case EventKind::kPosition: return "position";
+    case EventKind::kMessageBox: return "message_box";
+    case EventKind::kSpawn: return "spawn";
+  }
+  return "";
+}
+
+}  // namespace
+
+const char* PowerKindName(int kind) {
+  static const char* const kNames[] = {"mana", "rage", "focus", "energy"};
+  return kind >= 0 && kind < 4 ? kNames[kind] : "mana";
+}
+
+std::string TimelineLine(const Event& e) {
+  cli::Json j;
+  j["t_ms"] = e.t;
+  j["event"] = KindName(e.kind);
+  switch (e.kind) {
+    case EventKind::kOrder:
+    case EventKind::kUnreadableOrder:
+      j["order"] = Utf8(e.what);
+      break;
+    case EventKind::kCast:
+      j["spell"] = Utf8(e.what);
+      j["cost"] = WholeValue(e.amount);
+      break;
+    case EventKind::kCastRefused:
+      j["spell"] = Utf8(e.what);
+      j["why"] = e.detail;
+      break;
+    case EventKind::kHit:
+      j["target"] = Utf8(e.what);
+      if (!e.detail.empty()) j["by"] = Utf8(e.detail);
+      j["amount"] = Tenths(e.amount);
+      break;
+    case EventKind::kFight:
+      if (!e.what.empty()) j["enemy"] = Utf8(e.what);
+      j["at"] = At(e.at);
+      break;
+    case EventKind::kKill:
+    case EventKind::kSpawn:
+      j["creature"] = Utf8(e.what);
+      j["at"] = At(e.at);
+      break;
+    case EventKind::kLoot:
+      j["creature"] = Utf8(e.what);
+      break;
+    case EventKind::kStuckRecovery:
+      j["at"] = At(e.at);
+      break;
+    case EventKind::kDeath:
+    case EventKind::kRelease:
+    case EventKind::kResurrection:
+      j["x"] = Tenths(e.at.x);
+      j["y"] = Tenths(e.at.y);
+      j["dead"] = e.kind != EventKind::kResurrection;
+      j["ghost"] = e.kind == EventKind::kRelease;
+      break;
+    case EventKind::kPosition: {
+      const Vitals& v = e.vitals;
+      j["x"] = Tenths(e.at.x);
+      j["y"] = Tenths(e.at.y);
+      j["health"] = WholeValue(v.health);
+      j["max_health"] = WholeValue(v.max_health);
+      j["power"] = WholeValue(v.power);
+      j["max_power"] = WholeValue(v.max_power);
+      j["power_kind"] = PowerKindName(v.power_kind);
+      j["combat"] = v.combat;
+      j["dead"] = v.dead;
+      j["ghost"] = v.ghost;
+      break;
+    }
+    case EventKind::kMessageBox:
+      j["text"] = Utf8(e.what);
+      break;
+  }
+  return cli::DumpLine(j);
+}
+
+}  // namespace pellam::sim

@@ -1,0 +1,47 @@
+#pragma once
+// A run's timeline: one JSON object a line for every event, in the order
+// they happen, each with its time ("t_ms", simulated milliseconds) and its
+// kind ("event"):
+//   order, unreadable_order  "order": the library's order
+//   cast                     "spell", "cost"
+//   refused                  "spell", "why": a cast the game refused
+//   hit                      "target", "by" (none for a creature's hit), "amount"
+//   fight                    "enemy" (her target, when she has one), "at"
+//   kill                     "creature", "at": where it fell
+//   loot                     "creature"
+//   stuck_recovery           "at"
+//   death, release, resurrection   "x", "y", "dead", "ghost": where she is then
+//   position                 "x", "y", "health", "max_health", "power",
+//                            "max_power", "power_kind", "combat", "dead", "ghost"
+//   message_box              "text"
+//   spawn                    "creature", "at"
+// Only the character's steps carry "x" and "y" (the position lines, and her
+// death, release and resurrection), so that a walk reader (`pellam paths show
+// --walk`) takes them, and only them, as the walk; the other lines keep their
+// place in "at": [x, y]. Texts are UTF-8; map positions and amounts have one
+// decimal, health and power are whole, so that the lines read the same on
+// every platform.
+#include <ostream>
+#include <string>
+
+#include "sim/Events.h"
+
+namespace pellam::sim {
+
+// One event as its line, without the line's end.
+std::string TimelineLine(const Event& e);
+
+// The name of a kind of power, as the profile record numbers them: "mana",
+// "rage", "focus", "energy".
+const char* PowerKindName(int kind);
+
+class Timeline : public EventSink {
+ public:
+  explicit Timeline(std::ostream& out) : out_(out) {}
+  void OnEvent(const Event& e) override { out_ << TimelineLine(e) << '\n'; }
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace pellam::sim
