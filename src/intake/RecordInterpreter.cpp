@@ -215,6 +215,8 @@ void Auras(IntakeView v) {
   constexpr const Field& debuff_list = FieldOf(L, "debuffs");
   static_assert(buff_list.repeat == TCreature::kAuraSlots && debuff_list.repeat == TCreature::kAuraSlots);
   v.logs.Trace("Info type 4,7,9");
+  // The claim step by step, not through ClaimCreature: a numbered trace line
+  // follows each of its steps.
   const int32_t id = Read(v, FieldOf(L, "name"));
   v.logs.Trace("1");
   int32_t slot = FindCreatureInTab(v, id);
