@@ -1,6 +1,5 @@
 #include "abilities/OrderLanguage.h"
 
-#include "abilities/AbilitiesView.h"
 #include "logs/Logs.h"
 #include "model/ModelView.h"
 #include "support/Text.h"

@@ -1,7 +1,6 @@
 #include "abilities/SpellTable.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>

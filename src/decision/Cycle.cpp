@@ -16,7 +16,6 @@
 #include "navigation/FarmCircuit.h"
 #include "navigation/MovementOrders.h"
 #include "platform/Clock.h"
-#include "support/Cp1252.h"
 #include "support/Text.h"
 
 namespace pellam {

@@ -42,12 +42,6 @@ TCreature& CreatureOf(IntakeView v, int32_t slot) {
   return v.world.CreaturesTab[static_cast<std::size_t>(std::clamp(slot, 1, World::kSlots))];
 }
 
-void SetClaimed(IntakeView v, TCreature& creature, int32_t id) {
-  creature.Id = id;
-  creature.LastUpdate = v.Now();
-  creature.Name = v.world.Chaine(id);
-}
-
 struct Claim {
   int32_t id = 0;
   int32_t slot = 0;
@@ -64,14 +58,18 @@ Claim LookUp(IntakeView v, const Field& id) {
   return c;
 }
 
-// Claims the creature a record names: looked up, and stamped with its id,
-// the time and the text of its id.
-TCreature& ClaimCreature(IntakeView v, const Field& id) {
-  const Claim c = LookUp(v, id);
+// The creature in the slot a lookup gave, stamped with its id, the time and
+// the text of its id.
+TCreature& TakeSlot(IntakeView v, const Claim& c) {
   TCreature& creature = CreatureOf(v, c.slot);
-  SetClaimed(v, creature, c.id);
+  creature.Id = c.id;
+  creature.LastUpdate = v.Now();
+  creature.Name = v.world.Chaine(c.id);
   return creature;
 }
+
+// Claims the creature a record names: looked up, then its slot taken.
+TCreature& ClaimCreature(IntakeView v, const Field& id) { return TakeSlot(v, LookUp(v, id)); }
 
 // One half of the cast block: spell, rank, start and end.
 struct SpellFields {
@@ -185,8 +183,7 @@ void PlayerStatus(IntakeView v) {
   const int32_t previous_player = v.world.PlayerSlot;
   const Claim claim = LookUp(v, FieldOf(L, "name"));
   v.world.PlayerSlot = claim.slot;
-  TCreature& c = CreatureOf(v, claim.slot);
-  SetClaimed(v, c, claim.id);
+  TCreature& c = TakeSlot(v, claim);
   c.HP = Read(v, FieldOf(L, "hp"));
   c.Mana = Read(v, FieldOf(L, "mana"));
   c.ComboPoints = Read(v, FieldOf(L, "combo"));
@@ -218,6 +215,8 @@ void Auras(IntakeView v) {
   constexpr const Field& debuff_list = FieldOf(L, "debuffs");
   static_assert(buff_list.repeat == TCreature::kAuraSlots && debuff_list.repeat == TCreature::kAuraSlots);
   v.logs.Trace("Info type 4,7,9");
+  // The claim step by step, not through ClaimCreature: a numbered trace line
+  // follows each of its steps.
   const int32_t id = Read(v, FieldOf(L, "name"));
   v.logs.Trace("1");
   int32_t slot = FindCreatureInTab(v, id);
@@ -282,8 +281,7 @@ void TargetStatus(IntakeView v) {
   const Claim claim = LookUp(v, FieldOf(L, "name"));
   if (!claim.was_known) v.world.TargetAcquiredTime = v.Now();
   v.world.CurrentTargetSlot = claim.slot;
-  TCreature& c = CreatureOf(v, claim.slot);
-  SetClaimed(v, c, claim.id);
+  TCreature& c = TakeSlot(v, claim);
   c.HP = Read(v, FieldOf(L, "hp"));
   c.MaxHP = Read(v, FieldOf(L, "maxhp"));
   c.Mana = Read(v, FieldOf(L, "mana"));
@@ -320,8 +318,7 @@ void PetStatus(IntakeView v) {
   v.logs.Trace("Info type 8");
   const Claim claim = LookUp(v, FieldOf(L, "name"));
   if (TCreature* player = v.world.Player()) player->PetSlot = claim.slot;
-  TCreature& c = CreatureOf(v, claim.slot);
-  SetClaimed(v, c, claim.id);
+  TCreature& c = TakeSlot(v, claim);
   c.HP = Read(v, FieldOf(L, "hp"));
   c.MaxHP = Read(v, FieldOf(L, "maxhp"));
   c.Mana = Read(v, FieldOf(L, "mana"));

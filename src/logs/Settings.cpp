@@ -14,10 +14,11 @@ SettingsRead ReadSettings(const TIniManager& ini, TMessenger& messenger, NameRul
   SettingsRead read;
   Settings& s = read.settings;
   SettingsFindings& found = read.findings;
+  // Notes a key the file lacks (its section too, maybe); true when it does.
   auto note_missing = [&](std::string_view section, std::string_view key) {
-    if (!ini.HasSection(section) || ini.GetString(section, key) == "-") {
-      found.missing_keys.push_back({section, key});
-    }
+    const bool missing = !ini.HasSection(section) || ini.GetString(section, key) == "-";
+    if (missing) found.missing_keys.push_back({section, key});
+    return missing;
   };
   auto check_path = [&](std::string_view key, const std::string& value, bool& usable) {
     const auto fault = FindNameFault(value, rules);
@@ -29,11 +30,11 @@ SettingsRead ReadSettings(const TIniManager& ini, TMessenger& messenger, NameRul
   note_missing("Path", "AddonSaveFile");
   check_path("AddonSaveFile", s.AddonSaveFile, s.AddonSaveFileUsable);
 
-  note_missing("Graph", "BaseColorNumber");
+  const bool radix_missing = note_missing("Graph", "BaseColorNumber");
   const auto radix = ini.GetInt("Graph", "BaseColorNumber", messenger);
   if (!radix && ini.HasSection("Graph")) found.radix_not_a_number = ini.GetString("Graph", "BaseColorNumber");
   // A missing key reads as 0 and is reported as missing, not as out of range.
-  const bool radix_read = radix && ini.HasSection("Graph") && ini.GetString("Graph", "BaseColorNumber") != "-";
+  const bool radix_read = radix && !radix_missing;
   s.BaseColorNumber = radix.value_or(0);
   found.radix_out_of_range = radix_read && (s.BaseColorNumber < kMinRadix || s.BaseColorNumber > kMaxRadix);
 

@@ -1,6 +1,5 @@
 #include "model/CreatureTable.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "logs/Logs.h"

@@ -9,7 +9,6 @@
 #include "model/ModelView.h"
 #include "model/World.h"
 #include "platform/Platform.h"
-#include "support/Cp1252.h"
 #include "support/Text.h"
 
 namespace pellam {

@@ -2,8 +2,6 @@
 // in order and round again, with a target search on the way.
 #include "navigation/FarmCircuit.h"
 
-#include <string_view>
-
 #include "logs/Logs.h"
 #include "model/World.h"
 #include "navigation/Geometry.h"

@@ -6,7 +6,6 @@
 
 #include "logs/Logs.h"
 #include "model/ModelView.h"
-#include "navigation/NavView.h"
 #include "support/Text.h"
 
 namespace pellam {

@@ -1,7 +1,9 @@
 #pragma once
 // A platform on a clock that moves only when told to, with message boxes
 // recorded instead of shown. Files are real (tests use temporary directories).
-// Used by the unit tests, the fuzz target and the test host's virtual mode.
+// Used wherever the engine runs in this process without the real clock: the
+// tests, the fuzz targets, and the `pellam` subcommands (play's virtual
+// clock, the simulator, the path and rule tools).
 //
 // Tests can also make file operations fail on chosen paths, the way a locked
 // file, a missing directory or a full disk would, fail a chosen write or cut

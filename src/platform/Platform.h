@@ -1,7 +1,8 @@
 #pragma once
 // What the library needs from the operating system: a clock, whole-file text
 // I/O, a message box and the journal's date format. The real implementation is
-// StdPlatform; tests and the test host's virtual mode use ManualPlatform.
+// StdPlatform; the tests and the `pellam` subcommands that run the engine in
+// this process use ManualPlatform.
 #include <cstddef>
 #include <optional>
 #include <string>

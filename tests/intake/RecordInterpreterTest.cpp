@@ -14,8 +14,6 @@ namespace {
 
 using namespace pellam::encoder;
 
-constexpr double kMsPerDay = 86400000.0;
-
 // ---------------------------------------------------------------------------
 // Claiming
 

@@ -1,7 +1,6 @@
 // The creature table: start-up creation, lookups, eviction, power kinds.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,12 +10,6 @@
 
 namespace pellam::testing {
 namespace {
-
-constexpr double kMsPerDay = 86400000.0;
-
-std::size_t Count(const LogLines& lines, const std::string& text) {
-  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), text));
-}
 
 class CreatureTable : public ::testing::Test {
  protected:
@@ -34,7 +27,7 @@ class CreatureTable : public ::testing::Test {
 };
 
 TEST_F(CreatureTable, StartUpCreatesFiftyFreshCreatures) {
-  EXPECT_EQ(Count(e().logs.lines(), "TCreature.create"), 50u);
+  EXPECT_EQ(t.TraceCount("TCreature.create"), 50u);
   for (int32_t s = 1; s <= World::kSlots; ++s) {
     const TCreature& c = At(s);
     EXPECT_EQ(c.Id, 0);

@@ -1,5 +1,5 @@
 // Intervals that lie exactly on a threshold of the library, measured by the
-// two clocks the tests and the session host run on: one set from whole
+// two clocks the tests and `pellam play` run on: one set from whole
 // milliseconds since its start, and the manual clock moved in steps.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 constexpr double kThresholdsMs[] = {1100, 1500, 4000, 4500, 5000, 15000};
 
 TEST(ElapsedMs, AnIntervalOnAThresholdIsMeasuredExactlyOnEitherClock) {
-  // Start times spread over five weeks of the session host's clock.
+  // Start times spread over five weeks of `pellam play`'s clock.
   uint64_t since_start_ms = 12345;
   for (int sample = 0; sample < 60; ++sample) {
     since_start_ms = (since_start_ms * 6364136223846793005ULL + 1442695040888963407ULL) % 3024000000ULL;
