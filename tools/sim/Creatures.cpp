@@ -157,7 +157,7 @@ void World::StepPet(Ms now, Ms end, double seconds) {
   }
   StepAuras(pet_, {UnitRef::kPet, 0}, end);
   if (!pet_.present) return;
-  StepFollower(pet_, {UnitRef::kPet, 0}, kind.speed, kind.damage, kind.attack_every, now, end, seconds);
+  StepFollower(pet_, {UnitRef::kPet, 0}, kind, now, end, seconds);
 }
 
 void World::StepMembers(Ms now, Ms end, double seconds) {
@@ -168,12 +168,11 @@ void World::StepMembers(Ms now, Ms end, double seconds) {
     if (m.target < 0) m.health = std::min(m.max_health, m.health + spec.health_regen * seconds);
     const UnitRef self{UnitRef::kMember, static_cast<int>(i)};
     StepAuras(m, self, end);
-    StepFollower(m, self, spec.speed, spec.damage, spec.attack_every, now, end, seconds);
+    StepFollower(m, self, spec, now, end, seconds);
   }
 }
 
-void World::StepFollower(Follower& f, UnitRef self, double speed, int damage, Ms attack_every, Ms now, Ms end,
-                         double seconds) {
+void World::StepFollower(Follower& f, UnitRef self, const FollowerSpec& spec, Ms now, Ms end, double seconds) {
   if (f.target >= 0) {
     const Creature& t = creatures_[static_cast<std::size_t>(f.target)];
     if (t.state != Creature::kIdle && t.state != Creature::kEngaged) f.target = -1;
@@ -192,15 +191,17 @@ void World::StepFollower(Follower& f, UnitRef self, double speed, int damage, Ms
     }
   }
   if (f.target < 0) {
-    if (Distance(f.pos, me_.pos) > kPetFollowFrom) f.pos = MoveAround(f.pos, me_.pos, speed * seconds, kPetFollowAt);
+    if (Distance(f.pos, me_.pos) > kPetFollowFrom) {
+      f.pos = MoveAround(f.pos, me_.pos, spec.speed * seconds, kPetFollowAt);
+    }
     return;
   }
   const Point at = creatures_[static_cast<std::size_t>(f.target)].pos;
-  f.pos = MoveAround(f.pos, at, speed * seconds, scenario_.world.melee_range);
+  f.pos = MoveAround(f.pos, at, spec.speed * seconds, scenario_.world.melee_range);
   if (Distance(f.pos, at) <= scenario_.world.melee_range + kReachSlack && f.next_attack <= end) {
     const Ms when = std::max(f.next_attack, now);
-    f.next_attack = when + attack_every;
-    Damage({UnitRef::kCreature, f.target}, damage, self, when);
+    f.next_attack = when + spec.attack_every;
+    Damage({UnitRef::kCreature, f.target}, spec.damage, self, when);
   }
 }
 

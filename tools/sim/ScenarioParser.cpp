@@ -438,14 +438,7 @@ class ScenarioReader {
     PetKind p;
     p.line = f.section().line;
     if (f.section().name.empty()) f.FailSection("[pet NAME]: the pet needs a name");
-    p.name = HeaderText(f);
-    p.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(3)));
-    p.power = static_cast<int>(f.IntegerOr("power", 0, 0, MaxOf(3)));
-    p.damage = static_cast<int>(f.Integer(f.Required("damage"), 0, 1000000));
-    p.attack_every = f.DurationOr("attack_every", 2000);
-    if (p.attack_every <= 0) f.FailSection("attack_every must be above 0");
-    p.speed = f.DecimalOr("speed", 15, 0.1, 1000);
-    p.health_regen = f.DecimalOr("health_regen", 0, 0, 1e6);
+    ReadFollower(f, p);
     if (const Field* s = f.One("at_start")) p.at_start = f.Flag(*s);
     p.happiness = static_cast<int>(f.IntegerOr("happiness", 0, 0, 3));
     p.happiness_loss = f.DurationOr("happiness_loss", 0);
@@ -458,15 +451,20 @@ class ScenarioReader {
     if (f.section().name.empty()) f.FailSection("[member NAME]: the party member needs a name");
     // Four party frames; the character herself is the fifth of the party.
     if (scenario_.members.size() == 4) f.FailSection("a party has at most four members beside the character");
-    m.name = HeaderText(f);
-    m.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(3)));
-    m.power = static_cast<int>(f.IntegerOr("power", 0, 0, MaxOf(3)));
-    m.damage = static_cast<int>(f.Integer(f.Required("damage"), 0, 1000000));
-    m.attack_every = f.DurationOr("attack_every", 2000);
-    if (m.attack_every <= 0) f.FailSection("attack_every must be above 0");
-    m.speed = f.DecimalOr("speed", 15, 0.1, 1000);
-    m.health_regen = f.DecimalOr("health_regen", 0, 0, 1e6);
+    ReadFollower(f, m);
     scenario_.members.push_back(std::move(m));
+  }
+
+  // The fields a pet and a party member share; the name is the section's.
+  void ReadFollower(Fields& f, FollowerSpec& out) const {
+    out.name = HeaderText(f);
+    out.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(3)));
+    out.power = static_cast<int>(f.IntegerOr("power", 0, 0, MaxOf(3)));
+    out.damage = static_cast<int>(f.Integer(f.Required("damage"), 0, 1000000));
+    out.attack_every = f.DurationOr("attack_every", 2000);
+    if (out.attack_every <= 0) f.FailSection("attack_every must be above 0");
+    out.speed = f.DecimalOr("speed", 15, 0.1, 1000);
+    out.health_regen = f.DecimalOr("health_regen", 0, 0, 1e6);
   }
 
   void ReadShape(Fields& f) {
