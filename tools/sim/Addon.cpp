@@ -222,7 +222,7 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   return lines;
 }
 
-std::vector<std::vector<int32_t>> Addon::Frame(World& world, Ms) {
+std::vector<std::vector<int32_t>> Addon::Frame(World& world) {
   std::vector<std::vector<int32_t>> out;
   if (first_) {
     encoder::Bindings b;

@@ -37,7 +37,7 @@ class Addon {
 
   // The colours of each line of this frame, in the order they are drawn.
   // Takes the game's complaints (out of range, not facing) that it reports.
-  std::vector<std::vector<int32_t>> Frame(World& world, Ms now);
+  std::vector<std::vector<int32_t>> Frame(World& world);
 
  private:
   struct Line {

@@ -150,7 +150,7 @@ void Simulator::StepFrame() {
   // Whole milliseconds since the start each time, so that hours of frames do not pile up rounding.
   platform_.SetNow(ManualPlatform::kDefaultStart + static_cast<double>(t) / kMsPerDay);
   host_->CarryOut(t, *world_);
-  for (const std::vector<int32_t>& line : addon_->Frame(*world_, t)) encoder::FeedColours(*engine_, line);
+  for (const std::vector<int32_t>& line : addon_->Frame(*world_)) encoder::FeedColours(*engine_, line);
   if (!host_->Busy(t)) {
     const std::string framed = boundary::Ordre(*engine_);
     host_->Receive(framed, t, *world_);
@@ -193,7 +193,7 @@ Summary Simulator::Run() {
   while (now_ < options_.duration) StepFrame();
   events_.Flush(-1);
   if (!finished_) {
-    stats_.Finish(now_);
+    stats_.Finish();
     WriteLogs();
     finished_ = true;
   }
