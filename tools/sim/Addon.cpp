@@ -12,6 +12,9 @@ namespace {
 // pixel counted from the bottom of the 768-pixel screen.
 constexpr double kLootRow = 0.96744;
 
+// The aura records of the target and of the pet, read as the player's.
+constexpr int32_t kTargetAuras = 7, kPetAuras = 9;
+
 }  // namespace
 
 void Addon::NameFixedTexts(const Scenario& s, GameTexts& texts) {
@@ -71,7 +74,7 @@ encoder::CastBlock Addon::PlayerCast(const Character& me) const {
   return b;
 }
 
-encoder::Auras Addon::AurasOf(int32_t type, const Body& body) const {
+Addon::Line Addon::AuraLine(int32_t type, const Body& body) const {
   encoder::Auras r;
   r.type = type;
   r.id = body.id;
@@ -79,7 +82,7 @@ encoder::Auras Addon::AurasOf(int32_t type, const Body& body) const {
     if (r.buffs.size() + r.debuffs.size() >= 16) break;  // the line holds sixteen
     (a.debuff ? r.debuffs : r.buffs).push_back({Index(a.name), 0});
   }
-  return r;
+  return {type, encoder::Payload(scenario_.radix, r)};
 }
 
 std::vector<Addon::Line> Addon::Records(World& world) {
@@ -160,21 +163,13 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   }
   lines.push_back({encoder::kPetStatus, encoder::Payload(radix, ps)});
 
-  lines.push_back({encoder::kAuras, encoder::Payload(radix, AurasOf(4, me))});
-  if (target != nullptr) {
-    lines.push_back({7, encoder::Payload(radix, AurasOf(7, *target))});
-  } else {
-    Body none;
-    none.id = world.none_target_id();
-    lines.push_back({7, encoder::Payload(radix, AurasOf(7, none))});
-  }
-  if (pet.present) {
-    lines.push_back({9, encoder::Payload(radix, AurasOf(9, pet))});
-  } else {
-    Body none;
-    none.id = world.no_pet_id();
-    lines.push_back({9, encoder::Payload(radix, AurasOf(9, none))});
-  }
+  // With no target or no pet, the placeholder creature's auras: none.
+  Body no_target, no_pet;
+  no_target.id = world.none_target_id();
+  no_pet.id = world.no_pet_id();
+  lines.push_back(AuraLine(encoder::kAuras, me));
+  lines.push_back(AuraLine(kTargetAuras, target != nullptr ? *target : no_target));
+  lines.push_back(AuraLine(kPetAuras, pet.present ? static_cast<const Body&>(pet) : no_pet));
 
   encoder::Inventory inv;
   inv.soul_shards = me.items[static_cast<int>(Item::kSoulShard)];
@@ -203,7 +198,7 @@ std::vector<Addon::Line> Addon::Records(World& world) {
     pm.x = std::max(1, Clamp(m.pos.x, 3));
     pm.y = std::max(1, Clamp(m.pos.y, 3));
     lines.push_back({encoder::kPartyMember, encoder::Payload(radix, pm)});
-    lines.push_back({encoder::kAuras, encoder::Payload(radix, AurasOf(encoder::kAuras, m))});
+    lines.push_back(AuraLine(encoder::kAuras, m));
   }
   if (!members.empty()) {
     encoder::PartyMember self;
