@@ -45,17 +45,13 @@ Addon::Addon(const Scenario& scenario, GameTexts& texts)
 int32_t Addon::Index(const std::string& text) const { return const_cast<GameTexts&>(texts_).Fixed(text); }
 
 int64_t Addon::TenthsOfSeconds(Ms t) const {
-  int64_t wrap = 1;
-  for (int i = 0; i < 5; ++i) wrap *= scenario_.radix;  // the cast block's 5 digits
-  return t / 100 % wrap;
+  return t / 100 % (scenario_.MaxOf(5) + 1);  // the cast block's 5 digits
 }
 
 int32_t Addon::Clamp(double value, int digits) const {
-  int64_t max = 1;
-  for (int i = 0; i < digits; ++i) max *= scenario_.radix;
   const double v = std::floor(value);
   if (v <= 0) return 0;
-  return static_cast<int32_t>(std::min<double>(v, static_cast<double>(max - 1)));
+  return static_cast<int32_t>(std::min<double>(v, static_cast<double>(scenario_.MaxOf(digits))));
 }
 
 encoder::CastBlock Addon::PlayerCast(const Character& me) const {
@@ -223,7 +219,7 @@ std::vector<std::vector<int32_t>> Addon::Frame(World& world) {
     encoder::Bindings b;
     b.id = world.character().id;
     b.start = 1;
-    const int32_t pair_max = scenario_.radix * scenario_.radix - 1;  // two digits each
+    const int64_t pair_max = scenario_.MaxOf(2);  // two digits each
     for (const Binding& binding : scenario_.bindings) {
       const int32_t spell = Index(binding.spell), key = static_cast<unsigned char>(binding.key[0]);
       if (spell <= pair_max && key <= pair_max && b.pairs.size() < 16) b.pairs.emplace_back(spell, key);

@@ -235,6 +235,12 @@ struct Scenario {
   std::vector<Spell> spells;
   std::vector<Binding> bindings;
 
+  // The largest number `digits` digits of the line carry in this radix.
+  int64_t MaxOf(int digits) const {
+    int64_t v = 1;
+    for (int i = 0; i < digits; ++i) v *= radix;
+    return v - 1;
+  }
   const Spell* FindSpell(const std::string& name) const {
     for (const Spell& s : spells) {
       if (s.name == name) return &s;

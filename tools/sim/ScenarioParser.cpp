@@ -329,12 +329,6 @@ class ScenarioReader {
   }
 
  private:
-  int64_t MaxOf(int digits) const {
-    int64_t v = 1;
-    for (int i = 0; i < digits; ++i) v *= scenario_.radix;
-    return v - 1;
-  }
-
   void ReadScenario(Fields& f) {
     if (const Field* t = f.One("title")) scenario_.title = t->value;
     scenario_.seed = static_cast<uint64_t>(f.IntegerOr("seed", 1, 0, std::numeric_limits<int64_t>::max()));
@@ -395,9 +389,9 @@ class ScenarioReader {
 
   // Positions travel as 3 digits and 0 means "no position".
   void CheckPosition(Fields& f, const Field& near, Point p, const std::string& what) const {
-    const double max = static_cast<double>(MaxOf(3));
+    const double max = static_cast<double>(scenario_.MaxOf(3));
     if (p.x < 1 || p.y < 1 || p.x > max || p.y > max) {
-      f.Fail(near, what + " must lie within 1 to " + std::to_string(MaxOf(3)) + " on both axes (3 digits)");
+      f.Fail(near, what + " must lie within 1 to " + std::to_string(scenario_.MaxOf(3)) + " on both axes (3 digits)");
     }
   }
 
@@ -408,12 +402,12 @@ class ScenarioReader {
       const Field& field = f.Required(key);
       *out = f.Text(field, field.value);
     }
-    c.level = static_cast<int>(f.Integer(f.Required("level"), 1, MaxOf(1)));
+    c.level = static_cast<int>(f.Integer(f.Required("level"), 1, scenario_.MaxOf(1)));
     const Field& position = f.Required("position");
     c.position = f.PointOf(position);
     CheckPosition(f, position, c.position, "the position");
     c.heading = f.DecimalOr("heading", 0, -3600, 3600);
-    c.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(3)));
+    c.health = static_cast<int>(f.Integer(f.Required("health"), 1, scenario_.MaxOf(3)));
     std::tie(c.power_kind, c.power) = PowerOf(f, f.Required("power"));
     std::tie(c.health_regen, c.health_regen_in_combat) = f.Rates("health_regen");
     std::tie(c.power_regen, c.power_regen_in_combat) = f.Rates("power_regen");
@@ -429,7 +423,7 @@ class ScenarioReader {
                                                  {"water", Item::kWater}};
     for (const auto& [key, item] : kBag) {
       // The add-on draws the first three as one digit each.
-      const int64_t max = item == Item::kFood || item == Item::kWater ? 1000000 : MaxOf(1);
+      const int64_t max = item == Item::kFood || item == Item::kWater ? 1000000 : scenario_.MaxOf(1);
       c.items[static_cast<int>(item)] = static_cast<int>(f.IntegerOr(key, 0, 0, max));
     }
   }
@@ -458,8 +452,8 @@ class ScenarioReader {
   // The fields a pet and a party member share; the name is the section's.
   void ReadFollower(Fields& f, FollowerSpec& out) const {
     out.name = HeaderText(f);
-    out.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(3)));
-    out.power = static_cast<int>(f.IntegerOr("power", 0, 0, MaxOf(3)));
+    out.health = static_cast<int>(f.Integer(f.Required("health"), 1, scenario_.MaxOf(3)));
+    out.power = static_cast<int>(f.IntegerOr("power", 0, 0, scenario_.MaxOf(3)));
     out.damage = static_cast<int>(f.Integer(f.Required("damage"), 0, 1000000));
     out.attack_every = f.DurationOr("attack_every", 2000);
     if (out.attack_every <= 0) f.FailSection("attack_every must be above 0");
@@ -491,8 +485,8 @@ class ScenarioReader {
       f.Fail(power, "expected a kind (mana, rage, focus, energy) and a maximum");
     }
     const auto max_power = ParseInteger(words[1]);
-    if (!max_power || *max_power < 0 || *max_power > MaxOf(3)) {
-      f.Fail(power, "the maximum must be a whole number from 0 to " + std::to_string(MaxOf(3)));
+    if (!max_power || *max_power < 0 || *max_power > scenario_.MaxOf(3)) {
+      f.Fail(power, "the maximum must be a whole number from 0 to " + std::to_string(scenario_.MaxOf(3)));
     }
     return {kKinds.at(words[0]), static_cast<int>(*max_power)};
   }
@@ -515,8 +509,8 @@ class ScenarioReader {
     }
     k.level = static_cast<int>(f.IntegerOr("level", 1, 1, 1000));
     // The target record draws health and power as 2 digits.
-    k.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(2)));
-    k.power = static_cast<int>(f.IntegerOr("power", 0, 0, MaxOf(2)));
+    k.health = static_cast<int>(f.Integer(f.Required("health"), 1, scenario_.MaxOf(2)));
+    k.power = static_cast<int>(f.IntegerOr("power", 0, 0, scenario_.MaxOf(2)));
     k.damage = static_cast<int>(f.Integer(f.Required("damage"), 0, 1000000));
     k.attack_every = f.DurationOr("attack_every", 2000);
     if (k.attack_every <= 0) f.FailSection("attack_every must be above 0");

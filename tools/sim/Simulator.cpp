@@ -22,9 +22,6 @@ constexpr const char* kParams = "Params.ini";
 constexpr const char* kSaveFile = "SavedVariables.lua";
 constexpr const char* kLogFiles[] = {"Trace.txt", "Trace2.txt", "Mess.txt"};
 
-// The highest text index a 2-digit field carries in this radix.
-int32_t TextLimit(int32_t radix) { return radix * radix - 1; }
-
 // What the game charges at the character's level: the highest rank reached
 // before the first rank of a higher level (or none), as the game's spell book
 // offers it; the cooldown from the same file.
@@ -52,7 +49,10 @@ std::map<std::string, Price> PricesOf(const Scenario& s, const Engine& e) {
 }  // namespace
 
 Simulator::Simulator(const Scenario& scenario, SimOptions options)
-    : scenario_(scenario), options_(std::move(options)), random_(options_.seed), texts_(TextLimit(scenario.radix)) {
+    : scenario_(scenario),
+      options_(std::move(options)),
+      random_(options_.seed),
+      texts_(static_cast<int32_t>(scenario.MaxOf(2))) {  // text fields have 2 digits
   events_.sinks.push_back(&stats_);
   for (EventSink* s : options_.listeners) events_.sinks.push_back(s);
 
