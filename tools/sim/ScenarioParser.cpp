@@ -140,6 +140,12 @@ class Fields {
     return *f;
   }
 
+  // Every field, all read: for a section whose field names are its data ([files], [bindings]).
+  std::vector<Field>& Every() {
+    for (Field& f : section_.fields) f.used = true;
+    return section_.fields;
+  }
+
   void CheckAllRead() const {
     for (const Field& f : section_.fields) {
       if (!f.used) Fail(f, "no such field in [" + section_.kind + "]");
@@ -339,8 +345,7 @@ class ScenarioReader {
 
   void ReadFiles(Fields& f) {
     files_line_ = f.section().line;
-    for (Field& field : const_cast<Section&>(f.section()).fields) {
-      field.used = true;
+    for (const Field& field : f.Every()) {
       // The library joins these names to its TraceRep: plain names only.
       if (field.key.find_first_of("/\\:") != std::string::npos || field.key == "." || field.key == "..") {
         f.Fail(field, "the name the library reads must be a plain file name");
@@ -520,7 +525,8 @@ class ScenarioReader {
     if (const Field* spell = f.One("spell")) {
       k.spell = f.Text(*spell, spell->value);
       k.spell_damage = static_cast<int>(f.Integer(f.Required("spell_damage"), 0, 1000000));
-      k.spell_cast = f.Duration(f.Required("spell_cast"), f.Required("spell_cast").value);
+      const Field& cast = f.Required("spell_cast");
+      k.spell_cast = f.Duration(cast, cast.value);
       k.spell_every = f.DurationOr("spell_every", 10000);
       k.spell_range = f.DecimalOr("spell_range", 30, 0, 1e6);
       if (k.spell_cast <= 0 || k.spell_every <= 0) f.FailSection("spell_cast and spell_every must be above 0");
@@ -668,8 +674,7 @@ class ScenarioReader {
   void ReadBindings(Fields& f) {
     const std::string shape = f.section().name.empty() ? std::string() : HeaderText(f);
     if (!shape.empty()) pending_shapes_.emplace_back(shape, f.section().line);
-    for (Field& field : const_cast<Section&>(f.section()).fields) {
-      field.used = true;
+    for (const Field& field : f.Every()) {
       Binding b;
       // A key may be the double quote, which no game text holds.
       const auto key = cli::Utf8ToCp1252(field.key);
