@@ -8,7 +8,6 @@
 // backward at her backward speed, and turning at 180 degrees a second, so
 // that a key held nn delay units of 100 ms turns 18 x nn degrees, as the
 // library's turning orders assume.
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
