@@ -10,8 +10,8 @@
 namespace pellam::sim {
 namespace {
 
-// Screen rectangles of the window that the library's clicks aim at.
-constexpr int32_t kLootClickTolerance = 12;  // pixels around the loot window's item
+// How far from the loot window's item, in screen pixels, a click still takes it.
+constexpr int32_t kLootClickTolerance = 12;
 
 Point Normalised(Point v) {
   const double n = std::sqrt(v.x * v.x + v.y * v.y);
