@@ -127,13 +127,13 @@ void Simulator::CollectMessageBoxes() {
   platform_.message_boxes.clear();
 }
 
-Activity Simulator::Observe() const {
+Activity Simulator::Observe(bool combat) const {
   const Character& me = world_->character();
   Activity a;
   a.at = me.pos;
   if (me.dead) {
     a.kind = Activity::kDead;
-  } else if (world_->InCombat()) {
+  } else if (combat) {
     a.kind = Activity::kFighting;
   } else if (host_->Looting(now_)) {
     a.kind = Activity::kLooting;
@@ -158,9 +158,9 @@ void Simulator::StepFrame() {
   }
   CollectMessageBoxes();
   world_->Step(t, kFrameMs);
-  stats_.Sample(kFrameMs, Observe());
-  const Character& me = world_->character();
   const bool combat = world_->InCombat();
+  stats_.Sample(kFrameMs, Observe(combat));
+  const Character& me = world_->character();
   if (combat && !fighting_) {
     Event e;
     e.t = t;
