@@ -10,7 +10,6 @@
 // With it: "t_ms" (the time), "zone" (a name, UTF-8), "combat" or "in_combat",
 // "dead" or "is_dead" and "ghost" (a released spirit) (true/false or 1/0).
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

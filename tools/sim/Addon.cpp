@@ -12,6 +12,9 @@ namespace {
 // pixel counted from the bottom of the 768-pixel screen.
 constexpr double kLootRow = 0.96744;
 
+// The aura records of the target and of the pet, read as the player's.
+constexpr int32_t kTargetAuras = 7, kPetAuras = 9;
+
 }  // namespace
 
 void Addon::NameFixedTexts(const Scenario& s, GameTexts& texts) {
@@ -42,17 +45,13 @@ Addon::Addon(const Scenario& scenario, GameTexts& texts)
 int32_t Addon::Index(const std::string& text) const { return const_cast<GameTexts&>(texts_).Fixed(text); }
 
 int64_t Addon::TenthsOfSeconds(Ms t) const {
-  int64_t wrap = 1;
-  for (int i = 0; i < 5; ++i) wrap *= scenario_.radix;  // the cast block's 5 digits
-  return t / 100 % wrap;
+  return t / 100 % (scenario_.MaxOf(5) + 1);  // the cast block's 5 digits
 }
 
 int32_t Addon::Clamp(double value, int digits) const {
-  int64_t max = 1;
-  for (int i = 0; i < digits; ++i) max *= scenario_.radix;
   const double v = std::floor(value);
   if (v <= 0) return 0;
-  return static_cast<int32_t>(std::min<double>(v, static_cast<double>(max - 1)));
+  return static_cast<int32_t>(std::min<double>(v, static_cast<double>(scenario_.MaxOf(digits))));
 }
 
 encoder::CastBlock Addon::PlayerCast(const Character& me) const {
@@ -71,7 +70,7 @@ encoder::CastBlock Addon::PlayerCast(const Character& me) const {
   return b;
 }
 
-encoder::Auras Addon::AurasOf(int32_t type, const Body& body) const {
+Addon::Line Addon::AuraLine(int32_t type, const Body& body) const {
   encoder::Auras r;
   r.type = type;
   r.id = body.id;
@@ -79,7 +78,7 @@ encoder::Auras Addon::AurasOf(int32_t type, const Body& body) const {
     if (r.buffs.size() + r.debuffs.size() >= 16) break;  // the line holds sixteen
     (a.debuff ? r.debuffs : r.buffs).push_back({Index(a.name), 0});
   }
-  return r;
+  return {type, encoder::Payload(scenario_.radix, r)};
 }
 
 std::vector<Addon::Line> Addon::Records(World& world) {
@@ -160,21 +159,13 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   }
   lines.push_back({encoder::kPetStatus, encoder::Payload(radix, ps)});
 
-  lines.push_back({encoder::kAuras, encoder::Payload(radix, AurasOf(4, me))});
-  if (target != nullptr) {
-    lines.push_back({7, encoder::Payload(radix, AurasOf(7, *target))});
-  } else {
-    Body none;
-    none.id = world.none_target_id();
-    lines.push_back({7, encoder::Payload(radix, AurasOf(7, none))});
-  }
-  if (pet.present) {
-    lines.push_back({9, encoder::Payload(radix, AurasOf(9, pet))});
-  } else {
-    Body none;
-    none.id = world.no_pet_id();
-    lines.push_back({9, encoder::Payload(radix, AurasOf(9, none))});
-  }
+  // With no target or no pet, the placeholder creature's auras: none.
+  Body no_target, no_pet;
+  no_target.id = world.none_target_id();
+  no_pet.id = world.no_pet_id();
+  lines.push_back(AuraLine(encoder::kAuras, me));
+  lines.push_back(AuraLine(kTargetAuras, target != nullptr ? *target : no_target));
+  lines.push_back(AuraLine(kPetAuras, pet.present ? static_cast<const Body&>(pet) : no_pet));
 
   encoder::Inventory inv;
   inv.soul_shards = me.items[static_cast<int>(Item::kSoulShard)];
@@ -203,7 +194,7 @@ std::vector<Addon::Line> Addon::Records(World& world) {
     pm.x = std::max(1, Clamp(m.pos.x, 3));
     pm.y = std::max(1, Clamp(m.pos.y, 3));
     lines.push_back({encoder::kPartyMember, encoder::Payload(radix, pm)});
-    lines.push_back({encoder::kAuras, encoder::Payload(radix, AurasOf(encoder::kAuras, m))});
+    lines.push_back(AuraLine(encoder::kAuras, m));
   }
   if (!members.empty()) {
     encoder::PartyMember self;
@@ -222,13 +213,13 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   return lines;
 }
 
-std::vector<std::vector<int32_t>> Addon::Frame(World& world, Ms) {
+std::vector<std::vector<int32_t>> Addon::Frame(World& world) {
   std::vector<std::vector<int32_t>> out;
   if (first_) {
     encoder::Bindings b;
     b.id = world.character().id;
     b.start = 1;
-    const int32_t pair_max = scenario_.radix * scenario_.radix - 1;  // two digits each
+    const int64_t pair_max = scenario_.MaxOf(2);  // two digits each
     for (const Binding& binding : scenario_.bindings) {
       const int32_t spell = Index(binding.spell), key = static_cast<unsigned char>(binding.key[0]);
       if (spell <= pair_max && key <= pair_max && b.pairs.size() < 16) b.pairs.emplace_back(spell, key);

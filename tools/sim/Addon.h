@@ -37,7 +37,7 @@ class Addon {
 
   // The colours of each line of this frame, in the order they are drawn.
   // Takes the game's complaints (out of range, not facing) that it reports.
-  std::vector<std::vector<int32_t>> Frame(World& world, Ms now);
+  std::vector<std::vector<int32_t>> Frame(World& world);
 
  private:
   struct Line {
@@ -46,7 +46,8 @@ class Addon {
   };
   std::vector<Line> Records(World& world);
   encoder::CastBlock PlayerCast(const Character& me) const;
-  encoder::Auras AurasOf(int32_t type, const Body& body) const;
+  // An aura record: 4 the player's or a member's, 7 the target's, 9 the pet's.
+  Line AuraLine(int32_t type, const Body& body) const;
   int32_t Clamp(double value, int digits) const;
   // A time as a cast block carries it: tenths of seconds, wrapping at 5 digits.
   int64_t TenthsOfSeconds(Ms t) const;

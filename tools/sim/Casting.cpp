@@ -27,11 +27,6 @@ bool OffTheGlobalCooldown(const Spell& spell) {
                      [](const Effect& e) { return e.kind == EffectKind::kNone || e.kind == EffectKind::kAttack; });
 }
 
-bool IsWand(const Spell& spell) {
-  return std::any_of(spell.effects.begin(), spell.effects.end(),
-                     [](const Effect& e) { return e.kind == EffectKind::kWand; });
-}
-
 const Effect* EffectOf(const Spell& spell, EffectKind kind) {
   for (const Effect& e : spell.effects) {
     if (e.kind == kind) return &e;
@@ -39,8 +34,15 @@ const Effect* EffectOf(const Spell& spell, EffectKind kind) {
   return nullptr;
 }
 
-bool Ticks(const Effect& e) {
-  return e.kind == EffectKind::kDrain || e.kind == EffectKind::kDrainPower || e.kind == EffectKind::kTransfer;
+// A channel ticks at the shortest interval of its drains and transfers; 0: it never ticks.
+Ms TickEvery(const Spell& spell) {
+  Ms every = 0;
+  for (const Effect& e : spell.effects) {
+    const bool ticks =
+        e.kind == EffectKind::kDrain || e.kind == EffectKind::kDrainPower || e.kind == EffectKind::kTransfer;
+    if (ticks && (every == 0 || e.every < every)) every = e.every;
+  }
+  return every;
 }
 
 }  // namespace
@@ -136,7 +138,7 @@ void World::Cast(const std::string& name, Ms now) {
   for (const auto& [item, count] : s.uses) me_.items[static_cast<int>(item)] -= count;
   if (!free_of_gcd) me_.gcd_until = now + scenario_.character.global_cooldown;
   if (price.cooldown > 0) me_.cooldown_until[s.name] = now + price.cooldown;
-  if (!IsWand(s)) StopWand();
+  if (EffectOf(s, EffectKind::kWand) == nullptr) StopWand();
   Emit(EventKind::kCast, now, s.name, {}, cost);
 
   if (s.cast > 0 || s.channel > 0) {
@@ -145,10 +147,7 @@ void World::Cast(const std::string& name, Ms now) {
     me_.cast_start = now;
     me_.cast_end = now + (s.channel > 0 ? s.channel : s.cast);
     me_.cast_target = target;
-    Ms every = 0;
-    for (const Effect& e : s.effects) {
-      if (Ticks(e) && (every == 0 || e.every < every)) every = e.every;
-    }
+    const Ms every = TickEvery(s);
     me_.next_tick = every > 0 ? now + every : me_.cast_end + 1;
     if (me_.channel) ResolveSpell(s, target, now);  // a channel's auras go on at its start
     return;
@@ -183,10 +182,7 @@ void World::StepCasting(Ms now, Ms end) {
     return;
   }
   if (me_.channel) {
-    Ms every = 0;
-    for (const Effect& e : s.effects) {
-      if (Ticks(e) && (every == 0 || e.every < every)) every = e.every;
-    }
+    const Ms every = TickEvery(s);
     while (me_.casting != nullptr && every > 0 && me_.next_tick <= std::min(end, me_.cast_end)) {
       const Ms at = me_.next_tick;
       me_.next_tick += every;

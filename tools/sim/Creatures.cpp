@@ -1,4 +1,4 @@
-// The creatures and the pet: where they stand, whom they fight, when they hit.
+// The creatures, the pet and the party: where they stand, whom they fight, when they hit.
 //
 // A creature stands where it appeared until the character comes within its
 // aggro radius or something hits it; then it runs at whoever it fights (the
@@ -8,9 +8,10 @@
 // character dies or it is led further than the leash from home. Fear makes it
 // run from the character without hitting; stunned, it neither moves nor hits.
 // A kind with a spell casts it at whom it fights, standing, from within the
-// spell's range, every spell interval; an interrupt or a stun stops it. A corpse stays until looted (then
-// briefly) or until the corpse time is over; the creature comes back after its
-// respawn time, somewhere in its spawn area, under a new name.
+// spell's range, every spell interval; an interrupt or a stun stops it. A
+// corpse stays until looted (then briefly) or until the corpse time is over;
+// the creature comes back after its respawn time, somewhere in its spawn
+// area, under a new name.
 //
 // The pet and the party members follow the character and fight the nearest
 // creature in a fight; the pet also attacks her target on its key.
@@ -25,8 +26,8 @@ namespace {
 
 constexpr double kEvadeSpeedFactor = 1.5;
 constexpr double kFleeSpeedFactor = 0.5;
-constexpr double kPetFollowFrom = 4.0;  // the pet comes back beside the character from this far
-constexpr double kPetFollowAt = 3.0;
+constexpr double kFollowFrom = 4.0;  // the pet or a member comes back beside the character from this far
+constexpr double kFollowAt = 3.0;
 
 }  // namespace
 
@@ -157,7 +158,7 @@ void World::StepPet(Ms now, Ms end, double seconds) {
   }
   StepAuras(pet_, {UnitRef::kPet, 0}, end);
   if (!pet_.present) return;
-  StepFollower(pet_, {UnitRef::kPet, 0}, kind.speed, kind.damage, kind.attack_every, now, end, seconds);
+  StepFollower(pet_, {UnitRef::kPet, 0}, kind, now, end, seconds);
 }
 
 void World::StepMembers(Ms now, Ms end, double seconds) {
@@ -168,12 +169,11 @@ void World::StepMembers(Ms now, Ms end, double seconds) {
     if (m.target < 0) m.health = std::min(m.max_health, m.health + spec.health_regen * seconds);
     const UnitRef self{UnitRef::kMember, static_cast<int>(i)};
     StepAuras(m, self, end);
-    StepFollower(m, self, spec.speed, spec.damage, spec.attack_every, now, end, seconds);
+    StepFollower(m, self, spec, now, end, seconds);
   }
 }
 
-void World::StepFollower(Follower& f, UnitRef self, double speed, int damage, Ms attack_every, Ms now, Ms end,
-                         double seconds) {
+void World::StepFollower(Follower& f, UnitRef self, const FollowerSpec& spec, Ms now, Ms end, double seconds) {
   if (f.target >= 0) {
     const Creature& t = creatures_[static_cast<std::size_t>(f.target)];
     if (t.state != Creature::kIdle && t.state != Creature::kEngaged) f.target = -1;
@@ -192,15 +192,15 @@ void World::StepFollower(Follower& f, UnitRef self, double speed, int damage, Ms
     }
   }
   if (f.target < 0) {
-    if (Distance(f.pos, me_.pos) > kPetFollowFrom) f.pos = MoveAround(f.pos, me_.pos, speed * seconds, kPetFollowAt);
+    if (Distance(f.pos, me_.pos) > kFollowFrom) f.pos = MoveAround(f.pos, me_.pos, spec.speed * seconds, kFollowAt);
     return;
   }
   const Point at = creatures_[static_cast<std::size_t>(f.target)].pos;
-  f.pos = MoveAround(f.pos, at, speed * seconds, scenario_.world.melee_range);
+  f.pos = MoveAround(f.pos, at, spec.speed * seconds, scenario_.world.melee_range);
   if (Distance(f.pos, at) <= scenario_.world.melee_range + kReachSlack && f.next_attack <= end) {
     const Ms when = std::max(f.next_attack, now);
-    f.next_attack = when + attack_every;
-    Damage({UnitRef::kCreature, f.target}, damage, self, when);
+    f.next_attack = when + spec.attack_every;
+    Damage({UnitRef::kCreature, f.target}, spec.damage, self, when);
   }
 }
 

@@ -133,7 +133,9 @@ struct CreatureKind {
   int line = 0;
 };
 
-struct PetKind {
+// What the pet and a party member have alike: they follow the character and
+// fight beside her.
+struct FollowerSpec {
   std::string name;  // Windows-1252
   int health = 0;
   int power = 0;
@@ -141,23 +143,17 @@ struct PetKind {
   Ms attack_every = 2000;
   double speed = 0;
   double health_regen = 0;  // per second out of combat
-  bool at_start = false;    // already summoned when the run begins
-  int happiness = 0;        // 1 to 3 as the add-on reports it; 0: the pet has none
-  Ms happiness_loss = 0;    // one level lost every this long, down to 1; 0: never
   int line = 0;
 };
 
-// A party member who follows the character and fights beside her.
-struct MemberSpec {
-  std::string name;  // Windows-1252
-  int health = 0;
-  int power = 0;
-  int damage = 0;
-  Ms attack_every = 2000;
-  double speed = 0;
-  double health_regen = 0;  // per second out of combat
-  int line = 0;
+struct PetKind : FollowerSpec {
+  bool at_start = false;    // already summoned when the run begins
+  int happiness = 0;        // 1 to 3 as the add-on reports it; 0: the pet has none
+  Ms happiness_loss = 0;    // one level lost every this long, down to 1; 0: never
 };
+
+// A party member.
+using MemberSpec = FollowerSpec;
 
 // A shape the character takes (a druid's forms): what her power is in it.
 struct ShapeSpec {
@@ -239,6 +235,12 @@ struct Scenario {
   std::vector<Spell> spells;
   std::vector<Binding> bindings;
 
+  // The largest number `digits` digits of the line carry in this radix.
+  int64_t MaxOf(int digits) const {
+    int64_t v = 1;
+    for (int i = 0; i < digits; ++i) v *= radix;
+    return v - 1;
+  }
   const Spell* FindSpell(const std::string& name) const {
     for (const Spell& s : spells) {
       if (s.name == name) return &s;

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <functional>
 #include <limits>
 #include <set>
 
@@ -138,6 +137,12 @@ class Fields {
     Field* f = One(key);
     if (f == nullptr) FailSection("[" + section_.kind + "] needs the field '" + key + "'");
     return *f;
+  }
+
+  // Every field, all read: for a section whose field names are its data ([files], [bindings]).
+  std::vector<Field>& Every() {
+    for (Field& f : section_.fields) f.used = true;
+    return section_.fields;
   }
 
   void CheckAllRead() const {
@@ -329,12 +334,6 @@ class ScenarioReader {
   }
 
  private:
-  int64_t MaxOf(int digits) const {
-    int64_t v = 1;
-    for (int i = 0; i < digits; ++i) v *= scenario_.radix;
-    return v - 1;
-  }
-
   void ReadScenario(Fields& f) {
     if (const Field* t = f.One("title")) scenario_.title = t->value;
     scenario_.seed = static_cast<uint64_t>(f.IntegerOr("seed", 1, 0, std::numeric_limits<int64_t>::max()));
@@ -345,8 +344,7 @@ class ScenarioReader {
 
   void ReadFiles(Fields& f) {
     files_line_ = f.section().line;
-    for (Field& field : const_cast<Section&>(f.section()).fields) {
-      field.used = true;
+    for (const Field& field : f.Every()) {
       // The library joins these names to its TraceRep: plain names only.
       if (field.key.find_first_of("/\\:") != std::string::npos || field.key == "." || field.key == "..") {
         f.Fail(field, "the name the library reads must be a plain file name");
@@ -395,9 +393,9 @@ class ScenarioReader {
 
   // Positions travel as 3 digits and 0 means "no position".
   void CheckPosition(Fields& f, const Field& near, Point p, const std::string& what) const {
-    const double max = static_cast<double>(MaxOf(3));
+    const double max = static_cast<double>(scenario_.MaxOf(3));
     if (p.x < 1 || p.y < 1 || p.x > max || p.y > max) {
-      f.Fail(near, what + " must lie within 1 to " + std::to_string(MaxOf(3)) + " on both axes (3 digits)");
+      f.Fail(near, what + " must lie within 1 to " + std::to_string(scenario_.MaxOf(3)) + " on both axes (3 digits)");
     }
   }
 
@@ -408,12 +406,12 @@ class ScenarioReader {
       const Field& field = f.Required(key);
       *out = f.Text(field, field.value);
     }
-    c.level = static_cast<int>(f.Integer(f.Required("level"), 1, MaxOf(1)));
+    c.level = static_cast<int>(f.Integer(f.Required("level"), 1, scenario_.MaxOf(1)));
     const Field& position = f.Required("position");
     c.position = f.PointOf(position);
     CheckPosition(f, position, c.position, "the position");
     c.heading = f.DecimalOr("heading", 0, -3600, 3600);
-    c.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(3)));
+    c.health = static_cast<int>(f.Integer(f.Required("health"), 1, scenario_.MaxOf(3)));
     std::tie(c.power_kind, c.power) = PowerOf(f, f.Required("power"));
     std::tie(c.health_regen, c.health_regen_in_combat) = f.Rates("health_regen");
     std::tie(c.power_regen, c.power_regen_in_combat) = f.Rates("power_regen");
@@ -429,7 +427,7 @@ class ScenarioReader {
                                                  {"water", Item::kWater}};
     for (const auto& [key, item] : kBag) {
       // The add-on draws the first three as one digit each.
-      const int64_t max = item == Item::kFood || item == Item::kWater ? 1000000 : MaxOf(1);
+      const int64_t max = item == Item::kFood || item == Item::kWater ? 1000000 : scenario_.MaxOf(1);
       c.items[static_cast<int>(item)] = static_cast<int>(f.IntegerOr(key, 0, 0, max));
     }
   }
@@ -438,14 +436,7 @@ class ScenarioReader {
     PetKind p;
     p.line = f.section().line;
     if (f.section().name.empty()) f.FailSection("[pet NAME]: the pet needs a name");
-    p.name = HeaderText(f);
-    p.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(3)));
-    p.power = static_cast<int>(f.IntegerOr("power", 0, 0, MaxOf(3)));
-    p.damage = static_cast<int>(f.Integer(f.Required("damage"), 0, 1000000));
-    p.attack_every = f.DurationOr("attack_every", 2000);
-    if (p.attack_every <= 0) f.FailSection("attack_every must be above 0");
-    p.speed = f.DecimalOr("speed", 15, 0.1, 1000);
-    p.health_regen = f.DecimalOr("health_regen", 0, 0, 1e6);
+    ReadFollower(f, p);
     if (const Field* s = f.One("at_start")) p.at_start = f.Flag(*s);
     p.happiness = static_cast<int>(f.IntegerOr("happiness", 0, 0, 3));
     p.happiness_loss = f.DurationOr("happiness_loss", 0);
@@ -458,15 +449,20 @@ class ScenarioReader {
     if (f.section().name.empty()) f.FailSection("[member NAME]: the party member needs a name");
     // Four party frames; the character herself is the fifth of the party.
     if (scenario_.members.size() == 4) f.FailSection("a party has at most four members beside the character");
-    m.name = HeaderText(f);
-    m.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(3)));
-    m.power = static_cast<int>(f.IntegerOr("power", 0, 0, MaxOf(3)));
-    m.damage = static_cast<int>(f.Integer(f.Required("damage"), 0, 1000000));
-    m.attack_every = f.DurationOr("attack_every", 2000);
-    if (m.attack_every <= 0) f.FailSection("attack_every must be above 0");
-    m.speed = f.DecimalOr("speed", 15, 0.1, 1000);
-    m.health_regen = f.DecimalOr("health_regen", 0, 0, 1e6);
+    ReadFollower(f, m);
     scenario_.members.push_back(std::move(m));
+  }
+
+  // The fields a pet and a party member share; the name is the section's.
+  void ReadFollower(Fields& f, FollowerSpec& out) const {
+    out.name = HeaderText(f);
+    out.health = static_cast<int>(f.Integer(f.Required("health"), 1, scenario_.MaxOf(3)));
+    out.power = static_cast<int>(f.IntegerOr("power", 0, 0, scenario_.MaxOf(3)));
+    out.damage = static_cast<int>(f.Integer(f.Required("damage"), 0, 1000000));
+    out.attack_every = f.DurationOr("attack_every", 2000);
+    if (out.attack_every <= 0) f.FailSection("attack_every must be above 0");
+    out.speed = f.DecimalOr("speed", 15, 0.1, 1000);
+    out.health_regen = f.DecimalOr("health_regen", 0, 0, 1e6);
   }
 
   void ReadShape(Fields& f) {
@@ -493,8 +489,8 @@ class ScenarioReader {
       f.Fail(power, "expected a kind (mana, rage, focus, energy) and a maximum");
     }
     const auto max_power = ParseInteger(words[1]);
-    if (!max_power || *max_power < 0 || *max_power > MaxOf(3)) {
-      f.Fail(power, "the maximum must be a whole number from 0 to " + std::to_string(MaxOf(3)));
+    if (!max_power || *max_power < 0 || *max_power > scenario_.MaxOf(3)) {
+      f.Fail(power, "the maximum must be a whole number from 0 to " + std::to_string(scenario_.MaxOf(3)));
     }
     return {kKinds.at(words[0]), static_cast<int>(*max_power)};
   }
@@ -517,8 +513,8 @@ class ScenarioReader {
     }
     k.level = static_cast<int>(f.IntegerOr("level", 1, 1, 1000));
     // The target record draws health and power as 2 digits.
-    k.health = static_cast<int>(f.Integer(f.Required("health"), 1, MaxOf(2)));
-    k.power = static_cast<int>(f.IntegerOr("power", 0, 0, MaxOf(2)));
+    k.health = static_cast<int>(f.Integer(f.Required("health"), 1, scenario_.MaxOf(2)));
+    k.power = static_cast<int>(f.IntegerOr("power", 0, 0, scenario_.MaxOf(2)));
     k.damage = static_cast<int>(f.Integer(f.Required("damage"), 0, 1000000));
     k.attack_every = f.DurationOr("attack_every", 2000);
     if (k.attack_every <= 0) f.FailSection("attack_every must be above 0");
@@ -528,7 +524,8 @@ class ScenarioReader {
     if (const Field* spell = f.One("spell")) {
       k.spell = f.Text(*spell, spell->value);
       k.spell_damage = static_cast<int>(f.Integer(f.Required("spell_damage"), 0, 1000000));
-      k.spell_cast = f.Duration(f.Required("spell_cast"), f.Required("spell_cast").value);
+      const Field& cast = f.Required("spell_cast");
+      k.spell_cast = f.Duration(cast, cast.value);
       k.spell_every = f.DurationOr("spell_every", 10000);
       k.spell_range = f.DecimalOr("spell_range", 30, 0, 1e6);
       if (k.spell_cast <= 0 || k.spell_every <= 0) f.FailSection("spell_cast and spell_every must be above 0");
@@ -676,8 +673,7 @@ class ScenarioReader {
   void ReadBindings(Fields& f) {
     const std::string shape = f.section().name.empty() ? std::string() : HeaderText(f);
     if (!shape.empty()) pending_shapes_.emplace_back(shape, f.section().line);
-    for (Field& field : const_cast<Section&>(f.section()).fields) {
-      field.used = true;
+    for (const Field& field : f.Every()) {
       Binding b;
       // A key may be the double quote, which no game text holds.
       const auto key = cli::Utf8ToCp1252(field.key);

@@ -22,9 +22,6 @@ constexpr const char* kParams = "Params.ini";
 constexpr const char* kSaveFile = "SavedVariables.lua";
 constexpr const char* kLogFiles[] = {"Trace.txt", "Trace2.txt", "Mess.txt"};
 
-// The highest text index a 2-digit field carries in this radix.
-int32_t TextLimit(int32_t radix) { return radix * radix - 1; }
-
 // What the game charges at the character's level: the highest rank reached
 // before the first rank of a higher level (or none), as the game's spell book
 // offers it; the cooldown from the same file.
@@ -52,7 +49,10 @@ std::map<std::string, Price> PricesOf(const Scenario& s, const Engine& e) {
 }  // namespace
 
 Simulator::Simulator(const Scenario& scenario, SimOptions options)
-    : scenario_(scenario), options_(std::move(options)), random_(options_.seed), texts_(TextLimit(scenario.radix)) {
+    : scenario_(scenario),
+      options_(std::move(options)),
+      random_(options_.seed),
+      texts_(static_cast<int32_t>(scenario.MaxOf(2))) {  // text fields have 2 digits
   events_.sinks.push_back(&stats_);
   for (EventSink* s : options_.listeners) events_.sinks.push_back(s);
 
@@ -127,13 +127,13 @@ void Simulator::CollectMessageBoxes() {
   platform_.message_boxes.clear();
 }
 
-Activity Simulator::Observe() const {
+Activity Simulator::Observe(bool combat) const {
   const Character& me = world_->character();
   Activity a;
   a.at = me.pos;
   if (me.dead) {
     a.kind = Activity::kDead;
-  } else if (world_->InCombat()) {
+  } else if (combat) {
     a.kind = Activity::kFighting;
   } else if (host_->Looting(now_)) {
     a.kind = Activity::kLooting;
@@ -150,7 +150,7 @@ void Simulator::StepFrame() {
   // Whole milliseconds since the start each time, so that hours of frames do not pile up rounding.
   platform_.SetNow(ManualPlatform::kDefaultStart + static_cast<double>(t) / kMsPerDay);
   host_->CarryOut(t, *world_);
-  for (const std::vector<int32_t>& line : addon_->Frame(*world_, t)) encoder::FeedColours(*engine_, line);
+  for (const std::vector<int32_t>& line : addon_->Frame(*world_)) encoder::FeedColours(*engine_, line);
   if (!host_->Busy(t)) {
     const std::string framed = boundary::Ordre(*engine_);
     host_->Receive(framed, t, *world_);
@@ -158,9 +158,9 @@ void Simulator::StepFrame() {
   }
   CollectMessageBoxes();
   world_->Step(t, kFrameMs);
-  stats_.Sample(kFrameMs, Observe());
-  const Character& me = world_->character();
   const bool combat = world_->InCombat();
+  stats_.Sample(kFrameMs, Observe(combat));
+  const Character& me = world_->character();
   if (combat && !fighting_) {
     Event e;
     e.t = t;
@@ -193,7 +193,7 @@ Summary Simulator::Run() {
   while (now_ < options_.duration) StepFrame();
   events_.Flush(-1);
   if (!finished_) {
-    stats_.Finish(now_);
+    stats_.Finish();
     WriteLogs();
     finished_ = true;
   }

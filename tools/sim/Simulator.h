@@ -81,7 +81,8 @@ class Simulator {
   };
 
   void CollectMessageBoxes();
-  Activity Observe() const;
+  // What the character did this frame; `combat`: the world's InCombat().
+  Activity Observe(bool combat) const;
   void WriteLogs() const;
 
   const Scenario& scenario_;

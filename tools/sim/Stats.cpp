@@ -73,6 +73,6 @@ void Stats::Sample(Ms dt, const Activity& a) {
   }
 }
 
-void Stats::Finish(Ms) { CloseStretch(); }
+void Stats::Finish() { CloseStretch(); }
 
 }  // namespace pellam::sim

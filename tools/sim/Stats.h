@@ -44,8 +44,8 @@ class Stats : public EventSink {
   void OnEvent(const Event& e) override;
   // What the character did during the frame [now, now + dt).
   void Sample(Ms dt, const Activity& a);
-  // Ends the run at `now`.
-  void Finish(Ms now);
+  // Ends the run: the stretch under way is counted.
+  void Finish();
   const Summary& summary() const { return s_; }
 
  private:

@@ -10,8 +10,8 @@
 namespace pellam::sim {
 namespace {
 
-// Screen rectangles of the window that the library's clicks aim at.
-constexpr int32_t kLootClickTolerance = 12;  // pixels around the loot window's item
+// How far from the loot window's item, in screen pixels, a click still takes it.
+constexpr int32_t kLootClickTolerance = 12;
 
 Point Normalised(Point v) {
   const double n = std::sqrt(v.x * v.x + v.y * v.y);
@@ -386,17 +386,16 @@ void World::Kill(int index, Ms now) {
   c.corpse_until = now + scenario_.world.corpse_time;
   c.respawn_at = now + scenario_.creatures[static_cast<std::size_t>(c.kind)].respawn;
   const UnitRef who{UnitRef::kCreature, index};
-  // A soul drained at the moment of death fills a shard.
-  if (me_.casting != nullptr && me_.channel && me_.cast_target == who) {
+  if (me_.casting != nullptr && me_.cast_target == who) {
+    // A soul drained at the moment of death fills a shard.
     for (const Effect& e : me_.casting->effects) {
-      if (e.kind == EffectKind::kShardOnKill) {
+      if (me_.channel && e.kind == EffectKind::kShardOnKill) {
         int& shards = me_.items[static_cast<int>(Item::kSoulShard)];
         shards = std::min(shards + 1, scenario_.radix - 1);  // one digit on the inventory line
       }
     }
     me_.casting = nullptr;
   }
-  if (me_.cast_target == who && me_.casting != nullptr) me_.casting = nullptr;
   if (me_.wand_target == who) StopWand();
   if (me_.combo_target == who) me_.combo = 0;
   for (Member& m : members_) {

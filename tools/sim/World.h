@@ -8,7 +8,6 @@
 // backward at her backward speed, and turning at 180 degrees a second, so
 // that a key held nn delay units of 100 ms turns 18 x nn degrees, as the
 // library's turning orders assume.
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -201,8 +200,7 @@ class World {
   void StepPet(Ms now, Ms end, double seconds);
   void StepMembers(Ms now, Ms end, double seconds);
   // Follows the character and attacks the nearest creature in a fight.
-  void StepFollower(Follower& f, UnitRef self, double speed, int damage, Ms attack_every, Ms now, Ms end,
-                    double seconds);
+  void StepFollower(Follower& f, UnitRef self, const FollowerSpec& spec, Ms now, Ms end, double seconds);
   void Engage(Creature& c, UnitRef attacker, Ms now);
   void Evade(Creature& c);
 

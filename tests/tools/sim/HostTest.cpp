@@ -1,8 +1,6 @@
 // The host's side: each command of an order carried out in the world, at its time.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 

@@ -23,6 +23,16 @@ Scenario Bundled(const std::string& name) { return ParseScenarioFile(testing::Ex
 // What went wrong, for the failure message: refusals and unread orders.
 std::string Why(const Scenario& s, const Summary& summary) { return SummaryText(s, 1, summary); }
 
+// A run of `duration` with every event kept in `log`.
+Summary RunLogged(const Scenario& s, Ms duration, testing::EventLog& log, uint64_t seed = 1) {
+  SimOptions o;
+  o.seed = seed;
+  o.duration = duration;
+  o.listeners.push_back(&log);
+  Simulator sim(s, o);
+  return sim.Run();
+}
+
 TEST(Simulator, AnHourOfTheWarlockKillsAndNeverDiesNorStandsIdle) {
   const Scenario s = Bundled("warlock.sim");
   SimOptions o;
@@ -69,11 +79,7 @@ TEST_P(ClassScenario, KillsNeverDiesNorStandsIdleAndItsRulesAreAtWork) {
   const ClassRun& c = GetParam();
   const Scenario s = Bundled(c.file);
   testing::EventLog log;
-  SimOptions o;
-  o.duration = kClassRun;
-  o.listeners.push_back(&log);
-  Simulator sim(s, o);
-  const Summary r = sim.Run();
+  const Summary r = RunLogged(s, kClassRun, log);
   EXPECT_GE(r.kills, c.kills_an_hour * kClassRun / 3600000) << Why(s, r);
   EXPECT_EQ(r.deaths, 0) << Why(s, r);
   EXPECT_LE(r.longest_idle, 60000) << Why(s, r);
@@ -126,11 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Simulator, AWallAcrossTheCircuitStopsHerTheStuckRecoveryFreesHerAndTheWalkGoesOn) {
   const Scenario s = Bundled("stuck.sim");
   testing::EventLog log;
-  SimOptions o;
-  o.duration = 10 * 60000;
-  o.listeners.push_back(&log);
-  Simulator sim(s, o);
-  const Summary r = sim.Run();
+  const Summary r = RunLogged(s, 10 * 60000, log);
   EXPECT_GE(r.stuck_recoveries, 1) << Why(s, r);
   EXPECT_EQ(r.deaths, 0) << Why(s, r);
   EXPECT_GT(r.kills, 0) << Why(s, r);
@@ -158,11 +160,7 @@ TEST(Simulator, AWallAcrossTheCircuitStopsHerTheStuckRecoveryFreesHerAndTheWalkG
 TEST(Simulator, TheWarlockAmongStrongCreaturesDiesComesBackAndFightsAgain) {
   const Scenario s = Bundled("death.sim");
   testing::EventLog log;
-  SimOptions o;
-  o.duration = 20 * 60000;
-  o.listeners.push_back(&log);
-  Simulator sim(s, o);
-  const Summary r = sim.Run();
+  const Summary r = RunLogged(s, 20 * 60000, log);
   EXPECT_GE(r.deaths, 1) << Why(s, r);
   EXPECT_GE(r.resurrections, 1) << Why(s, r);
   // After the first resurrection: the release came before, and she casts at an enemy again.
@@ -183,16 +181,11 @@ TEST(Simulator, TheWarlockAmongStrongCreaturesDiesComesBackAndFightsAgain) {
 
 TEST(Simulator, TheSameSeedGivesTheSameRunAndAnotherSeedAnotherWorld) {
   const Scenario s = Bundled("warlock.sim");
-  auto run = [&](uint64_t seed, testing::EventLog* log) {
-    SimOptions o;
-    o.seed = seed;
-    o.duration = 10 * 60000;
-    o.listeners.push_back(log);
-    Simulator sim(s, o);
-    return SummaryJson(seed, sim.Run());
+  auto run = [&](uint64_t seed, testing::EventLog& log) {
+    return SummaryJson(seed, RunLogged(s, 10 * 60000, log, seed));
   };
   testing::EventLog first, second, other;
-  const std::string a = run(1, &first), b = run(1, &second);
+  const std::string a = run(1, first), b = run(1, second);
   EXPECT_EQ(a, b);
   ASSERT_EQ(first.events.size(), second.events.size());
   for (std::size_t i = 0; i < first.events.size(); ++i) {
