@@ -13,9 +13,16 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PELLAM_SAMPLE_BUILD_DIR:-$root/build-sample}
 
+# Runs a build step quietly; its output is shown only when it fails (ninja
+# prints compiler errors on standard output).
+quietly() {
+  local output
+  output=$("$@" 2>&1) || { printf '%s\n' "$output" >&2; return 1; }
+}
+
 "$root/scripts/setup.sh" --native
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-ninja -C "$build" pellam_cli >/dev/null
+quietly cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+quietly ninja -C "$build" pellam_cli
 
 if [[ $# == 0 ]]; then
   set -- "$root/examples/warlock-durotar.session"

@@ -40,7 +40,6 @@ else
 fi
 
 echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
 for package in "${missing[@]}"; do
   if [[ $package == *:i386 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${as_root[@]}" dpkg --add-architecture i386

@@ -6,10 +6,11 @@
 # 1. the sanitizer build (address and undefined behaviour), all its tests;
 # 2. the libFuzzer build with clang and a bounded fuzzing run;
 # 3. the main build, warnings as errors, with the benchmarks (built, not
-#    run) and the Windows cross-build of Pellam.dll with its Wine test;
-#    then every test, the path editor's in headless Chromium among them,
-#    ctest's summary last.
-# Build directories go under build-test/ (PELLAM_TEST_BUILD_DIR to change).
+#    run) and the Windows cross-build (Pellam.dll, pellam.exe) with its
+#    Wine tests; then every test, the path editor's in headless Chromium
+#    among them, ctest's summary last.
+# Build directories go under build-test/ (PELLAM_TEST_BUILD_DIR to change);
+# PELLAM_JOBS (default: every core) and PELLAM_FUZZ_SECONDS (120) too.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -13,7 +13,8 @@ readme=$root/README.md
 begin='<!-- reference: begin (written by scripts/update-reference.sh from pellam reference readme) -->'
 end='<!-- reference: end -->'
 
-ninja -C "$build" pellam_cli >/dev/null
+# Quiet unless the build fails (ninja prints compiler errors on standard output).
+built=$(ninja -C "$build" pellam_cli 2>&1) || { printf '%s\n' "$built" >&2; exit 1; }
 grep -qxF "$begin" "$readme" && grep -qxF "$end" "$readme" || {
   echo "update-reference.sh: $readme lacks the lines that mark the section:" >&2
   printf '  %s\n' "$begin" "$end" >&2

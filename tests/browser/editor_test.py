@@ -316,7 +316,7 @@ class EditorTest(unittest.TestCase):
                     for a, b in zip(tool, page_element):
                         self.assertAlmostEqual(float(a), float(b), delta=0.051)
         # The panel's pieces are the legend's.
-        legend = [text for text in re.findall(r'<g class="legend-piece"[^>]*>.*?<text[^>]*>([^<]*)</text>', page)]
+        legend = re.findall(r'<g class="legend-piece"[^>]*>.*?<text[^>]*>([^<]*)</text>', page)
         self.assertEqual(self.page.text("pieces").splitlines(), legend)
 
     def assertChecksClean(self, saved, clean=True):

@@ -24,17 +24,7 @@ namespace {
 
 using pellam::wine::Check;
 using pellam::wine::Finish;
-
-std::optional<std::string> ReadBytes(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  std::fclose(f);
-  return bytes;
-}
+using pellam::wine::ReadBytes;
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   if (std::FILE* f = std::fopen(path.c_str(), "wb")) {

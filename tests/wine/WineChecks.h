@@ -1,9 +1,10 @@
-// The checks of the Windows test hosts: one line per check ("ok" or
+// What the Windows test hosts share: the checks, one line per check ("ok" or
 // "FAILED" with what was found) and a tally whose exit code is 0 only when
-// every check passed. Header only.
+// every check passed; and a file's bytes read whole. Header only.
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace pellam::wine {
@@ -26,6 +27,18 @@ inline void Check(bool ok, const std::string& what, const std::string& detail = 
 inline int Finish() {
   std::printf("%d passed, %d failed\n", g_passed, g_failed);
   return g_failed == 0 ? 0 : 1;
+}
+
+// A whole file's bytes; nothing when it cannot be opened.
+inline std::optional<std::string> ReadBytes(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return std::nullopt;
+  std::string bytes;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  std::fclose(f);
+  return bytes;
 }
 
 }  // namespace pellam::wine

@@ -32,18 +32,6 @@ std::string Boxes() {
   return all;
 }
 
-// A whole file's bytes, empty when it cannot be read.
-std::string ReadBytes(const char* path) {
-  std::string bytes;
-  if (std::FILE* f = std::fopen(path, "rb")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-    std::fclose(f);
-  }
-  return bytes;
-}
-
 // The text with bytes outside printable ASCII shown as \xNN, and quoted.
 std::string Shown(const char* text) {
   if (text == nullptr) return "(null)";
@@ -142,7 +130,7 @@ int main(int argc, char** argv) {
   g_boxes.clear();
   // With complete example files the start-up reports nothing: the fresh
   // journal holds this run's dated separator line and nothing else.
-  const std::string journal = ReadBytes("Trace2.txt");
+  const std::string journal = pellam::wine::ReadBytes("Trace2.txt").value_or(std::string());
   const std::string separator = " " + std::string(59, '-') + "\r\n";
   const bool one_line = journal.find("\r\n") == journal.size() - 2;
   Check(one_line && journal.size() > separator.size() &&
