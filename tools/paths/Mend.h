@@ -10,8 +10,7 @@ namespace pellam::paths {
 
 struct Merged {
   std::vector<TArete> edges;  // in the order read, each edge once
-  int32_t read = 0;           // edges read from all the trees
-  int32_t duplicates = 0;     // of them, copies of an earlier edge (same direction) left out
+  int32_t duplicates = 0;     // copies of an earlier edge (same direction) left out
 };
 // The trees one after the other, dropping each edge that an earlier one
 // already holds in the same direction, as saving a recording does.
