@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "pellam/Files.h"
-#include "platform/FileNames.h"
 
 namespace pellam::check {
 namespace {
