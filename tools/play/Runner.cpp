@@ -348,25 +348,21 @@ class Player {
 
 RunResult RunSession(const Session& session, Driver& driver, Output& output, const RunOptions& options) {
   const fs::path dir = MakeScratch(options);
+  const auto tidy = [&] {
+    std::error_code ec;
+    if (!options.keep_scratch) fs::remove_all(dir, ec);
+  };
   RunResult result;
   result.scratch_dir = dir.string();
   try {
     for (const auto& f : session.files) WriteFile(dir / f.name, f.bytes);
-    {
-      CurrentDirectory here(dir);
-      result.boxes = Player(session, driver, output, dir, options).Play();
-    }
+    CurrentDirectory here(dir);
+    result.boxes = Player(session, driver, output, dir, options).Play();
   } catch (...) {
-    if (!options.keep_scratch) {
-      std::error_code ec;
-      fs::remove_all(dir, ec);
-    }
+    tidy();
     throw;
   }
-  if (!options.keep_scratch) {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  tidy();
   return result;
 }
 
