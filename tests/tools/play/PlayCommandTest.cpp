@@ -15,7 +15,7 @@ using pellam::testing::RunPellam;
 using pellam::testing::TempDir;
 using namespace pellam::cli;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using pellam::testing::Has;
 
 const char kSession[] = "title Two notes\nsay first\nsay second\n";
 // Without a spell file and a save file the library's start-up raises boxes of its own.
