@@ -10,6 +10,7 @@
 #include "navigation/PathStore.h"
 #include "paths/Tree.h"
 #include "paths/Workbench.h"
+#include "support/Text.h"
 
 namespace pellam::paths {
 namespace {
@@ -129,11 +130,9 @@ class Checker {
         parts.push_back(WaypointList(by_piece[p]) + " on piece " + std::to_string(p + 1));
       }
       if (parts.size() > 1) {
-        std::string list;
-        for (std::size_t i = 0; i < parts.size(); ++i) list += (i ? ", " : "") + parts[i];
         Add(Severity::kError, 0, "pieces-on-circuit",
             name + ": the circuit needs " + std::to_string(parts.size()) +
-                " pieces of the tree, which do not meet (" + list + ")",
+                " pieces of the tree, which do not meet (" + Join(parts, ", ") + ")",
             "join the pieces with 'pellam paths join FILE -o OUT', or record a path between them");
       }
     }
