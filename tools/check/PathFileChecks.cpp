@@ -37,8 +37,7 @@ void CheckPathFiles(Setup& setup, const std::vector<int32_t>& zones, std::option
     const std::string zone_name = cli::Cp1252ToUtf8Text(ZoneName(zone));
     std::error_code code;
     if (!std::filesystem::exists(file, code)) {
-      const TIniKey* key = setup.ini().FindKey(trace_rep.section, trace_rep.key);
-      out.push_back(Finding{Severity::kError, setup.params_file(), key ? static_cast<int32_t>(key->line) : 0,
+      out.push_back(Finding{Severity::kError, setup.params_file(), setup.LineOf(trace_rep),
                             "path-file-missing",
                             "no path file " + file + " for " + zone_name +
                                 ": the library loads no path tree there, so the path finder has no edges to "

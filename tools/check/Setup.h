@@ -50,6 +50,8 @@ class Setup {
   const TIniManager& ini() const { return ini_; }
   // The settings as Params.ini writes them, and what the settings reader found.
   const SettingsRead& read() const { return read_; }
+  // The line (from 1) of a setting in Params.ini; 0 when the file lacks it.
+  int32_t LineOf(const SettingKey& setting) const;
 
   // AddonSaveFile from the setup's directory; the setup's TraceRep prefix
   // from there. The engine's settings hold these two.
