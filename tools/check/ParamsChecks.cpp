@@ -12,10 +12,6 @@ namespace {
 
 using findings::Severity;
 
-constexpr SettingKey kSaveFileKey{"Path", "AddonSaveFile"};
-constexpr SettingKey kRadixKey{"Graph", "BaseColorNumber"};
-constexpr SettingKey kTraceRepKey{"Path", "TraceRep"};
-
 std::string Quoted(std::string_view cp1252) { return "\"" + cli::Cp1252ToUtf8Text(QuoteLine(cp1252)) + "\""; }
 
 // What the library does without the key.

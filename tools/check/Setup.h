@@ -27,6 +27,11 @@ class ReadOnlyPlatform : public ManualPlatform {
   FileResult<> CopyToNewFile(const std::string& from, const std::string& to) override;
 };
 
+// The three settings start-up reads from Params.ini.
+inline constexpr SettingKey kSaveFileKey{"Path", "AddonSaveFile"};
+inline constexpr SettingKey kRadixKey{"Graph", "BaseColorNumber"};
+inline constexpr SettingKey kTraceRepKey{"Path", "TraceRep"};
+
 // Where the library, run from `dir`, finds a file that a setting names: a
 // relative name starts at `dir`, a rooted one is taken as written. For
 // TraceRep, a prefix, the same holds: `dir` joined to it unchanged.

@@ -35,7 +35,7 @@ std::string Lines(std::size_t first, std::size_t last) {
 std::optional<LoadedSpells> CheckSpellFile(Setup& setup, Findings& out) {
   if (!setup.read().settings.TraceRepUsable) return std::nullopt;  // reported with Params.ini
   const std::string file = setup.TraceRepFile("ManaCooldowns.txt");
-  const auto lines = ReadNamedFile(setup, file, {"Path", "TraceRep"}, "every spell is refused", out);
+  const auto lines = ReadNamedFile(setup, file, kTraceRepKey, "every spell is refused", out);
   if (!lines) return std::nullopt;
   LoadedSpells loaded{file, {}};
   auto add = [&](Severity severity, std::size_t line, const char* code, std::string message, std::string fix) {
