@@ -3,7 +3,6 @@
 
 #include "check/Checks.h"
 #include "model/GameStrings.h"
-#include "pellam/Cp1252Text.h"
 
 namespace pellam::check {
 namespace {
@@ -23,8 +22,6 @@ bool OnlyClosesBraces(std::string_view line) {
   }
   return brace;
 }
-
-std::string Utf8(std::string_view cp1252) { return cli::Cp1252ToUtf8Text(cp1252); }
 
 }  // namespace
 

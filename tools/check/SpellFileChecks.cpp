@@ -6,7 +6,6 @@
 #include "abilities/KeyTable.h"
 #include "abilities/SpellTable.h"
 #include "check/Checks.h"
-#include "pellam/Cp1252Text.h"
 #include "pellam/Nearest.h"
 #include "support/FieldSplitter.h"
 #include "support/Text.h"
@@ -15,8 +14,6 @@ namespace pellam::check {
 namespace {
 
 using findings::Severity;
-
-std::string Utf8(std::string_view cp1252) { return cli::Cp1252ToUtf8Text(cp1252); }
 
 std::vector<std::string_view> KeyedNames() {
   std::set<std::string_view> names;
