@@ -8,6 +8,7 @@
 #include "navigation/PathFinder.h"
 #include "navigation/PathIndex.h"
 #include "navigation/PathStore.h"
+#include "paths/Mend.h"
 #include "paths/Tree.h"
 #include "paths/Workbench.h"
 #include "support/Text.h"
@@ -232,7 +233,7 @@ class Checker {
     }
     Add(Severity::kInfo, 0, "pieces",
         "the tree falls into " + std::to_string(pieces.size()) + " pieces that do not meet: " + list,
-        "'pellam paths join FILE -o OUT' joins pieces less than 60 units apart");
+        "'pellam paths join FILE -o OUT' joins pieces less than " + std::to_string(kJoinWithin) + " units apart");
   }
 
   const PathFileInput& input_;

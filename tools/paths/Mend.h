@@ -30,6 +30,10 @@ struct Joined {
   int32_t pieces_after = 0;
   double closest_left = -1;   // between two pieces that are left apart; -1 when one piece is left
 };
+// How close pieces must come for `pellam paths join` to join them, unless
+// told otherwise (map units).
+inline constexpr int32_t kJoinWithin = 60;
+
 // While two pieces have points within `within` units of each other, joins
 // the two closest pieces by an edge between their nearest points (ties to
 // the points met first). The edge goes from the point met first.

@@ -105,7 +105,7 @@ void TellFileFindings(const PathFileInput& input) {
 struct CheckArgs {
   std::vector<std::string> files;
   ZoneAndLevel zone;
-  int32_t long_edge = 300;
+  int32_t long_edge = CheckOptions{}.long_edge;
   bool salvage = false;
   bool json = false;
 };
@@ -259,7 +259,7 @@ int Merge(const MergeArgs& a) {
 
 struct JoinArgs {
   std::string file, out;
-  int32_t within = 60;
+  int32_t within = kJoinWithin;
   bool salvage = false;
 };
 
