@@ -17,6 +17,9 @@ struct ProgramRun {
   std::string err;  // standard error
 };
 
+// Whether the program's output holds `part`.
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 inline ProgramRun RunPellam(std::vector<std::string> args) {
   args.insert(args.begin(), "pellam");
   std::vector<const char*> argv;

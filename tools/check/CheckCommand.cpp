@@ -17,6 +17,7 @@
 #include "paths/Arguments.h"
 #include "paths/Workbench.h"
 #include "pellam/Command.h"
+#include "support/Text.h"
 
 namespace pellam::check {
 namespace {
@@ -156,11 +157,10 @@ int Check(const CheckArgs& a) {
   const std::size_t errors = findings::CountOf(found, Severity::kError);
   const std::size_t warnings = findings::CountOf(found, Severity::kWarning);
   if (!a.json) {
-    std::string files;
-    for (const std::string& f : setup->files_read()) files += (files.empty() ? "" : ", ") + f;
-    std::cout << "read " << files << ": " << errors << (errors == 1 ? " error, " : " errors, ") << warnings
-              << (warnings == 1 ? " warning, " : " warnings, ") << findings::CountOf(found, Severity::kInfo)
-              << (findings::CountOf(found, Severity::kInfo) == 1 ? " info\n" : " infos\n");
+    const std::size_t infos = findings::CountOf(found, Severity::kInfo);
+    std::cout << "read " << Join(setup->files_read(), ", ") << ": " << errors << (errors == 1 ? " error, " : " errors, ")
+              << warnings << (warnings == 1 ? " warning, " : " warnings, ") << infos
+              << (infos == 1 ? " info\n" : " infos\n");
   }
   return errors > 0 || (a.strict && warnings > 0) ? kExitFailed : kExitOk;
 }

@@ -6,17 +6,22 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/ComparedTexts.h"
 #include "check/GameNames.h"
 #include "check/Setup.h"
 #include "findings/Finding.h"
+#include "pellam/Cp1252Text.h"
 
 namespace pellam::check {
 
 using findings::Finding;
 using Findings = std::vector<Finding>;
+
+// A text of the library's (Windows-1252) as findings show it.
+inline std::string Utf8(std::string_view cp1252) { return cli::Cp1252ToUtf8Text(cp1252); }
 
 // The character the rules are checked for: all three given, or none.
 struct Character {

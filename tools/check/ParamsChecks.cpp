@@ -12,15 +12,6 @@ namespace {
 
 using findings::Severity;
 
-constexpr SettingKey kSaveFileKey{"Path", "AddonSaveFile"};
-constexpr SettingKey kRadixKey{"Graph", "BaseColorNumber"};
-constexpr SettingKey kTraceRepKey{"Path", "TraceRep"};
-
-int32_t LineOf(const Setup& setup, const SettingKey& setting) {
-  const TIniKey* key = setup.ini().FindKey(setting.section, setting.key);
-  return key ? static_cast<int32_t>(key->line) : 0;
-}
-
 std::string Quoted(std::string_view cp1252) { return "\"" + cli::Cp1252ToUtf8Text(QuoteLine(cp1252)) + "\""; }
 
 // What the library does without the key.
@@ -53,13 +44,13 @@ class ParamsChecker {
     const SettingsFindings& found = setup_.read().findings;
     for (const SettingKey& missing : found.missing_keys) MissingKey(missing);
     if (found.radix_not_a_number) {
-      Add(Severity::kError, LineOf(setup_, kRadixKey), "radix-not-a-number",
+      Add(Severity::kError, setup_.LineOf(kRadixKey), "radix-not-a-number",
           "BaseColorNumber " + Quoted(*found.radix_not_a_number) +
               " is not a whole number: the radix reads as 0 and no information line decodes",
           "write the add-on's radix, such as BaseColorNumber=86");
     }
     if (found.radix_out_of_range) {
-      Add(Severity::kError, LineOf(setup_, kRadixKey), "radix-out-of-range",
+      Add(Severity::kError, setup_.LineOf(kRadixKey), "radix-out-of-range",
           "BaseColorNumber " + std::to_string(setup_.read().settings.BaseColorNumber) + " is outside " +
               std::to_string(kMinRadix) + " to " + std::to_string(kMaxRadix) +
               ", the radixes an add-on can draw: the information lines cannot decode",
@@ -67,7 +58,7 @@ class ParamsChecker {
     }
     for (const UnusablePathSetting& bad : found.unusable_paths) {
       const SettingKey key{"Path", bad.key};
-      Add(Severity::kError, LineOf(setup_, key), "unusable-path",
+      Add(Severity::kError, setup_.LineOf(key), "unusable-path",
           bad.key + " holds " + FaultText(bad.fault) + ", which no file name may hold: the library reads no file " +
               (bad.key == kTraceRepKey.key ? "and writes no log by it" : "by it"),
           "correct the path");
@@ -101,7 +92,7 @@ class ParamsChecker {
   void TraceRepShape() {
     const Settings& s = setup_.read().settings;
     if (!s.TraceRepUsable || !setup_.ini().FindKey(kTraceRepKey.section, kTraceRepKey.key)) return;
-    const int32_t line = LineOf(setup_, kTraceRepKey);
+    const int32_t line = setup_.LineOf(kTraceRepKey);
     if (!s.TraceRep.empty() && !EndsWithSeparator(s.TraceRep)) {
       Add(Severity::kWarning, line, "trace-rep-separator",
           "TraceRep " + Quoted(s.TraceRep) + " does not end with a path separator: file names are joined to it " +
@@ -145,7 +136,7 @@ class ParamsChecker {
 
 std::optional<std::vector<std::string>> ReadNamedFile(Setup& setup, const std::string& path, const SettingKey& setting,
                                                       const std::string& what, Findings& out) {
-  const int32_t line = LineOf(setup, setting);
+  const int32_t line = setup.LineOf(setting);
   auto add = [&](const char* code, std::string message, std::string fix) {
     out.push_back(Finding{Severity::kError, setup.params_file(), line, code, std::move(message), std::move(fix)});
   };

@@ -31,14 +31,12 @@ std::vector<int32_t> PathFileZones(Setup& setup, std::optional<int32_t> zone) {
 
 void CheckPathFiles(Setup& setup, const std::vector<int32_t>& zones, std::optional<int32_t> level, Findings& out) {
   if (!setup.read().settings.TraceRepUsable) return;  // reported with Params.ini
-  const SettingKey trace_rep{"Path", "TraceRep"};
   for (const int32_t zone : zones) {
     const std::string file = PathFileOf(setup, zone);
     const std::string zone_name = cli::Cp1252ToUtf8Text(ZoneName(zone));
     std::error_code code;
     if (!std::filesystem::exists(file, code)) {
-      const TIniKey* key = setup.ini().FindKey(trace_rep.section, trace_rep.key);
-      out.push_back(Finding{Severity::kError, setup.params_file(), key ? static_cast<int32_t>(key->line) : 0,
+      out.push_back(Finding{Severity::kError, setup.params_file(), setup.LineOf(kTraceRepKey),
                             "path-file-missing",
                             "no path file " + file + " for " + zone_name +
                                 ": the library loads no path tree there, so the path finder has no edges to "
@@ -46,7 +44,7 @@ void CheckPathFiles(Setup& setup, const std::vector<int32_t>& zones, std::option
                             "record the zone's paths (RegisterPathPoint, SavePathTree) or copy its path file there"});
       continue;
     }
-    const auto lines = ReadNamedFile(setup, file, trace_rep, "the library loads no path tree for " + zone_name, out);
+    const auto lines = ReadNamedFile(setup, file, kTraceRepKey, "the library loads no path tree for " + zone_name, out);
     if (!lines) continue;
     paths::CheckOptions options;
     options.zone = zone;

@@ -7,14 +7,11 @@
 #include "abilities/SpellTable.h"
 #include "check/Checks.h"
 #include "decision/Classes.h"
-#include "pellam/Cp1252Text.h"
 
 namespace pellam::check {
 namespace {
 
 using findings::Severity;
-
-std::string Utf8(std::string_view cp1252) { return cli::Cp1252ToUtf8Text(cp1252); }
 
 // Why a spell cannot be cast, in the order the reasons are looked for: a
 // spell without a key is refused whatever the file says.

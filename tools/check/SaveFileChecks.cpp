@@ -3,7 +3,6 @@
 
 #include "check/Checks.h"
 #include "model/GameStrings.h"
-#include "pellam/Cp1252Text.h"
 
 namespace pellam::check {
 namespace {
@@ -24,17 +23,15 @@ bool OnlyClosesBraces(std::string_view line) {
   return brace;
 }
 
-std::string Utf8(std::string_view cp1252) { return cli::Cp1252ToUtf8Text(cp1252); }
-
 }  // namespace
 
 void CheckSaveFile(Setup& setup, const std::vector<ComparedText>& compared, Findings& out) {
   const Settings& s = setup.read().settings;
   // An unusable or missing setting is reported with Params.ini; the library
   // then loads no table.
-  if (!s.AddonSaveFileUsable || setup.ini().FindKey("Path", "AddonSaveFile") == nullptr) return;
+  if (!s.AddonSaveFileUsable || setup.ini().FindKey(kSaveFileKey.section, kSaveFileKey.key) == nullptr) return;
   const std::string& file = setup.save_file();
-  const auto lines = ReadNamedFile(setup, file, {"Path", "AddonSaveFile"},
+  const auto lines = ReadNamedFile(setup, file, kSaveFileKey,
                                    "no table of game texts is loaded; names arrive only as the add-on sends them",
                                    out);
   if (!lines) return;

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "pellam/Files.h"
-#include "platform/FileNames.h"
 
 namespace pellam::check {
 namespace {
@@ -51,6 +50,11 @@ std::string FromDir(const std::string& dir, const std::string& name) {
 }
 
 Setup::Setup(std::string dir) : dir_(std::move(dir)), engine_(platform_) {}
+
+int32_t Setup::LineOf(const SettingKey& setting) const {
+  const TIniKey* key = ini_.FindKey(setting.section, setting.key);
+  return key ? static_cast<int32_t>(key->line) : 0;
+}
 
 std::unique_ptr<Setup> Setup::Read(const std::string& dir, std::string* error) {
   std::error_code code;

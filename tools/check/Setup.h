@@ -27,6 +27,11 @@ class ReadOnlyPlatform : public ManualPlatform {
   FileResult<> CopyToNewFile(const std::string& from, const std::string& to) override;
 };
 
+// The three settings start-up reads from Params.ini.
+inline constexpr SettingKey kSaveFileKey{"Path", "AddonSaveFile"};
+inline constexpr SettingKey kRadixKey{"Graph", "BaseColorNumber"};
+inline constexpr SettingKey kTraceRepKey{"Path", "TraceRep"};
+
 // Where the library, run from `dir`, finds a file that a setting names: a
 // relative name starts at `dir`, a rooted one is taken as written. For
 // TraceRep, a prefix, the same holds: `dir` joined to it unchanged.
@@ -50,6 +55,8 @@ class Setup {
   const TIniManager& ini() const { return ini_; }
   // The settings as Params.ini writes them, and what the settings reader found.
   const SettingsRead& read() const { return read_; }
+  // The line (from 1) of a setting in Params.ini; 0 when the file lacks it.
+  int32_t LineOf(const SettingKey& setting) const;
 
   // AddonSaveFile from the setup's directory; the setup's TraceRep prefix
   // from there. The engine's settings hold these two.

@@ -6,7 +6,6 @@
 #include "abilities/KeyTable.h"
 #include "abilities/SpellTable.h"
 #include "check/Checks.h"
-#include "pellam/Cp1252Text.h"
 #include "pellam/Nearest.h"
 #include "support/FieldSplitter.h"
 #include "support/Text.h"
@@ -15,8 +14,6 @@ namespace pellam::check {
 namespace {
 
 using findings::Severity;
-
-std::string Utf8(std::string_view cp1252) { return cli::Cp1252ToUtf8Text(cp1252); }
 
 std::vector<std::string_view> KeyedNames() {
   std::set<std::string_view> names;
@@ -35,7 +32,7 @@ std::string Lines(std::size_t first, std::size_t last) {
 std::optional<LoadedSpells> CheckSpellFile(Setup& setup, Findings& out) {
   if (!setup.read().settings.TraceRepUsable) return std::nullopt;  // reported with Params.ini
   const std::string file = setup.TraceRepFile("ManaCooldowns.txt");
-  const auto lines = ReadNamedFile(setup, file, {"Path", "TraceRep"}, "every spell is refused", out);
+  const auto lines = ReadNamedFile(setup, file, kTraceRepKey, "every spell is refused", out);
   if (!lines) return std::nullopt;
   LoadedSpells loaded{file, {}};
   auto add = [&](Severity severity, std::size_t line, const char* code, std::string message, std::string fix) {

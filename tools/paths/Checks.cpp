@@ -2,15 +2,16 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
 #include <string>
 
 #include "navigation/Geometry.h"
 #include "navigation/PathFinder.h"
 #include "navigation/PathIndex.h"
 #include "navigation/PathStore.h"
+#include "paths/Mend.h"
 #include "paths/Tree.h"
 #include "paths/Workbench.h"
+#include "support/Text.h"
 
 namespace pellam::paths {
 namespace {
@@ -130,11 +131,9 @@ class Checker {
         parts.push_back(WaypointList(by_piece[p]) + " on piece " + std::to_string(p + 1));
       }
       if (parts.size() > 1) {
-        std::string list;
-        for (std::size_t i = 0; i < parts.size(); ++i) list += (i ? ", " : "") + parts[i];
         Add(Severity::kError, 0, "pieces-on-circuit",
             name + ": the circuit needs " + std::to_string(parts.size()) +
-                " pieces of the tree, which do not meet (" + list + ")",
+                " pieces of the tree, which do not meet (" + Join(parts, ", ") + ")",
             "join the pieces with 'pellam paths join FILE -o OUT', or record a path between them");
       }
     }
@@ -234,7 +233,7 @@ class Checker {
     }
     Add(Severity::kInfo, 0, "pieces",
         "the tree falls into " + std::to_string(pieces.size()) + " pieces that do not meet: " + list,
-        "'pellam paths join FILE -o OUT' joins pieces less than 60 units apart");
+        "'pellam paths join FILE -o OUT' joins pieces less than " + std::to_string(kJoinWithin) + " units apart");
   }
 
   const PathFileInput& input_;

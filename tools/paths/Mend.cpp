@@ -24,7 +24,6 @@ Merged MergeTrees(const std::vector<std::vector<TArete>>& trees) {
   std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> held;
   for (const auto& tree : trees) {
     for (const TArete& a : tree) {
-      ++merged.read;
       if (!held.emplace(a.X1, a.Y1, a.X2, a.Y2).second) {
         ++merged.duplicates;
         continue;

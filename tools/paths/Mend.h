@@ -10,8 +10,7 @@ namespace pellam::paths {
 
 struct Merged {
   std::vector<TArete> edges;  // in the order read, each edge once
-  int32_t read = 0;           // edges read from all the trees
-  int32_t duplicates = 0;     // of them, copies of an earlier edge (same direction) left out
+  int32_t duplicates = 0;     // copies of an earlier edge (same direction) left out
 };
 // The trees one after the other, dropping each edge that an earlier one
 // already holds in the same direction, as saving a recording does.
@@ -31,6 +30,10 @@ struct Joined {
   int32_t pieces_after = 0;
   double closest_left = -1;   // between two pieces that are left apart; -1 when one piece is left
 };
+// How close pieces must come for `pellam paths join` to join them, unless
+// told otherwise (map units).
+inline constexpr int32_t kJoinWithin = 60;
+
 // While two pieces have points within `within` units of each other, joins
 // the two closest pieces by an edge between their nearest points (ties to
 // the points met first). The edge goes from the point met first.

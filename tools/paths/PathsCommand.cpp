@@ -105,7 +105,7 @@ void TellFileFindings(const PathFileInput& input) {
 struct CheckArgs {
   std::vector<std::string> files;
   ZoneAndLevel zone;
-  int32_t long_edge = 300;
+  int32_t long_edge = CheckOptions{}.long_edge;
   bool salvage = false;
   bool json = false;
 };
@@ -259,7 +259,7 @@ int Merge(const MergeArgs& a) {
 
 struct JoinArgs {
   std::string file, out;
-  int32_t within = 60;
+  int32_t within = kJoinWithin;
   bool salvage = false;
 };
 
@@ -311,6 +311,7 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
   AddZoneAndLevel(c, check->zone);
   c->add_option("--long", check->long_edge, "warn about edges longer than this (map units)")
       ->type_name("N")
+      ->capture_default_str()
       ->check(CLI::PositiveNumber);
   c->add_flag("--salvage", check->salvage, kSalvageHelp);
   c->add_flag("--json", check->json, "one JSON object with the list of findings");
@@ -359,6 +360,7 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
   j->add_option("-o,--output", join->out, "the path file to write")->required()->type_name("OUT");
   j->add_option("--within", join->within, "join pieces whose points come this close (map units)")
       ->type_name("N")
+      ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
   j->add_flag("--salvage", join->salvage, kSalvageHelp);
   j->footer("While two pieces have points within N units, the two closest are joined by an edge\n"

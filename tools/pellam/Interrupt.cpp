@@ -62,8 +62,6 @@ InterruptGuard::~InterruptGuard() {
 #endif
 }
 
-int InterruptSignal() { return g_signal; }
-
 void ThrowIfInterrupted() {
   if (const int signal = g_signal; signal != 0) throw Interrupted(signal);
 }

@@ -27,8 +27,8 @@ class InterruptGuard {
   InterruptGuard& operator=(const InterruptGuard&) = delete;
 };
 
-// The signal received since the guard was made (SIGINT, SIGTERM), or 0.
-int InterruptSignal();
+// Throws Interrupted with the signal received since the guard was made
+// (SIGINT, SIGTERM), if any.
 void ThrowIfInterrupted();
 
 // After the clean-up: ends the process as the signal would have, so that the

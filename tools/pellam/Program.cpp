@@ -51,7 +51,7 @@ int UnknownCommand(const CLI::App& program, const std::string& word) {
 void AddHelpCommand(CLI::App& program, int& exit_code) {
   auto* help = program.add_subcommand("help", "show the help of the program or of one command");
   auto command = std::make_shared<std::string>();
-  help->add_option("command", *command, "the command to explain");
+  help->add_option("command", *command, "the command to explain")->type_name("COMMAND");
   help->callback([&program, &exit_code, command] {
     if (command->empty()) {
       std::cout << program.help();

@@ -6,17 +6,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 
 #include "encoder/Encoder.h"
+#include "navigation/PathStore.h"
 #include "pellam/Interrupt.h"
 #include "platform/Platform.h"
 #include "play/Texts.h"
-#include "support/Text.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -97,9 +96,6 @@ std::string OneLine(std::string text) {
   }
   return text;
 }
-
-// Path file values are whole numbers; anything else means the file is no path file.
-std::optional<int32_t> PathValue(const std::string& text) { return StrToInt(text); }
 
 class Player {
  public:
@@ -240,29 +236,25 @@ class Player {
     in_combat_ = false;
   }
 
+  // The edges of a path file of the scratch directory, read by the library's
+  // own loader: the slots before the one that ends the load. A line that is
+  // no number makes the file no path file; a last slot cut short is left out.
   EdgeList Edges(const std::string& name) const {
-    // Four lines a slot (X1, Y1, X2, Y2); the slots in use run up to the
-    // first whose start has a 0, as the library reads them.
     EdgeList list;
     const auto lines = ScratchFileLines(name);
     list.missing = !lines;
-    for (std::size_t slot = 0; lines && slot * 4 + 3 < lines->size(); ++slot) {
-      const std::string* v = &(*lines)[slot * 4];
-      if (v[0] == "0" || v[1] == "0") break;
-      PathEdge e;
-      e.slot = static_cast<int32_t>(slot + 1);
-      int32_t* ends[] = {&e.x1, &e.y1, &e.x2, &e.y2};
-      for (std::size_t k = 0; k < 4; ++k) {
-        const auto value = PathValue(v[k]);
-        if (!value) {
-          list.warning = "not a path file: line " + std::to_string(slot * 4 + k + 1) + " is \"" +
-                         Cp1252ToUtf8Text(v[k]) + "\", not a whole number";
-          list.edges.clear();
-          return list;
-        }
-        *ends[k] = *value;
-      }
-      list.edges.push_back(e);
+    if (!lines) return list;
+    const PathFileRead read = ReadPathFile(*lines);
+    if (read.failure && !read.failure->line_missing) {
+      const int32_t line = read.failure->failed_line;
+      list.warning = "not a path file: line " + std::to_string(line) + " is \"" +
+                     Cp1252ToUtf8Text((*lines)[static_cast<std::size_t>(line - 1)]) + "\", not a whole number";
+      return list;
+    }
+    for (std::size_t slot = 0; slot < read.slots.size(); ++slot) {
+      const TArete& e = read.slots[slot];
+      if (EndsPathFileLoad(e)) break;
+      list.edges.push_back({static_cast<int32_t>(slot + 1), e.X1, e.Y1, e.X2, e.Y2});
     }
     return list;
   }
@@ -356,25 +348,21 @@ class Player {
 
 RunResult RunSession(const Session& session, Driver& driver, Output& output, const RunOptions& options) {
   const fs::path dir = MakeScratch(options);
+  const auto tidy = [&] {
+    std::error_code ec;
+    if (!options.keep_scratch) fs::remove_all(dir, ec);
+  };
   RunResult result;
   result.scratch_dir = dir.string();
   try {
     for (const auto& f : session.files) WriteFile(dir / f.name, f.bytes);
-    {
-      CurrentDirectory here(dir);
-      result.boxes = Player(session, driver, output, dir, options).Play();
-    }
+    CurrentDirectory here(dir);
+    result.boxes = Player(session, driver, output, dir, options).Play();
   } catch (...) {
-    if (!options.keep_scratch) {
-      std::error_code ec;
-      fs::remove_all(dir, ec);
-    }
+    tidy();
     throw;
   }
-  if (!options.keep_scratch) {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  tidy();
   return result;
 }
 

@@ -36,8 +36,9 @@ struct RunResult {
 };
 
 // Throws InputError for a scratch directory that cannot be used,
-// std::runtime_error when the library cannot be loaded or its files written, and cli::Interrupted when a stop was requested; the
-// scratch directory is removed in every case unless it is to be kept.
+// std::runtime_error when the library cannot be loaded or its files written,
+// and cli::Interrupted when a stop was requested; the scratch directory is
+// removed in every case unless it is to be kept.
 RunResult RunSession(const Session& session, Driver& driver, Output& output, const RunOptions& options);
 
 // The whole text output of a session on the virtual clock, as the expected

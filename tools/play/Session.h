@@ -12,9 +12,10 @@
 
 namespace pellam::play {
 
-// A fault in a script: which file, which line (1-based) and which field,
-// step or directive (`field()` names it whatever it is; `what` says which it
-// is in the message, and an empty `what` leaves the name to the message).
+// A fault in a script: which file, which line (1-based; 0 for the file as a
+// whole, which the message then leaves out) and which field, step or
+// directive (`field()` names it whatever it is; `what` says which it is in
+// the message, and an empty `what` leaves the name to the message).
 class ScriptError : public std::runtime_error {
  public:
   ScriptError(std::string file, int line, std::string field, const std::string& message,
@@ -29,7 +30,7 @@ class ScriptError : public std::runtime_error {
  private:
   static std::string Format(const std::string& file, int line, const std::string& field,
                             const std::string& message, const std::string& what) {
-    std::string out = file + ":" + std::to_string(line) + ": ";
+    std::string out = file + (line > 0 ? ":" + std::to_string(line) : "") + ": ";
     if (!field.empty() && !what.empty()) out += what + " '" + field + "': ";
     return out + message;
   }

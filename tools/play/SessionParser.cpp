@@ -183,13 +183,6 @@ bool PlainFileName(const std::string& name) {
   return name.find_first_of("/\\:") == std::string::npos;
 }
 
-// A Windows-1252 file from script lines, each ended by CR LF.
-std::string JoinCrLfLines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\r\n";
-  return out;
-}
-
 class Parser {
  public:
   Parser(std::string path, const std::string& text) : path_(std::move(path)), lines_(SplitLines(text)) {
@@ -297,7 +290,7 @@ class Parser {
         if (!bytes) throw ScriptError(path_, line + 1 + static_cast<int>(i), name, "a character outside Windows-1252");
         converted.push_back(*bytes);
       }
-      f.bytes = JoinCrLfLines(converted);
+      f.bytes = JoinCrLf(converted);  // Windows-1252 lines, each ended by CR LF
     } else {
       if (t.size() > 3 || (t.size() == 3 && t[2].value != "utf8")) p.Fail("file", "file NAME PATH [utf8]");
       // A relative PATH starts at the session file's directory.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/GameStrings.h"
 #include "platform/Platform.h"
 
 namespace pellam::play {
@@ -46,27 +47,7 @@ std::string ExpandByteEscapes(std::string_view text) {
 
 TextTable TextTable::FromSaveFile(std::string_view bytes) {
   TextTable table;
-  const std::vector<std::string> lines = SplitLines(std::string(bytes));
-  std::size_t marker = lines.size();
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i].find("chainesWOW") != std::string::npos) {
-      marker = i;
-      break;
-    }
-  }
-  if (marker >= lines.size()) return table;
-  for (std::size_t i = marker + 1; i + 1 < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    const std::size_t open = line.find('"');
-    if (open == std::string::npos) continue;
-    if (table.size() >= kSize) break;
-    const std::size_t close = line.find('"', open + 1);
-    if (close == std::string::npos || close + 1 == line.size()) {
-      table.entries_.emplace_back();
-    } else {
-      table.entries_.push_back(line.substr(open + 1, close - open - 1));
-    }
-  }
+  table.entries_ = ReadChainesFile(SplitLines(std::string(bytes))).entries;
   return table;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pellam/Cp1252Text.h"
+#include "model/World.h"
 #include "pellam/Files.h"
 
 namespace pellam::play {
@@ -28,13 +29,10 @@ std::string ExpandByteEscapes(std::string_view text);
 std::string FindBadByteEscape(std::string_view text);
 
 // The table of game texts, numbered from 1, as the library fills it from the
-// add-on's save file: entries follow the first line (from the second line of
-// the file on) that holds "chainesWOW"; each entry line gives the text between
-// its first two double quotes, the file's last line is no entry, and lines
-// without a quote take no number.
+// add-on's save file (by the library's own reader of that file).
 class TextTable {
  public:
-  static constexpr int32_t kSize = 5000;
+  static constexpr int32_t kSize = World::kChaines;
 
   static TextTable FromSaveFile(std::string_view bytes);
 

@@ -14,8 +14,8 @@ DecidedState ReadDecidedState(const Engine& engine) {
   state.player = true;
   state.hp = player->HP;
   state.maxhp = player->MaxHP;
-  state.power_kind = player->PowerType < 4 ? kPowerKinds[player->PowerType]
-                                                                     : "power " + std::to_string(player->PowerType);
+  state.power_kind =
+      player->PowerType < 4 ? kPowerKinds[player->PowerType] : "power " + std::to_string(player->PowerType);
   state.power = player->Mana;
   state.maxpower = player->MaxMana;
   state.zone = Cp1252ToUtf8Text(player->Zone);

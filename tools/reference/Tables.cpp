@@ -12,6 +12,7 @@
 #include "pellam/Cp1252Text.h"
 #include "platform/ManualPlatform.h"
 #include "reference/Columns.h"
+#include "support/Text.h"
 
 namespace pellam::reference {
 namespace {
@@ -112,10 +113,8 @@ std::string ClassesText() {
     table.Row({Utf8(c.name), c.feminine.empty() ? "-" : Utf8(c.feminine), combat, LabelRange(c.out_of_combat),
                c.pull ? std::string(c.pull->label) : "none", c.combat_aura.empty() ? "-" : Utf8(c.combat_aura)});
   }
-  std::string closing;
-  for (const std::string& label : Labels(ClosingRules())) closing += (closing.empty() ? "" : ", ") + label;
-  return table.Text() + "Out of combat every class ends with the closing rules " + closing +
-         ";\nany other class has only these, and no combat rules.\n";
+  return table.Text() + "Out of combat every class ends with the closing rules " +
+         Join(Labels(ClosingRules()), ", ") + ";\nany other class has only these, and no combat rules.\n";
 }
 
 Json ClassesJson() {

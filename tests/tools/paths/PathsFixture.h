@@ -21,7 +21,7 @@ using Outcome = pellam::testing::ProgramRun;
 
 inline Outcome RunWith(std::vector<std::string> args) { return pellam::testing::RunPellam(std::move(args)); }
 
-inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using pellam::testing::Has;
 
 // How many times `part` occurs in `text`, overlaps counted.
 inline std::size_t Count(const std::string& text, const std::string& part) {

@@ -17,7 +17,7 @@ using pellam::testing::ProgramRun;
 
 ProgramRun RunWith(std::vector<std::string> args) { return pellam::testing::RunPellam(std::move(args)); }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using pellam::testing::Has;
 
 TEST(Program, HelpAndVersionGoToStandardOutput) {
   const ProgramRun help = RunWith({"--help"});

@@ -15,7 +15,7 @@ using pellam::testing::RunPellam;
 using pellam::testing::TempDir;
 using namespace pellam::cli;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using pellam::testing::Has;
 
 const char kSession[] = "title Two notes\nsay first\nsay second\n";
 // Without a spell file and a save file the library's start-up raises boxes of its own.
@@ -28,9 +28,10 @@ TEST(PlayCommand, WhatIsNoSessionIsAUsageError) {
   EXPECT_EQ(directory.code, kExitUsage);
   EXPECT_TRUE(Has(directory.err, "is a directory, not a session file")) << directory.err;
 
-  // The path as resolved and the system's reason.
+  // The path as resolved and the system's reason; no line, as the fault is the whole file's.
   const auto missing = RunPellam({"play", dir.File("absent.session")});
   EXPECT_EQ(missing.code, kExitUsage);
+  EXPECT_TRUE(missing.err.starts_with(dir.File("absent.session") + ": no session: ")) << missing.err;
   EXPECT_TRUE(Has(missing.err, "cannot read " + dir.File("absent.session") + " (No such file or directory)"))
       << missing.err;
 }
