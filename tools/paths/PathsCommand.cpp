@@ -325,7 +325,7 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
   r->add_option("file", route->file, "path file")->required()->type_name("FILE");
   r->add_option("from", route->from, "start position")->required()->type_name("X1,Y1");
   r->add_option("to", route->to, "goal position")->required()->type_name("X2,Y2");
-  r->add_flag("--json", route->json, "{\"points\": [[x, y], ...], \"length\": L, \"found\": true}");
+  r->add_flag("--json", route->json, "{\"found\": true, \"length\": L, \"points\": [[x, y], ...]}");
   r->footer("One point a line (the start position, the route's points, the goal position), then\n"
             "the length. Exit status 1 when the tree does not join the two: the bot walks straight.");
   r->callback([route, &exit_code] { exit_code = RouteCommand(*route); });

@@ -16,16 +16,21 @@ constexpr const char* kDescription =
     "Pellam's tools. The library decides for one character of the game; these\n"
     "commands play it without the game and look at its files.";
 
-// The deepest subcommand the arguments reached, as "pellam play".
+// The deepest subcommand the arguments reached.
+const CLI::App& DeepestCommand(const CLI::App& program) {
+  const CLI::App* at = &program;
+  while (!at->get_subcommands().empty()) at = at->get_subcommands().front();
+  return *at;
+}
+
+// The deepest subcommand the arguments reached, as "pellam paths check".
 std::string CommandPath(const CLI::App& program) {
   std::string path = program.get_name();
-  const CLI::App* at = &program;
-  while (true) {
-    const auto chosen = at->get_subcommands();
-    if (chosen.empty()) return path;
-    at = chosen.front();
+  for (const CLI::App* at = &program; !at->get_subcommands().empty();) {
+    at = at->get_subcommands().front();
     path += " " + at->get_name();
   }
+  return path;
 }
 
 std::vector<std::string_view> CommandNames(const CLI::App& program) {
@@ -36,15 +41,26 @@ std::vector<std::string_view> CommandNames(const CLI::App& program) {
   return names;
 }
 
-// A word where a command was expected that names none.
-int UnknownCommand(const CLI::App& program, const std::string& word) {
-  std::cerr << "pellam: '" << word << "' is not a pellam command.";
-  const auto names = CommandNames(program);
+// A word where a command of `parent` (named `path`, as "pellam paths") was
+// expected that names none.
+int UnknownCommand(const CLI::App& parent, const std::string& path, const std::string& word) {
+  std::cerr << path << ": '" << word << "' is not a " << path << " command.";
+  const auto names = CommandNames(parent);
   if (const std::string near = NearestName(word, names); !near.empty()) {
     std::cerr << " Did you mean '" << near << "'?";
   }
-  std::cerr << " See 'pellam --help'.\n";
+  std::cerr << " See '" << path << " --help'.\n";
   return kExitUsage;
+}
+
+// The first word the deepest command did not take, when that command needs a
+// subcommand and was given a word instead of one: "pellam paths bogus".
+std::string StrayCommandWord(const CLI::App& program) {
+  const CLI::App& at = DeepestCommand(program);
+  if (at.get_require_subcommand_min() == 0) return "";
+  const std::vector<std::string> extras = at.remaining();
+  if (extras.empty() || extras.front().starts_with("-")) return "";
+  return extras.front();
 }
 
 // `pellam help [COMMAND]`: the same text as `pellam COMMAND --help`.
@@ -65,7 +81,7 @@ void AddHelpCommand(CLI::App& program, int& exit_code) {
         return;
       }
     }
-    exit_code = UnknownCommand(program, *command);
+    exit_code = UnknownCommand(program, "pellam", *command);
   });
 }
 
@@ -97,7 +113,7 @@ int RunProgram(int argc, const char* const* argv) {
   } catch (const CLI::ExtrasError& e) {
     const std::vector<std::string> extras = program.remaining();
     if (program.get_subcommands().empty() && !extras.empty() && !extras.front().starts_with("-")) {
-      return UnknownCommand(program, extras.front());
+      return UnknownCommand(program, "pellam", extras.front());
     }
     const std::string where = CommandPath(program);
     std::cerr << where << ": " << e.what() << ". See '" << where << " --help'.\n";
@@ -105,6 +121,9 @@ int RunProgram(int argc, const char* const* argv) {
   } catch (const CLI::ParseError& e) {
     // The parser's own codes are 100 and up; every fault it finds is a usage error.
     const std::string where = CommandPath(program);
+    if (const std::string word = StrayCommandWord(program); !word.empty()) {
+      return UnknownCommand(DeepestCommand(program), where, word);
+    }
     std::cerr << where << ": " << e.what() << ". See '" << where << " --help'.\n";
     return kExitUsage;
   } catch (const std::exception& e) {

@@ -179,9 +179,12 @@ class SharedLibraryDriver : public Driver {
   explicit SharedLibraryDriver(const std::string& path) : path_(cli::ResolvedPath(path)) {
     std::error_code ec;
     if (!fs::exists(path_, ec)) {
-      // The library is the target `pellam` of the build directory it would be in.
-      throw std::runtime_error("no library at " + path_ + " (build it first: ninja -C " +
-                               fs::path(path_).parent_path().string() + " pellam)");
+      // In a build directory, the library is its target `pellam`; elsewhere the
+      // path is simply wrong and no build command would help.
+      const fs::path dir = fs::path(path_).parent_path();
+      const bool in_build = fs::exists(dir / "build.ninja", ec);
+      throw std::runtime_error("no library at " + path_ +
+                               (in_build ? " (build it first: ninja -C " + dir.string() + " pellam)" : ""));
     }
     if (fs::is_directory(path_, ec)) throw std::runtime_error(path_ + " is a directory, not a library");
   }

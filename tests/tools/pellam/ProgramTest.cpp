@@ -50,6 +50,9 @@ TEST(Program, EveryParseFaultIsAUsageErrorWithAShortMessage) {
       {{}, "Usage: pellam"},  // no command: the list of commands, on the error stream
       {{"plya"}, "'plya' is not a pellam command. Did you mean 'play'?"},
       {{"help", "dance"}, "'dance' is not a pellam command."},
+      {{"paths", "chek", "a.txt"}, "pellam paths: 'chek' is not a pellam paths command. Did you mean 'check'?"},
+      {{"reference", "bogus"}, "pellam reference: 'bogus' is not a pellam reference command. See 'pellam reference --help'."},
+      {{"paths"}, "pellam paths: A subcommand is required"},
       {{"play"}, "pellam play: SESSION is required"},
       {{"play", "--no-such-option", "a.session"}, "--no-such-option"},
       {{"play", "--library"}, "--library"},

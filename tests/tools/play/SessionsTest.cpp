@@ -158,7 +158,20 @@ TEST(Runner, ARecordAfterARawLineNeverRepeatsItsId) {
 
 TEST(SharedLibraryDriver, SaysWhyALibraryCannotBeRun) {
   pellam::testing::TempDir dir;
-  EXPECT_THROW(MakeSharedLibraryDriver(dir.File("absent.so")), std::runtime_error);
+  // An absent library: a build command is suggested only in a build directory.
+  const auto absent = [](const std::string& path) {
+    try {
+      MakeSharedLibraryDriver(path);
+    } catch (const std::runtime_error& e) {
+      return std::string(e.what());
+    }
+    return std::string("no fault");
+  };
+  EXPECT_EQ(absent(dir.File("absent.so")), "no library at " + dir.File("absent.so"));
+  dir.Write("build.ninja", "");
+  EXPECT_EQ(absent(dir.File("absent.so")),
+            "no library at " + dir.File("absent.so") + " (build it first: ninja -C " +
+                std::filesystem::path(dir.File("absent.so")).parent_path().string() + " pellam)");
   // A file that is no library: the load fails with the loader's reason, and
   // the run stops before any step.
   dir.Write("not-a-library.so", "plain text");
