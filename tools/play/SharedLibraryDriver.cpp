@@ -135,7 +135,8 @@ class BoxCatcher {
     if (text.empty()) return;
     ::lseek(fd, 0, SEEK_SET);
     if (::ftruncate(fd, 0) != 0) {
-      // The next call reads this text again from the start; nothing is lost.
+      // The next call reads this text again from the start: nothing is lost,
+      // though its boxes are shown a second time.
     }
     constexpr std::string_view kBox = "Pellam: ";
     std::string other;
