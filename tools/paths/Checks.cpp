@@ -233,7 +233,7 @@ class Checker {
     }
     Add(Severity::kInfo, 0, "pieces",
         "the tree falls into " + std::to_string(pieces.size()) + " pieces that do not meet: " + list,
-        "'pellam paths join FILE -o OUT' joins pieces less than " + std::to_string(kJoinWithin) + " units apart");
+        "'pellam paths join FILE -o OUT' joins pieces at most " + std::to_string(kJoinWithin) + " units apart");
   }
 
   const PathFileInput& input_;
