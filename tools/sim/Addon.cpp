@@ -25,8 +25,8 @@ void Addon::NameFixedTexts(const Scenario& s, GameTexts& texts) {
     texts.Fixed(*t);
   }
   if (s.pet) texts.Fixed(s.pet->name);
-  for (const MemberSpec& m : s.members) texts.Fixed(m.name);
-  for (const ShapeSpec& shape : s.shapes) texts.Fixed(shape.aura);
+  for (const MemberKind& m : s.members) texts.Fixed(m.name);
+  for (const ShapeKind& shape : s.shapes) texts.Fixed(shape.aura);
   for (const CreatureKind& kind : s.creatures) {
     if (!kind.spell.empty()) texts.Fixed(kind.spell);
   }

@@ -165,15 +165,15 @@ void World::StepMembers(Ms now, Ms end, double seconds) {
   if (me_.dead) return;  // they wait by her body
   for (std::size_t i = 0; i < members_.size(); ++i) {
     Member& m = members_[i];
-    const MemberSpec& spec = scenario_.members[i];
-    if (m.target < 0) m.health = std::min(m.max_health, m.health + spec.health_regen * seconds);
+    const MemberKind& kind = scenario_.members[i];
+    if (m.target < 0) m.health = std::min(m.max_health, m.health + kind.health_regen * seconds);
     const UnitRef self{UnitRef::kMember, static_cast<int>(i)};
     StepAuras(m, self, end);
-    StepFollower(m, self, spec, now, end, seconds);
+    StepFollower(m, self, kind, now, end, seconds);
   }
 }
 
-void World::StepFollower(Follower& f, UnitRef self, const FollowerSpec& spec, Ms now, Ms end, double seconds) {
+void World::StepFollower(Follower& f, UnitRef self, const FollowerKind& kind, Ms now, Ms end, double seconds) {
   if (f.target >= 0) {
     const Creature& t = creatures_[static_cast<std::size_t>(f.target)];
     if (t.state != Creature::kIdle && t.state != Creature::kEngaged) f.target = -1;
@@ -192,15 +192,15 @@ void World::StepFollower(Follower& f, UnitRef self, const FollowerSpec& spec, Ms
     }
   }
   if (f.target < 0) {
-    if (Distance(f.pos, me_.pos) > kFollowFrom) f.pos = MoveAround(f.pos, me_.pos, spec.speed * seconds, kFollowAt);
+    if (Distance(f.pos, me_.pos) > kFollowFrom) f.pos = MoveAround(f.pos, me_.pos, kind.speed * seconds, kFollowAt);
     return;
   }
   const Point at = creatures_[static_cast<std::size_t>(f.target)].pos;
-  f.pos = MoveAround(f.pos, at, spec.speed * seconds, scenario_.world.melee_range);
+  f.pos = MoveAround(f.pos, at, kind.speed * seconds, scenario_.world.melee_range);
   if (Distance(f.pos, at) <= scenario_.world.melee_range + kReachSlack && f.next_attack <= end) {
     const Ms when = std::max(f.next_attack, now);
-    f.next_attack = when + spec.attack_every;
-    Damage({UnitRef::kCreature, f.target}, spec.damage, self, when);
+    f.next_attack = when + kind.attack_every;
+    Damage({UnitRef::kCreature, f.target}, kind.damage, self, when);
   }
 }
 

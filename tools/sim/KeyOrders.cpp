@@ -92,7 +92,7 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
     bars[b.shape][b.key] = &b;
   }
   bars[""];  // her own bar, even without a binding
-  for (const ShapeSpec& shape : scenario.shapes) bars[shape.aura];
+  for (const ShapeKind& shape : scenario.shapes) bars[shape.aura];
 
   // Her own bar settles every order that more than one action builds; a
   // shape's bar holds its own bindings and hers on the other keys.

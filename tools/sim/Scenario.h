@@ -135,7 +135,7 @@ struct CreatureKind {
 
 // What the pet and a party member have alike: they follow the character and
 // fight beside her.
-struct FollowerSpec {
+struct FollowerKind {
   std::string name;  // Windows-1252
   int health = 0;
   int power = 0;
@@ -146,17 +146,17 @@ struct FollowerSpec {
   int line = 0;
 };
 
-struct PetKind : FollowerSpec {
+struct PetKind : FollowerKind {
   bool at_start = false;    // already summoned when the run begins
   int happiness = 0;        // 1 to 3 as the add-on reports it; 0: the pet has none
   Ms happiness_loss = 0;    // one level lost every this long, down to 1; 0: never
 };
 
 // A party member.
-using MemberSpec = FollowerSpec;
+using MemberKind = FollowerKind;
 
 // A shape the character takes (a druid's forms): what her power is in it.
-struct ShapeSpec {
+struct ShapeKind {
   std::string aura;  // Windows-1252: the aura that shows the shape
   int power_kind = 0;
   int power = 0;             // the maximum
@@ -168,7 +168,7 @@ struct ShapeSpec {
   int line = 0;
 };
 
-struct CharacterSpec {
+struct CharacterSheet {
   std::string name;   // Windows-1252
   std::string class_name;
   std::string race;
@@ -189,7 +189,7 @@ struct CharacterSpec {
   int line = 0;
 };
 
-struct WorldSpec {
+struct WorldRules {
   std::string zone;          // Windows-1252, one of the library's zones
   Point graveyard;           // where a released spirit appears
   std::string ghost_aura;    // the aura of a released spirit
@@ -226,11 +226,11 @@ struct Scenario {
   // Files the library reads, by the name it reads them under (the path files
   // and ManaCooldowns.txt), with their bytes.
   std::map<std::string, std::string> files;
-  WorldSpec world;
-  CharacterSpec character;
+  WorldRules world;
+  CharacterSheet character;
   std::optional<PetKind> pet;
-  std::vector<MemberSpec> members;  // the party, in the order of its frames
-  std::vector<ShapeSpec> shapes;
+  std::vector<MemberKind> members;  // the party, in the order of its frames
+  std::vector<ShapeKind> shapes;
   std::vector<CreatureKind> creatures;
   std::vector<Spell> spells;
   std::vector<Binding> bindings;

@@ -358,7 +358,7 @@ class ScenarioReader {
   }
 
   void ReadWorld(Fields& f) {
-    WorldSpec& w = scenario_.world;
+    WorldRules& w = scenario_.world;
     w.line = f.section().line;
     const Field& zone = f.Required("zone");
     w.zone = f.Text(zone, zone.value);
@@ -400,7 +400,7 @@ class ScenarioReader {
   }
 
   void ReadCharacter(Fields& f) {
-    CharacterSpec& c = scenario_.character;
+    CharacterSheet& c = scenario_.character;
     c.line = f.section().line;
     for (auto [key, out] : {std::pair{"name", &c.name}, {"class", &c.class_name}, {"race", &c.race}}) {
       const Field& field = f.Required(key);
@@ -444,7 +444,7 @@ class ScenarioReader {
   }
 
   void ReadMember(Fields& f) {
-    MemberSpec m;
+    MemberKind m;
     m.line = f.section().line;
     if (f.section().name.empty()) f.FailSection("[member NAME]: the party member needs a name");
     // Four party frames; the character herself is the fifth of the party.
@@ -454,7 +454,7 @@ class ScenarioReader {
   }
 
   // The fields a pet and a party member share; the name is the section's.
-  void ReadFollower(Fields& f, FollowerSpec& out) const {
+  void ReadFollower(Fields& f, FollowerKind& out) const {
     out.name = HeaderText(f);
     out.health = static_cast<int>(f.Integer(f.Required("health"), 1, scenario_.MaxOf(3)));
     out.power = static_cast<int>(f.IntegerOr("power", 0, 0, scenario_.MaxOf(3)));
@@ -466,7 +466,7 @@ class ScenarioReader {
   }
 
   void ReadShape(Fields& f) {
-    ShapeSpec shape;
+    ShapeKind shape;
     shape.line = f.section().line;
     if (f.section().name.empty()) f.FailSection("[shape AURA]: the shape needs the aura that shows it");
     shape.aura = HeaderText(f);
@@ -700,7 +700,7 @@ class ScenarioReader {
     }
     std::set<std::string> names = {scenario_.character.name};
     if (scenario_.pet) names.insert(scenario_.pet->name);
-    for (const MemberSpec& m : scenario_.members) {
+    for (const MemberKind& m : scenario_.members) {
       if (!names.insert(m.name).second) {
         throw ScriptError(file_, m.line, "", "each member of the party needs a name of its own");
       }

@@ -12,18 +12,18 @@ void World::TakeShape(int shape) {
     LeaveShape();
     return;
   }
-  const ShapeSpec& spec = scenario_.shapes[static_cast<std::size_t>(shape)];
+  const ShapeKind& form = scenario_.shapes[static_cast<std::size_t>(shape)];
   if (me_.shape < 0) {
     me_.own_power = me_.power;
   } else {
     me_.Remove(ShapeAura());
   }
   me_.shape = shape;
-  me_.power_kind = spec.power_kind;
-  me_.max_power = spec.power;
-  me_.power = spec.start_power;
+  me_.power_kind = form.power_kind;
+  me_.max_power = form.power;
+  me_.power = form.start_power;
   me_.swing = nullptr;
-  me_.Put({spec.aura, false, 0});
+  me_.Put({form.aura, false, 0});
 }
 
 void World::LeaveShape() {

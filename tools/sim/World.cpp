@@ -60,7 +60,7 @@ void World::Emit(EventKind kind, Ms t, std::string what, std::string detail, dou
 }
 
 void World::Start() {
-  const CharacterSpec& c = scenario_.character;
+  const CharacterSheet& c = scenario_.character;
   me_.name = c.name;
   me_.id = texts_.Fixed(c.name);
   me_.pos = c.position;
@@ -84,12 +84,12 @@ void World::Start() {
       pet_.pos = me_.pos;
     }
   }
-  for (const MemberSpec& spec : scenario_.members) {
+  for (const MemberKind& kind : scenario_.members) {
     Member m;
-    m.name = spec.name;
+    m.name = kind.name;
     m.id = texts_.Fixed(m.name);
-    m.health = m.max_health = spec.health;
-    m.power = m.max_power = spec.power;
+    m.health = m.max_health = kind.health;
+    m.power = m.max_power = kind.power;
     m.pos = me_.pos;
     m.present = true;
     members_.push_back(std::move(m));
@@ -204,7 +204,7 @@ Point World::MoveAround(Point from, Point to, double step, double stop_short) co
 }
 
 void World::StepCharacter(Ms now, Ms end, double seconds) {
-  const CharacterSpec& spec = scenario_.character;
+  const CharacterSheet& sheet = scenario_.character;
   if (me_.dead && !me_.ghost) return;  // a body lies still
 
   // Turning and walking.
@@ -220,13 +220,13 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
       me_.approaching = false;
     } else {
       me_.facing = Normalised({target->pos.x - me_.pos.x, target->pos.y - me_.pos.y});
-      me_.pos = MoveToward(me_.pos, target->pos, spec.speed * seconds, scenario_.world.approach_range);
+      me_.pos = MoveToward(me_.pos, target->pos, sheet.speed * seconds, scenario_.world.approach_range);
     }
   } else if (me_.forward != me_.backward) {
     const double own = me_.shape >= 0 && scenario_.shapes[static_cast<std::size_t>(me_.shape)].speed > 0
                            ? scenario_.shapes[static_cast<std::size_t>(me_.shape)].speed
-                           : spec.speed;
-    const double speed = me_.forward ? (me_.ghost ? spec.ghost_speed : own) : -spec.backward_speed;
+                           : sheet.speed;
+    const double speed = me_.forward ? (me_.ghost ? sheet.ghost_speed : own) : -sheet.backward_speed;
     const Point next{me_.pos.x + me_.facing.x * speed * seconds, me_.pos.y + me_.facing.y * speed * seconds};
     if (!Blocked(me_.pos, next)) me_.pos = next;
   }
@@ -252,13 +252,13 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
   // Health and power come back, faster out of combat and while eating or
   // drinking. In a shape the shape's power follows its own rates (rage ebbs),
   // and her own power comes back aside at hers.
-  const double own_rate = combat ? spec.power_regen_in_combat : spec.power_regen;
-  double health_rate = combat ? spec.health_regen_in_combat : spec.health_regen;
+  const double own_rate = combat ? sheet.power_regen_in_combat : sheet.power_regen;
+  double health_rate = combat ? sheet.health_regen_in_combat : sheet.health_regen;
   double power_rate = own_rate;
   if (me_.shape >= 0) {
-    const ShapeSpec& shape = scenario_.shapes[static_cast<std::size_t>(me_.shape)];
+    const ShapeKind& shape = scenario_.shapes[static_cast<std::size_t>(me_.shape)];
     power_rate = combat ? shape.power_regen_in_combat : shape.power_regen;
-    me_.own_power = std::min<double>(spec.power, me_.own_power + own_rate * seconds);
+    me_.own_power = std::min<double>(sheet.power, me_.own_power + own_rate * seconds);
   }
   for (const Aura& a : me_.auras) {
     if (a.kind == EffectKind::kEat) health_rate += a.amount;
@@ -356,7 +356,7 @@ void World::Damage(UnitRef victim, double amount, UnitRef source, Ms now) {
                                    [](const Aura& a) { return a.kind == EffectKind::kShield && a.amount <= 0; }),
                     me_.auras.end());
     if (me_.shape >= 0 && amount > 0) {
-      const ShapeSpec& shape = scenario_.shapes[static_cast<std::size_t>(me_.shape)];
+      const ShapeKind& shape = scenario_.shapes[static_cast<std::size_t>(me_.shape)];
       amount *= shape.damage_taken;
       GainShapePower(shape.power_per_hit_taken);
     }

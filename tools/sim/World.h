@@ -200,7 +200,7 @@ class World {
   void StepPet(Ms now, Ms end, double seconds);
   void StepMembers(Ms now, Ms end, double seconds);
   // Follows the character and attacks the nearest creature in a fight.
-  void StepFollower(Follower& f, UnitRef self, const FollowerSpec& spec, Ms now, Ms end, double seconds);
+  void StepFollower(Follower& f, UnitRef self, const FollowerKind& kind, Ms now, Ms end, double seconds);
   void Engage(Creature& c, UnitRef attacker, Ms now);
   void Evade(Creature& c);
 

@@ -46,7 +46,7 @@ TEST(ScenarioParser, ReadsTheBundledWarlock) {
 TEST(ScenarioParser, ReadsTheBundledDruidsShapesAndBarsAndThePriestessParty) {
   const Scenario druid = ParseScenarioFile(testing::ExamplesDir() + "/druid.sim");
   ASSERT_EQ(druid.shapes.size(), 2u);
-  const ShapeSpec& bear = druid.shapes[static_cast<std::size_t>(druid.FindShape(W("Forme d'ours")))];
+  const ShapeKind& bear = druid.shapes[static_cast<std::size_t>(druid.FindShape(W("Forme d'ours")))];
   EXPECT_EQ(bear.power_kind, 1);
   EXPECT_EQ(bear.power_regen, -2);  // rage ebbs
   EXPECT_EQ(bear.power_per_hit_taken, 4);
