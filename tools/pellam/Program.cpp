@@ -63,6 +63,12 @@ std::string StrayCommandWord(const CLI::App& program) {
   return extras.front();
 }
 
+// The program's own help. program.help() hands over to the command the
+// arguments chose, which for `pellam help` is `help` itself.
+std::string ProgramHelp(const CLI::App& program) {
+  return program.get_formatter()->make_help(&program, program.get_name(), CLI::AppFormatMode::Normal);
+}
+
 // `pellam help [COMMAND]`: the same text as `pellam COMMAND --help`.
 void AddHelpCommand(CLI::App& program, int& exit_code) {
   auto* help = program.add_subcommand("help", "show the help of the program or of one command");
@@ -70,7 +76,7 @@ void AddHelpCommand(CLI::App& program, int& exit_code) {
   help->add_option("command", *command, "the command to explain")->type_name("COMMAND");
   help->callback([&program, &exit_code, command] {
     if (command->empty()) {
-      std::cout << program.help();
+      std::cout << ProgramHelp(program);
       exit_code = kExitOk;
       return;
     }

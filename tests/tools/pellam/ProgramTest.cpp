@@ -36,6 +36,11 @@ TEST(Program, HelpAndVersionGoToStandardOutput) {
   EXPECT_TRUE(Has(play_help.out, "--update-expected")) << play_help.out;
   EXPECT_TRUE(Has(play_help.out, "'pellam check'")) << play_help.out;
 
+  // `pellam help` alone is the program's help, not the help of `help`.
+  const ProgramRun help_alone = RunWith({"help"});
+  EXPECT_EQ(help_alone.code, kExitOk);
+  EXPECT_EQ(help_alone.out, help.out);
+
   const ProgramRun version = RunWith({"--version"});
   EXPECT_EQ(version.code, kExitOk);
   EXPECT_EQ(version.out, std::string("pellam ") + Version() + "\n");
