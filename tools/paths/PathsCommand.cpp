@@ -352,6 +352,10 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
   m->add_option("file", merge->files, "path files")->required()->type_name("FILE");
   m->add_option("-o,--output", merge->out, "the path file to write")->required()->type_name("OUT");
   m->add_flag("--salvage", merge->salvage, kSalvageHelp);
+  m->footer("The edges of the files in turn, each edge once: a repeat of an edge already taken is\n"
+            "left out (one recorded the other way is kept). Nothing is written, exit status 2, when\n"
+            "the file names are of different zones or the tree would pass the 500 edges a path\n"
+            "file holds.");
   m->callback([merge, &exit_code] { exit_code = Merge(*merge); });
 
   auto join = std::make_shared<JoinArgs>();

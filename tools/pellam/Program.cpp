@@ -63,25 +63,37 @@ std::string StrayCommandWord(const CLI::App& program) {
   return extras.front();
 }
 
-// `pellam help [COMMAND]`: the same text as `pellam COMMAND --help`.
+// The program's own help. program.help() hands over to the command the
+// arguments chose, which for `pellam help` is `help` itself.
+std::string ProgramHelp(const CLI::App& program) {
+  return program.get_formatter()->make_help(&program, program.get_name(), CLI::AppFormatMode::Normal);
+}
+
+// `pellam help [COMMAND...]`: the same text as `pellam COMMAND... --help`,
+// nested commands too ("pellam help paths check").
 void AddHelpCommand(CLI::App& program, int& exit_code) {
   auto* help = program.add_subcommand("help", "show the help of the program or of one command");
-  auto command = std::make_shared<std::string>();
-  help->add_option("command", *command, "the command to explain")->type_name("COMMAND");
-  help->callback([&program, &exit_code, command] {
-    if (command->empty()) {
-      std::cout << program.help();
-      exit_code = kExitOk;
-      return;
-    }
-    for (const CLI::App* sub : program.get_subcommands([](const CLI::App*) { return true; })) {
-      if (sub->get_name() == *command) {
-        std::cout << sub->help(program.get_name());
-        exit_code = kExitOk;
+  auto words = std::make_shared<std::vector<std::string>>();
+  help->add_option("command", *words, "the command to explain, and its subcommand if it has them")
+      ->type_name("COMMAND");
+  help->callback([&program, &exit_code, words] {
+    const CLI::App* at = &program;
+    std::string path = program.get_name();
+    for (const std::string& word : *words) {
+      const CLI::App* found = nullptr;
+      for (const CLI::App* sub : at->get_subcommands([](const CLI::App*) { return true; })) {
+        if (sub->get_name() == word) found = sub;
+      }
+      if (found == nullptr) {
+        exit_code = UnknownCommand(*at, path, word);
         return;
       }
+      at = found;
+      path += " " + word;
     }
-    exit_code = UnknownCommand(program, "pellam", *command);
+    // help() names a command after the words before it: "pellam paths" and "check".
+    std::cout << (at == &program ? ProgramHelp(program) : at->help(path.substr(0, path.rfind(' '))));
+    exit_code = kExitOk;
   });
 }
 

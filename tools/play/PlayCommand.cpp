@@ -197,7 +197,7 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
   play->add_flag("--verbose", o->verbose, "also show every information line sent");
   play->add_flag("--why", o->why,
                  "show what decided each order (the rule, its reason) and what the library knew then "
-                 "(not with --library)");
+                 "(not with --library, --check or --update-expected)");
   play->add_flag("--check", o->check, "compare the text output with SESSION's .expected file");
   play->add_flag("--update-expected", o->update, "write the text output to SESSION's .expected file");
   play->add_flag("--keep", o->keep, "keep the scratch directory (its path goes to stderr)");

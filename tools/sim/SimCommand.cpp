@@ -121,7 +121,7 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
       ->type_name("SCENARIO");
   sim->add_option("--hours", a->hours, "simulated time in hours (default: the scenario's duration, else 1)")
       ->type_name("H");
-  sim->add_option("--seed", a->seed, "seed of the world's random numbers (default: the scenario's seed)")
+  sim->add_option("--seed", a->seed, "seed of the world's random numbers (default: the scenario's seed, else 1)")
       ->type_name("N")
       ->each([a](const std::string&) { a->seed_given = true; });
   sim->add_flag("--json", a->json, "the summary as one JSON object");

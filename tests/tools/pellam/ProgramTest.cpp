@@ -36,6 +36,19 @@ TEST(Program, HelpAndVersionGoToStandardOutput) {
   EXPECT_TRUE(Has(play_help.out, "--update-expected")) << play_help.out;
   EXPECT_TRUE(Has(play_help.out, "'pellam check'")) << play_help.out;
 
+  // `pellam help` alone is the program's help, not the help of `help`.
+  const ProgramRun help_alone = RunWith({"help"});
+  EXPECT_EQ(help_alone.code, kExitOk);
+  EXPECT_EQ(help_alone.out, help.out);
+
+  // A nested command's help the same both ways, under its full name.
+  const ProgramRun help_paths_check = RunWith({"help", "paths", "check"});
+  const ProgramRun paths_check_help = RunWith({"paths", "check", "--help"});
+  EXPECT_EQ(help_paths_check.code, kExitOk);
+  EXPECT_EQ(paths_check_help.code, kExitOk);
+  EXPECT_EQ(help_paths_check.out, paths_check_help.out);
+  EXPECT_TRUE(Has(help_paths_check.out, "Usage: pellam paths check")) << help_paths_check.out;
+
   const ProgramRun version = RunWith({"--version"});
   EXPECT_EQ(version.code, kExitOk);
   EXPECT_EQ(version.out, std::string("pellam ") + Version() + "\n");
@@ -50,6 +63,7 @@ TEST(Program, EveryParseFaultIsAUsageErrorWithAShortMessage) {
       {{}, "Usage: pellam"},  // no command: the list of commands, on the error stream
       {{"plya"}, "'plya' is not a pellam command. Did you mean 'play'?"},
       {{"help", "dance"}, "'dance' is not a pellam command."},
+      {{"help", "paths", "chek"}, "pellam paths: 'chek' is not a pellam paths command. Did you mean 'check'?"},
       {{"paths", "chek", "a.txt"}, "pellam paths: 'chek' is not a pellam paths command. Did you mean 'check'?"},
       {{"reference", "bogus"}, "pellam reference: 'bogus' is not a pellam reference command. See 'pellam reference --help'."},
       {{"paths"}, "pellam paths: A subcommand is required"},
