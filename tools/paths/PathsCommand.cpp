@@ -316,8 +316,9 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
   c->add_flag("--salvage", check->salvage, kSalvageHelp);
   c->add_flag("--json", check->json, "one JSON object with the list of findings");
   c->footer(
-      "Each finding is one line: FILE:LINE: SEVERITY: MESSAGE (FIX). Errors: the bot will\n"
-      "misbehave; warnings: probably a mistake; infos: worth knowing.");
+      "Each finding is one line: FILE:LINE: SEVERITY: MESSAGE (FIX), the line and the fix\n"
+      "only where there is one. Errors: the bot will misbehave; warnings: probably a\n"
+      "mistake; infos: worth knowing.");
   c->callback([check, &exit_code] { exit_code = Check(*check); });
 
   auto route = std::make_shared<RouteArgs>();

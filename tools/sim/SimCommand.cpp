@@ -131,7 +131,8 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
                   "write every event of the run as JSON lines (pellam paths show --walk reads them)")
       ->type_name("FILE.jsonl");
   sim->add_option("--svg", a->svg,
-                  "draw the run: the walk over the zone's path tree, fights, kills and deaths, "
+                  "draw the run: the walk over the zone's path tree, fights, kills, deaths and stuck "
+                  "recoveries, "
                   "health and power over time")
       ->type_name("FILE.svg");
   sim->footer(
