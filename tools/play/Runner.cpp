@@ -1,7 +1,6 @@
 #include "play/Runner.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "navigation/PathStore.h"
 #include "pellam/Interrupt.h"
 #include "platform/Platform.h"
+#include "play/Tally.h"
 #include "play/Texts.h"
 
 #ifndef _WIN32
@@ -102,7 +102,7 @@ class Player {
   Player(const Session& s, Driver& d, Output& o, const fs::path& dir, const RunOptions& options)
       : session_(s), driver_(d), out_(o), dir_(dir), options_(options), feeder_(s.radix),
         length_(SessionLength(s)) {
-    summary_.tooltips_seen = s.auto_tooltip;
+    if (!s.auto_tooltip) tally_.TooltipsOff();
   }
 
   int64_t Play() {
@@ -114,42 +114,23 @@ class Player {
       Do(step);
     }
     Boxes();
-    CombatUntilNow();
-    summary_.commands.clear();
-    for (std::size_t k = 0; k < command_counts_.size(); ++k) {
-      if (command_counts_[k] > 0) summary_.commands.emplace_back(static_cast<Command::Kind>(k), command_counts_[k]);
-    }
-    out_.Summary(t_, summary_);
-    return summary_.boxes;
+    const SessionSummary summary = tally_.Finish(t_);
+    out_.Summary(t_, summary);
+    return summary.boxes;
   }
 
  private:
   void Boxes() {
     for (const auto& box : driver_.TakeMessageBoxes()) {
       out_.MessageBox(t_, OneLine(box));
-      ++summary_.boxes;
+      tally_.Box();
     }
   }
 
-  // A tooltip fetched: "Cast <spell>" is the library saying what it casts.
   std::string FetchTooltip() {
     const std::string text = driver_.Tooltip();
-    const std::string message = TooltipMessage(text);
-    constexpr std::string_view kCast = "Cast ";
-    if (message.starts_with(kCast)) {
-      const std::string spell = message.substr(kCast.size());
-      auto it = std::find_if(summary_.spells.begin(), summary_.spells.end(),
-                             [&](const auto& entry) { return entry.first == spell; });
-      if (it == summary_.spells.end()) summary_.spells.emplace_back(spell, 1);
-      else ++it->second;
-    }
+    tally_.Tooltip(text);
     return text;
-  }
-
-  void Count(const DecodedOrder& order) {
-    ++summary_.calls;
-    if (!order.commands.empty()) ++summary_.orders;
-    for (const Command& c : order.commands) ++command_counts_[static_cast<std::size_t>(c.kind)];
   }
 
   // One Ordre call; with `summary`, a non-empty order is counted there
@@ -157,7 +138,7 @@ class Player {
   void Ordre(int line, bool quiet_when_empty, std::vector<QuietOrder>* summary = nullptr) {
     const DecodedOrder order = DecodeFramed(driver_.Ordre());
     const std::optional<Why> why = options_.why ? driver_.LastWhy() : std::nullopt;
-    Count(order);
+    tally_.Ordre(order);
     Boxes();
     if (quiet_when_empty && order.commands.empty() && order.framing_ok) return;
     if (summary) {
@@ -221,19 +202,8 @@ class Player {
 
   // The player's combat flag as the session sends it: fights and time in combat.
   void Sent(std::shared_ptr<const SentState> state) {
-    const bool combat = state && state->player && state->player->combat;
-    if (combat && !in_combat_) {
-      ++summary_.fights;
-      combat_since_ = t_;
-    } else if (!combat && in_combat_) {
-      summary_.combat_ms += t_ - combat_since_;
-    }
-    in_combat_ = combat;
+    tally_.Combat(state && state->player && state->player->combat, t_);
     state_ = std::move(state);
-  }
-  void CombatUntilNow() {
-    if (in_combat_) summary_.combat_ms += t_ - combat_since_;
-    in_combat_ = false;
   }
 
   // The edges of a path file of the scratch directory, read by the library's
@@ -338,10 +308,7 @@ class Player {
   int64_t length_;
   int64_t t_ = 0;
   std::shared_ptr<const SentState> state_;
-  bool in_combat_ = false;
-  int64_t combat_since_ = 0;
-  std::array<int64_t, Command::kUnknown + 1> command_counts_{};
-  SessionSummary summary_;
+  SummaryTally tally_;
 };
 
 }  // namespace

@@ -73,10 +73,11 @@ class LoadedModule {
 };
 
 #ifdef _WIN32
-// Boxes go to the recorder from the first load on.
+// Boxes go to the recorder from the first load on, unless they are to be shown.
 class BoxCatcher {
  public:
-  BoxCatcher() {
+  explicit BoxCatcher(LibraryBoxes boxes) {
+    if (boxes == LibraryBoxes::kShow) return;
     if (!windows::RecordMessageBoxes()) throw std::runtime_error("cannot catch the library's message boxes");
   }
   void Around(const std::function<void()>& call) { call(); }
@@ -91,7 +92,7 @@ class BoxCatcher {
 // lines are the boxes, anything else is passed on to the real standard error.
 class BoxCatcher {
  public:
-  BoxCatcher() : file_(std::tmpfile()) {
+  explicit BoxCatcher(LibraryBoxes) : file_(std::tmpfile()) {
     if (!file_) throw std::runtime_error(std::string("cannot catch the library's message boxes: ") + std::strerror(errno));
   }
   ~BoxCatcher() { std::fclose(file_); }
@@ -177,7 +178,7 @@ Fn As(void* symbol) {
 
 class SharedLibraryDriver : public Driver {
  public:
-  explicit SharedLibraryDriver(const std::string& path) : path_(cli::ResolvedPath(path)) {
+  SharedLibraryDriver(const std::string& path, LibraryBoxes boxes) : path_(cli::ResolvedPath(path)), boxes_(boxes) {
     std::error_code ec;
     if (!fs::exists(path_, ec)) {
       // In a build directory, the library is its target `pellam`; elsewhere the
@@ -251,8 +252,8 @@ class SharedLibraryDriver : public Driver {
 
 }  // namespace
 
-std::unique_ptr<Driver> MakeSharedLibraryDriver(const std::string& path) {
-  return std::make_unique<SharedLibraryDriver>(path);
+std::unique_ptr<Driver> MakeSharedLibraryDriver(const std::string& path, LibraryBoxes boxes) {
+  return std::make_unique<SharedLibraryDriver>(path, boxes);
 }
 
 }  // namespace pellam::play
