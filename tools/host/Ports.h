@@ -46,6 +46,14 @@ class InputPort {
   virtual bool Button(char button, bool down) = 0;
 };
 
+// Input that goes nowhere, for a dry run: everything is "sent".
+class NoInput : public InputPort {
+ public:
+  bool Key(const KeyStroke&, bool) override { return true; }
+  bool MoveTo(ClientPoint) override { return true; }
+  bool Button(char, bool) override { return true; }
+};
+
 // The user's keys and stop requests since the last call, oldest first.
 enum class HostEvent { kStartPause, kRegisterPathPoint, kSavePathTree, kStop, kInterrupt };
 
