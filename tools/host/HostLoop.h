@@ -87,6 +87,8 @@ class HostLoop {
   void BoxShown(const std::string& text_cp1252);
 
   const HostStatus& status() const { return status_; }
+  // When Run started, on the host's clock.
+  int64_t started_ms() const { return t0_; }
   const Placement& placement() const { return config_.placement; }
 
   // The cost of one reading, for the closing figures: its capture and its

@@ -329,7 +329,7 @@ int RunHost(const HostOptions& o) {
                 static_cast<long long>(st.readings), st.readings_per_second, static_cast<long long>(st.fresh),
                 static_cast<long long>(st.repeats), static_cast<long long>(st.damaged), loop.capture_us(),
                 loop.feed_us());
-  out->Say(0, 0, figures);
+  out->Say(loop.status().readings ? static_cast<int64_t>(clock.NowMs()) - loop.started_ms() : 0, 0, figures);
   if (ports.status) std::fprintf(stderr, "\n");
   std::cout.flush();
   switch (end) {
