@@ -5,6 +5,7 @@
 //   standin.exe --script FILE --at X,Y,CELL --log FILE [--title T]
 //               [--hold-ms N] [--away-on-hold VK] [--end-key F12]
 //   standin.exe --press F9        presses a key (to the window in front) and exits
+//   standin.exe --close x         closes every stand-in window
 //
 // The script comes in segments, each the lines the add-on draws before one
 // of the library's orders, and the number of key and button events that
@@ -16,8 +17,9 @@
 // time) until the host has loaded the library and started, the others once,
 // the last line staying. Once the events of a segment's order have all
 // arrived, the next segment starts; after the last, the end key is pressed.
-// With --away-on-hold, the first key down of that virtual key brings another
-// window of its own to the front, and a second later the end key is pressed.
+// With --away-on-hold, 300 ms after the first key down of that virtual key
+// (as a person would, while the key is held) another window of its own comes
+// to the front, and a second later the end key is pressed.
 //
 // The log, one event a line, times in milliseconds since the start:
 //   T main keydown vk=5A scan=11     (main: the game window; other: the other one)
@@ -56,6 +58,7 @@ struct State {
   int events = 0;
   bool done = false;
   bool away = false;
+  DWORD held_at = 0;  // the key to go away on came down
   DWORD away_at = 0;
 } g;
 
@@ -132,7 +135,15 @@ void NextSegment() {
 
 void Tick() {
   const DWORD now = GetTickCount();
-  if (g.away && g.away_at && now - g.away_at > 1000) {
+  if (g.held_at && now - g.held_at > 300) {
+    g.held_at = 0;
+    g.away = true;
+    ShowWindow(g.other, SW_SHOW);
+    SetForegroundWindow(g.other);
+    g.away_at = GetTickCount();
+    Log("away");
+  }
+  if (g.away && g.away_at && GetTickCount() - g.away_at > 1000) {
     g.away_at = 0;
     PressKey(static_cast<WORD>(g.end_vk));
     Log("pressed %02X", g.end_vk);
@@ -165,13 +176,7 @@ LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
           static_cast<unsigned>((l >> 16) & 0xFF));
       if (w >= VK_F1 && w <= VK_F24) return 0;  // the host's hot keys, not its orders
       if (h == g.main) Counted();
-      if (down && g.away_vk && static_cast<int>(w) == g.away_vk && !g.away) {
-        g.away = true;
-        ShowWindow(g.other, SW_SHOW);
-        SetForegroundWindow(g.other);
-        g.away_at = GetTickCount();
-        Log("away");
-      }
+      if (down && g.away_vk && static_cast<int>(w) == g.away_vk && !g.away && !g.held_at) g.held_at = GetTickCount();
       return 0;
     }
     case WM_CHAR: Log("%s char %02X", Who(h), static_cast<unsigned>(w)); return 0;
@@ -203,7 +208,11 @@ LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_TIMER: Tick(); return 0;
-    case WM_CLOSE: PostQuitMessage(0); return 0;
+    case WM_CLOSE:
+      DestroyWindow(g.other);
+      DestroyWindow(g.main);
+      PostQuitMessage(0);
+      return 0;
   }
   return DefWindowProcW(h, m, w, l);
 }
@@ -248,6 +257,15 @@ int main(int argc, char** argv) {
       PressKey(static_cast<WORD>(FunctionKey(value)));
       return 0;
     }
+    if (option == "--close") {
+      while (HWND w = FindWindowW(L"PellamStandIn", nullptr)) {
+        SendMessageW(w, WM_CLOSE, 0, 0);
+        DestroyWindow(w);
+        Sleep(50);
+        if (IsWindow(w)) return 1;
+      }
+      return 0;
+    }
     if (option == "--script") script = value;
     else if (option == "--at") std::sscanf(value, "%d,%d,%d", &g.x, &g.y, &g.cell);
     else if (option == "--log") log = value;
@@ -256,7 +274,7 @@ int main(int argc, char** argv) {
     else if (option == "--away-on-hold") g.away_vk = static_cast<int>(std::strtol(value, nullptr, 0));
     else if (option == "--end-key") g.end_vk = FunctionKey(value);
   }
-  g.log = std::fopen(log, "w");
+  g.log = std::fopen(log, "wb");
   if (!g.log || !script || !ReadScript(script)) {
     std::fprintf(stderr, "standin: needs --script FILE with segments, and a writable --log\n");
     return 2;

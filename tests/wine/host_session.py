@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """The host's Wine tests' two sides of a session.
 
-  host_session.py script PLAY_JSON SCRIPT
+  host_session.py script PLAY_JSON SCRIPT [--orders N]
       The stand-in window's script from `pellam play --json --verbose`: the
-      lines drawn before each order, and how many key and button events
-      that order sends.
+      lines drawn before each order (the first N orders), and how many key
+      and button events that order sends.
 
   host_session.py check EXPECTED HOST_JSON STANDIN_LOG [--orders N]
       The host's orders and tooltips against the session's expected output,
@@ -38,7 +38,7 @@ def read_json_lines(path):
         return [json.loads(line) for line in f if line.strip().startswith('{')]
 
 
-def make_script(play_json, script_path):
+def make_script(play_json, script_path, orders=None):
     segments, lines = [], []
     for e in read_json_lines(play_json):
         if e['event'] == 'line':
@@ -48,7 +48,7 @@ def make_script(play_json, script_path):
             segments.append((sum(EVENTS_OF.get(c['cmd'], 0) for c in e['commands']), lines))
             lines = []
     with open(script_path, 'w') as out:
-        for events, seg_lines in segments:
+        for events, seg_lines in segments[:orders]:
             out.write('segment %d\n' % events)
             for colours in seg_lines:
                 out.write('line ' + ' '.join('0x%06X' % c for c in colours) + '\n')
@@ -169,7 +169,7 @@ def check(expected_path, host_path, log_path, orders_wanted=None):
 
 def main(argv):
     if len(argv) >= 3 and argv[0] == 'script':
-        make_script(argv[1], argv[2])
+        make_script(argv[1], argv[2], int(argv[4]) if len(argv) >= 5 and argv[3] == '--orders' else None)
         return 0
     if len(argv) >= 4 and argv[0] == 'check':
         orders = int(argv[5]) if len(argv) >= 6 and argv[4] == '--orders' else None
