@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) { return ReadFileBytes(path).value_or(std::string()); }
+std::string ReadFile(const fs::path& path) { return ReadFileBytes(cli::NameOf(path)).value_or(std::string()); }
 
 std::vector<std::string> BundledSessions() {
   std::vector<std::string> names;
