@@ -1,9 +1,8 @@
 // Params.ini as start-up reads it, and the files and directory its settings name.
-#include <filesystem>
-#include <system_error>
 
 #include "check/Checks.h"
 #include "pellam/Cp1252Text.h"
+#include "pellam/Files.h"
 #include "platform/FileNames.h"
 #include "support/Text.h"
 
@@ -110,8 +109,7 @@ class ParamsChecker {
     std::size_t cut = prefix.size();
     while (cut > 0 && !EndsWithSeparator(std::string_view(prefix).substr(0, cut))) --cut;
     const std::string directory = cut == 0 ? "." : prefix.substr(0, cut);
-    std::error_code code;
-    if (!std::filesystem::is_directory(directory, code)) {
+    if (!cli::IsDirectory(directory)) {
       Add(Severity::kError, line, "no-directory",
           "TraceRep leads into " + directory + ", which is not a directory: the logs cannot be written, and " +
               "ManaCooldowns.txt and the path files are not found",
@@ -120,7 +118,7 @@ class ParamsChecker {
     }
     for (const char* log : {"Trace.txt", "Trace2.txt", "Mess.txt"}) {
       const std::string path = setup_.TraceRepFile(log);
-      if (std::filesystem::exists(path, code) && !setup_.platform().FileExists(path)) {
+      if (cli::Exists(path) && !setup_.platform().FileExists(path)) {
         Add(Severity::kError, line, "not-a-file",
             "the log " + path + " is not a regular file: the library does not write it",
             "remove or rename what holds the name");
@@ -141,9 +139,8 @@ std::optional<std::vector<std::string>> ReadNamedFile(Setup& setup, const std::s
     out.push_back(Finding{Severity::kError, setup.params_file(), line, code, std::move(message), std::move(fix)});
   };
   const std::string by = std::string(setting.key) + " names " + path;
-  std::error_code code;
   if (!setup.platform().FileExists(path)) {
-    if (std::filesystem::exists(path, code)) {
+    if (cli::Exists(path)) {
       add("not-a-file", by + ", which is not a regular file: " + what, "name the file itself");
     } else {
       add("file-missing", by + ", which does not exist: " + what,

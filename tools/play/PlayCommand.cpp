@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "pellam/Arguments.h"
 #include "pellam/Files.h"
 #include "pellam/Interrupt.h"
 #include "pellam/LineDiff.h"
@@ -48,9 +49,9 @@ struct PlayOptions {
 };
 
 std::string ExpectedPath(const std::string& session) {
-  fs::path p(session);
+  fs::path p = PathOf(session);
   p.replace_extension(".expected");
-  return p.string();
+  return NameOf(p);
 }
 
 // On a terminal, where a real-clock run has got to: one line on the error
@@ -72,7 +73,9 @@ class Progress {
   std::size_t shown_ = 0;
 };
 
-// The text output compared with the expected file: 0 as expected, 1 not.
+// The text output compared with the expected file line by line, whatever
+// the file's line ends (a checkout on Windows may have made them CR LF):
+// 0 as expected, 1 not.
 int CheckExpected(const std::string& session, const std::string& actual) {
   const std::string expected_path = ExpectedPath(session);
   std::string reason;
@@ -82,7 +85,7 @@ int CheckExpected(const std::string& session, const std::string& actual) {
               << "; to make it from this run: pellam play --update-expected " << session << "\n";
     return kExitFailed;
   }
-  if (*expected != actual) {
+  if (!cli::SameLines(*expected, actual)) {
     std::cerr << cli::UnifiedDiff(*expected, actual, expected_path, "output of " + session)
               << "pellam play: " << session << ": differs from " << expected_path
               << " (after a reviewed change: pellam play --update-expected " << session << ")\n";
@@ -94,8 +97,7 @@ int CheckExpected(const std::string& session, const std::string& actual) {
 
 // Plays one session; its exit code.
 int PlayOne(const PlayOptions& o, const std::string& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
+  if (IsDirectory(path)) {
     std::cerr << "pellam play: " << cli::ResolvedPath(path) << " is a directory, not a session file\n";
     return kExitUsage;
   }
@@ -110,7 +112,7 @@ int PlayOne(const PlayOptions& o, const std::string& path) {
   options.scratch_dir = o.scratch;
   options.keep_scratch = o.keep || !o.scratch.empty();
   options.why = o.why;
-  if (!o.library.empty() && cli::IsTerminal(stderr)) options.progress = Progress(fs::path(path).filename().string());
+  if (!o.library.empty() && cli::IsTerminal(stderr)) options.progress = Progress(FileNameOf(path));
   const RunResult result = RunSession(session, *driver, *output, options);
   if (o.keep) std::cerr << "pellam play: " << path << ": files left in " << result.scratch_dir << "\n";
   std::cout.flush();
@@ -213,7 +215,9 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
                            "with --strict), 2 a script or usage error, 3 the library could not be run.\n"
                            "How to write a session: README.md, \"Sessions: pellam play\".\n\n") +
                kChecksNote);
-  play->callback([o, &exit_code] { exit_code = Play(*o); });
+  play->callback([o, &exit_code] {
+    exit_code = ExpandFileArguments("pellam play", o->sessions) ? Play(*o) : kExitUsage;
+  });
 }
 
 }  // namespace pellam::play

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 // a memory-backed directory is taken when the system has one: an hour of
 // session then plays in well under a second.
 fs::path ScratchBase() {
-  if (const char* chosen = std::getenv("PELLAM_PLAY_TMPDIR"); chosen && *chosen) return chosen;
+  if (const auto chosen = cli::EnvironmentValue("PELLAM_PLAY_TMPDIR")) return cli::PathOf(*chosen);
 #ifndef _WIN32
   std::error_code ec;
   if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
@@ -41,17 +41,18 @@ fs::path ScratchBase() {
 
 fs::path MakeScratch(const RunOptions& options) {
   if (!options.scratch_dir.empty()) {
-    const fs::path dir = cli::ResolvedPath(options.scratch_dir);
+    const std::string name = cli::ResolvedPath(options.scratch_dir);
+    const fs::path dir = cli::PathOf(name);
     std::error_code ec;
     if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
-      throw InputError("the scratch directory " + dir.string() + " is a file");
+      throw InputError("the scratch directory " + name + " is a file");
     }
     // A directory holding anything is never used: its files could be lost.
     if (fs::exists(dir, ec) && !fs::is_empty(dir, ec)) {
-      throw InputError("the scratch directory " + dir.string() + " is not empty");
+      throw InputError("the scratch directory " + name + " is not empty");
     }
     if (fs::create_directories(dir, ec); ec) {
-      throw InputError("cannot make the scratch directory " + dir.string() + " (" + ec.message() + ")");
+      throw InputError("cannot make the scratch directory " + name + " (" + cli::ReasonOf(ec) + ")");
     }
     return dir;
   }
@@ -64,13 +65,14 @@ fs::path MakeScratch(const RunOptions& options) {
     std::error_code ec;
     if (fs::create_directory(dir, ec)) return dir;
   }
-  throw std::runtime_error("cannot make a scratch directory under " + cli::ResolvedPath(base) +
+  throw std::runtime_error("cannot make a scratch directory under " + cli::ResolvedPath(cli::NameOf(base)) +
                            " (set PELLAM_PLAY_TMPDIR to another place)");
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
+  const std::string name = cli::NameOf(path);
   std::string reason;
-  if (!cli::WriteFileBytes(path, bytes, &reason)) throw std::runtime_error(cli::CannotWrite(path, reason));
+  if (!cli::WriteFileBytes(name, bytes, &reason)) throw std::runtime_error(cli::CannotWrite(name, reason));
 }
 
 // Makes a directory current for the run and goes back whatever happens.
@@ -174,9 +176,9 @@ class Player {
   // The lines of a file of the scratch directory; nullopt when there is no
   // such file.
   std::optional<std::vector<std::string>> ScratchFileLines(const std::string& name) const {
-    const fs::path file = dir_ / name;
+    const fs::path file = dir_ / cli::PathOf(name);
     if (!fs::exists(file)) return std::nullopt;
-    return SplitLines(ReadFileBytes(file).value_or(std::string()));
+    return SplitLines(ReadFileBytes(cli::NameOf(file)).value_or(std::string()));
   }
 
   void Wait(int64_t ms) {
@@ -320,9 +322,9 @@ RunResult RunSession(const Session& session, Driver& driver, Output& output, con
     if (!options.keep_scratch) fs::remove_all(dir, ec);
   };
   RunResult result;
-  result.scratch_dir = dir.string();
+  result.scratch_dir = cli::NameOf(dir);
   try {
-    for (const auto& f : session.files) WriteFile(dir / f.name, f.bytes);
+    for (const auto& f : session.files) WriteFile(dir / cli::PathOf(f.name), f.bytes);
     CurrentDirectory here(dir);
     result.boxes = Player(session, driver, output, dir, options).Play();
   } catch (...) {

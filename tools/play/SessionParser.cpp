@@ -187,7 +187,7 @@ class Parser {
  public:
   Parser(std::string path, const std::string& text) : path_(std::move(path)), lines_(SplitLines(text)) {
     session_.path = path_;
-    base_ = fs::path(path_).parent_path();
+    base_ = cli::PathOf(path_).parent_path();
   }
 
   Session Parse() {
@@ -214,13 +214,7 @@ class Parser {
   // A script is UTF-8; a Latin-1 or Windows-1252 file is named as such, once,
   // rather than fault by fault.
   void CheckUtf8() const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      if (const auto bad = cli::FirstInvalidUtf8(lines_[i])) {
-        throw ScriptError(path_, static_cast<int>(i) + 1, "",
-                          "the file is not UTF-8 text (byte " + std::to_string(*bad + 1) +
-                              " of this line; a Latin-1 or Windows-1252 file?): save it as UTF-8");
-      }
-    }
+    if (const auto bad = cli::FirstNotUtf8(lines_)) throw ScriptError(path_, bad->line, "", cli::NotUtf8Message(*bad));
   }
 
   bool Directive(const LineParser& p, int line, const std::string& keyword, const std::string& rest) {
@@ -294,7 +288,7 @@ class Parser {
     } else {
       if (t.size() > 3 || (t.size() == 3 && t[2].value != "utf8")) p.Fail("file", "file NAME PATH [utf8]");
       // A relative PATH starts at the session file's directory.
-      const fs::path source = base_ / t[1].value;
+      const std::string source = cli::NameOf(base_ / cli::PathOf(t[1].value));
       std::string reason;
       std::optional<std::string> read = ReadFileBytes(source, &reason);
       if (!read) {
@@ -348,19 +342,19 @@ class Parser {
                           "a 'strings' block needs Params.ini's AddonSaveFile to be a plain file name, not \"" +
                               save + "\"");
       }
-      if (FindFile(save)) {
+      if (FindFile(cli::NameFromLibrary(save))) {
         throw ScriptError(path_, strings_line_, "strings", "the save file " + save + " is also given by 'file'");
       }
       SessionFile f;
-      f.name = save;
+      f.name = cli::NameFromLibrary(save);  // the name the library opens
       f.line = strings_line_;
       f.bytes = SaveFileFromEntries(strings_);
       session_.files.push_back(f);
     }
-    if (const SessionFile* f = FindFile(save)) {
+    if (const SessionFile* f = FindFile(cli::NameFromLibrary(save))) {
       texts_ = TextTable::FromSaveFile(f->bytes);
-    } else if (fs::path(save).is_absolute()) {
-      if (const auto bytes = ReadFileBytes(save)) texts_ = TextTable::FromSaveFile(*bytes);
+    } else if (cli::PathOf(cli::NameFromLibrary(save)).is_absolute()) {
+      if (const auto bytes = ReadFileBytes(cli::NameFromLibrary(save))) texts_ = TextTable::FromSaveFile(*bytes);
     }
     start_texts_ = texts_;
     builder_ = std::make_unique<RecordBuilder>(path_, session_.radix);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "pellam/Cp1252Text.h"
+#include "pellam/Files.h"
 #include "pellam/Json.h"
 
 namespace pellam::sim {
@@ -41,7 +42,7 @@ std::string Clock(Ms ms) {
 
 std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& s) {
   std::string out;
-  const std::string name = std::filesystem::path(scenario.file).filename().string();
+  const std::string name = cli::FileNameOf(scenario.file);
   out += (scenario.title.empty() ? name : scenario.title) + "\n";
   out += "  " + name + ", seed " + std::to_string(seed) + ", " + Clock(s.simulated_ms) + " simulated\n";
   out += "  kills " + std::to_string(s.kills) + ", deaths " + std::to_string(s.deaths) + ", resurrections " +

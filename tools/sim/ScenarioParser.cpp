@@ -284,9 +284,15 @@ class ScenarioReader {
  public:
   ScenarioReader(std::string file, std::string base_dir) : file_(std::move(file)), base_(std::move(base_dir)) {}
 
-  Scenario Read(const std::string& text) {
+  Scenario Read(std::string_view text) {
     scenario_.file = file_;
-    std::vector<Section> sections = SplitSections(text, file_);
+    // Editors may start a UTF-8 file with a byte order mark; it is no text of the scenario.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // A Windows-1252 or Latin-1 file is named as such, once, rather than text by text.
+    if (const auto bad = cli::FirstNotUtf8(SplitLines(std::string(text)))) {
+      throw ScriptError(file_, bad->line, "", cli::NotUtf8Message(*bad));
+    }
+    std::vector<Section> sections = SplitSections(std::string(text), file_);
     // The radix bounds the other sections' numbers: [scenario] is read first, wherever it stands.
     std::stable_partition(sections.begin(), sections.end(), [](const Section& s) { return s.kind == "scenario"; });
     std::set<std::string> once_seen;
@@ -349,7 +355,7 @@ class ScenarioReader {
       if (field.key.find_first_of("/\\:") != std::string::npos || field.key == "." || field.key == "..") {
         f.Fail(field, "the name the library reads must be a plain file name");
       }
-      const fs::path path = fs::path(base_) / fs::path(field.value);
+      const std::string path = cli::NameOf(cli::PathOf(base_) / cli::PathOf(field.value));
       std::string reason;
       const auto bytes = cli::ReadFileBytes(path, &reason);
       if (!bytes) f.Fail(field, cli::CannotRead(path, reason));
@@ -781,8 +787,8 @@ Scenario ParseScenarioFile(const std::string& path) {
   std::string reason;
   const auto bytes = cli::ReadFileBytes(path, &reason);
   if (!bytes) throw std::runtime_error(cli::CannotRead(path, reason));
-  const fs::path p(path);
-  return ParseScenarioText(*bytes, path, p.has_parent_path() ? p.parent_path().string() : ".");
+  const fs::path p = cli::PathOf(path);
+  return ParseScenarioText(*bytes, path, p.has_parent_path() ? cli::NameOf(p.parent_path()) : ".");
 }
 
 }  // namespace pellam::sim

@@ -11,6 +11,8 @@
 #include <iostream>
 #include <memory>
 
+#include "pellam/Arguments.h"
+#include "pellam/Files.h"
 #include "play/Session.h"
 #include "sim/Report.h"
 #include "sim/RunPicture.h"
@@ -58,9 +60,10 @@ int RunSim(const SimArgs& a) {
   }
   if (!a.logs.empty()) {
     std::error_code ec;
-    std::filesystem::create_directories(a.logs, ec);
-    if (ec || !std::filesystem::is_directory(a.logs)) {
-      std::cerr << "pellam sim: --logs: cannot make the folder " << a.logs << "\n";
+    std::filesystem::create_directories(PathOf(a.logs), ec);
+    if (ec || !IsDirectory(a.logs)) {
+      std::cerr << "pellam sim: --logs: cannot make the folder " << ResolvedPath(a.logs)
+                << (ec ? " (" + ReasonOf(ec) + ")" : "") << "\n";
       return kExitUsage;
     }
     options.logs_dir = a.logs;
@@ -68,7 +71,7 @@ int RunSim(const SimArgs& a) {
   std::ofstream timeline_file;
   std::unique_ptr<Timeline> timeline;
   if (!a.timeline.empty()) {
-    timeline_file.open(a.timeline, std::ios::binary | std::ios::trunc);
+    timeline_file.open(PathOf(a.timeline), std::ios::binary | std::ios::trunc);
     if (!timeline_file) {
       std::cerr << "pellam sim: --timeline: cannot write " << a.timeline << "\n";
       return kExitUsage;
@@ -81,7 +84,7 @@ int RunSim(const SimArgs& a) {
   std::ofstream svg_file;
   RunPicture picture;
   if (!a.svg.empty()) {
-    svg_file.open(a.svg, std::ios::binary | std::ios::trunc);
+    svg_file.open(PathOf(a.svg), std::ios::binary | std::ios::trunc);
     if (!svg_file) {
       std::cerr << "pellam sim: --svg: cannot write " << a.svg << "\n";
       return kExitUsage;
@@ -142,7 +145,9 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
       "Exit status: 0 done, 2 a usage or scenario error (file, line and field),\n"
       "3 the simulation could not run.\n"
       "How to write a scenario: README.md, \"The simulator\".");
-  sim->callback([a, &exit_code] { exit_code = RunSim(*a); });
+  sim->callback([a, &exit_code] {
+    exit_code = ExpandFileArgument("pellam sim", a->scenario) ? RunSim(*a) : kExitUsage;
+  });
 }
 
 }  // namespace pellam::sim

@@ -108,7 +108,9 @@ TEST(SessionParser, AFileThatIsNotUtf8IsNamedAsSuch) {
     ADD_FAILURE();
   } catch (const ScriptError& e) {
     EXPECT_EQ(e.line(), 3);
-    EXPECT_NE(std::string(e.what()).find("not UTF-8"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("this file is not UTF-8 (save it as UTF-8): byte 7 of this line"),
+              std::string::npos)
+        << e.what();
   }
 }
 
