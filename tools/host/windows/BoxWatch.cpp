@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/windows/WindowsWindow.h"
+#include "pellam/WideText.h"
 
 namespace pellam::host::windows {
 namespace {
@@ -63,7 +64,7 @@ void BoxWatch::Watch() {
     reported = found.box;
     const std::wstring text = TextOf(found.box);
     std::fprintf(stderr, "\npellam host: waiting for the library's message box: %s (close it to go on)\n",
-                 Utf8Of(text).c_str());
+                 cli::Utf8FromWide(text).c_str());
     std::fflush(stderr);
     loop_.BoxShown(Cp1252Of(text));
   }

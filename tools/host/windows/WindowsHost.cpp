@@ -20,6 +20,7 @@
 #include "pellam/Files.h"
 #include "pellam/Interrupt.h"
 #include "pellam/Terminal.h"
+#include "pellam/WideText.h"
 #include "platform/Platform.h"
 #include "play/Driver.h"
 #include "play/Output.h"
@@ -102,7 +103,7 @@ class HotKeys : public EventSource {
   int signal_ = 0;
 };
 
-std::vector<std::string> ReadLines(const fs::path& path) {
+std::vector<std::string> ReadLines(const std::string& path) {
   std::string reason;
   const auto bytes = cli::ReadFileBytes(path, &reason);
   return bytes ? SplitLines(*bytes) : std::vector<std::string>{};
@@ -172,10 +173,10 @@ bool ReadsSomeLine(WindowsWindow& window, const Placement& p, int32_t radix) {
 
 std::string LibraryPath(const std::string& given) {
   if (!given.empty()) return given;
-  if (fs::exists("Pellam.dll")) return "Pellam.dll";
+  if (cli::Exists("Pellam.dll")) return "Pellam.dll";
   wchar_t exe[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, exe, MAX_PATH);
-  return (fs::path(exe).parent_path() / "Pellam.dll").string();
+  return cli::NameOf(fs::path(exe).parent_path() / "Pellam.dll");
 }
 
 void ShowStatus(const HostStatus& s) {
@@ -199,8 +200,8 @@ int RunHost(const HostOptions& o) {
     given = ParsePlacement(o.lines, &error);
     if (!given) return Fail(cli::kExitUsage, "--lines " + error);
   }
-  if (!fs::exists("Params.ini")) {
-    return Fail(cli::kExitUsage, "no Params.ini in " + cli::ResolvedPath(fs::current_path()) +
+  if (!cli::Exists("Params.ini")) {
+    return Fail(cli::kExitUsage, "no Params.ini in " + cli::ResolvedPath(".") +
                                      ": run the host from the directory that holds it (the library reads it there)");
   }
   TMessenger messenger;
@@ -221,11 +222,11 @@ int RunHost(const HostOptions& o) {
     return Fail(cli::kExitUsage, "which window is the game's? Name it once: pellam host --window \"TITLE\" (it is "
                                  "kept in " + std::string(kSettingsFile) + ")");
   }
-  const std::vector<TitledWindow> windows = WindowsTitled(Widen(s.title));
+  const std::vector<TitledWindow> windows = WindowsTitled(cli::WideFromUtf8(s.title));
   if (windows.empty()) return Fail(cli::kExitFailed, "no window is titled \"" + s.title + "\": is the game running?");
   if (windows.size() > 1) {
     std::string titles;
-    for (const auto& w : windows) titles += "\n  \"" + Utf8Of(w.title) + "\"";
+    for (const auto& w : windows) titles += "\n  \"" + cli::Utf8FromWide(w.title) + "\"";
     return Fail(cli::kExitFailed, "several windows have \"" + s.title + "\" in their title; name one whole with "
                                   "--window:" + titles);
   }

@@ -4,20 +4,6 @@
 
 namespace pellam::host::windows {
 
-std::wstring Widen(const std::string& text) {
-  if (text.empty()) return {};
-  const auto n = static_cast<int>(text.size());
-  UINT page = CP_UTF8;
-  int size = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, text.data(), n, nullptr, 0);
-  if (size == 0) {
-    page = CP_ACP;
-    size = MultiByteToWideChar(page, 0, text.data(), n, nullptr, 0);
-  }
-  std::wstring out(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(page, page == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0, text.data(), n, out.data(), size);
-  return out;
-}
-
 namespace {
 std::string Narrow(const std::wstring& text, UINT page) {
   if (text.empty()) return {};
@@ -46,7 +32,6 @@ BOOL CALLBACK Visit(HWND hwnd, LPARAM data) {
 }
 }  // namespace
 
-std::string Utf8Of(const std::wstring& text) { return Narrow(text, CP_UTF8); }
 std::string Cp1252Of(const std::wstring& text) { return Narrow(text, 1252); }
 
 std::vector<TitledWindow> WindowsTitled(const std::wstring& title) {

@@ -15,9 +15,6 @@
 
 namespace pellam::host::windows {
 
-// UTF-8 to UTF-16; a text that is no UTF-8 is read in the system's code page.
-std::wstring Widen(const std::string& text);
-std::string Utf8Of(const std::wstring& text);
 // UTF-16 to Windows-1252, as the library's texts are.
 std::string Cp1252Of(const std::wstring& text);
 
