@@ -48,24 +48,21 @@ void HostLoop::Apply(const Safety::Change& change) {
 void HostLoop::Handle(HostEvent e) {
   switch (e) {
     case HostEvent::kStartPause: Apply(safety_.StartPause(ports_.window.InFront())); break;
-    case HostEvent::kRegisterPathPoint:
-      ports_.out.Event(T(), 0, "register");
-      Call([&] { ports_.library.RegisterPathPoint(); });
-      Boxes();
-      ShowTooltip(true);
-      break;
-    case HostEvent::kSavePathTree:
-      ports_.out.Event(T(), 0, "save");
-      Call([&] { ports_.library.SavePathTree(); });
-      Boxes();
-      ShowTooltip(true);
-      break;
+    case HostEvent::kRegisterPathPoint: PathRecording("register", &play::Driver::RegisterPathPoint); break;
+    case HostEvent::kSavePathTree: PathRecording("save", &play::Driver::SavePathTree); break;
     case HostEvent::kStop: Apply(safety_.Stop(config_.keys.stop + " pressed")); break;
     case HostEvent::kInterrupt:
       interrupted_ = true;
       Apply(safety_.Stop("Ctrl-C"));
       break;
   }
+}
+
+void HostLoop::PathRecording(const char* what, void (play::Driver::*export_call)()) {
+  ports_.out.Event(T(), 0, what);
+  Call([&] { (ports_.library.*export_call)(); });
+  Boxes();
+  ShowTooltip(true);  // the library's confirmation
 }
 
 void HostLoop::Boxes() {

@@ -100,6 +100,8 @@ class HostLoop {
   int64_t T() { return ports_.clock.NowMs() - t0_; }
   void Apply(const Safety::Change& change);
   void Handle(HostEvent e);
+  // A path-recording key: the event, the export, the tooltip that confirms it.
+  void PathRecording(const char* what, void (play::Driver::*export_call)());
   void Cycle(bool in_front);
   void Feed(const std::vector<int32_t>& colours);
   void CallOrdre();
