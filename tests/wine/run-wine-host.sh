@@ -146,7 +146,7 @@ play_session() {  # play_session NAME SESSION X,Y,CELL [ORDERS]
   else
     fail "$name: orders, tooltips or input differ"
   fi
-  grep -h '"readings' host.json | sed 's/^/  /' || true
+  grep -h ' readings, ' host.json | sed 's/^/  /' || true
   stop_standin
 }
 play_session smoke "$source_dir/tests/tools/play/library-smoke.session" 203,311,3

@@ -123,7 +123,6 @@ void HostLoop::Cycle(bool in_front) {
     if (cells) {
       ++readings_;
       ++status_.readings;
-      if (first_reading_ms_ < 0) first_reading_ms_ = T();
       // As the library will count it: a repeat of the last id, else a new
       // line that passes its checksum or not.
       if (reading.id == last_id_) {
@@ -189,8 +188,9 @@ void HostLoop::Status(bool force) {
   if (!force && t - last_status_ < config_.status_every_ms) return;
   last_status_ = t;
   status_.state = safety_.Describe();
-  const int64_t span = first_reading_ms_ < 0 ? 0 : t - first_reading_ms_;
-  status_.readings_per_second = span > 0 ? 1000.0 * static_cast<double>(readings_ - 1) / static_cast<double>(span) : 0;
+  // Over the time the window was in front: nothing is read while it is not.
+  status_.readings_per_second =
+      in_front_ms_ > 0 ? 1000.0 * static_cast<double>(readings_) / static_cast<double>(in_front_ms_) : 0;
   if (ports_.status) ports_.status(status_);
 }
 
@@ -215,6 +215,8 @@ HostLoop::End HostLoop::Run() {
     const bool in_front = ports_.window.InFront();
     Apply(safety_.Foreground(in_front));
     const int64_t now = ports_.clock.NowMs();
+    if (in_front && last_turn_ms_ >= 0) in_front_ms_ += now - last_turn_ms_;
+    last_turn_ms_ = now;
     if (now >= next_capture_) {
       Cycle(in_front);
       next_capture_ += period_ms_;

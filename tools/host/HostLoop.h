@@ -136,7 +136,8 @@ class HostLoop {
   int32_t last_id_ = -1;
   int64_t readings_ = 0;
   int64_t capture_total_us_ = 0, feed_total_us_ = 0;
-  int64_t first_reading_ms_ = -1;
+  int64_t in_front_ms_ = 0;   // the time the window was in front
+  int64_t last_turn_ms_ = -1;  // the last turn of the loop
   bool interrupted_ = false;
   bool window_gone_ = false;
   std::atomic<int64_t> call_started_ms_{-1};
