@@ -180,7 +180,8 @@ int64_t ParseInteger(const LineParser& p, const std::string& field, const std::s
 
 bool PlainFileName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
-  return name.find_first_of("/\\:") == std::string::npos;
+  // A NUL ends a name for the system: "Par\0ams.ini" would be written as "Par".
+  return name.find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos;
 }
 
 class Parser {
@@ -201,7 +202,9 @@ class Parser {
       const LineParser p(path_, line);
       const std::size_t space = text.find_first_of(" \t");
       const std::string keyword = text.substr(0, space);
-      const std::string rest = space == std::string::npos ? "" : text.substr(text.find_first_not_of(" \t", space));
+      // Blanks after the keyword alone leave no argument: "ordre " is "ordre".
+      const std::size_t argument = space == std::string::npos ? space : text.find_first_not_of(" \t", space);
+      const std::string rest = argument == std::string::npos ? "" : text.substr(argument);
       if (Directive(p, line, keyword, rest)) continue;
       ParseStep(p, line, keyword, rest);
     }
@@ -293,6 +296,8 @@ class Parser {
       f.bytes = JoinCrLf(converted);  // Windows-1252 lines, each ended by CR LF
     } else {
       if (t.size() > 3 || (t.size() == 3 && t[2].value != "utf8")) p.Fail("file", "file NAME PATH [utf8]");
+      // The system would read the path only up to a NUL: another file.
+      if (t[1].value.find('\0') != std::string::npos) p.Fail("file", "a PATH cannot hold a NUL byte");
       // A relative PATH starts at the session file's directory.
       const fs::path source = base_ / t[1].value;
       std::string reason;
