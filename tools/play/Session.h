@@ -90,6 +90,11 @@ struct Session {
   std::vector<std::string> warnings;  // "file:line: field 'x': ..." notes that are no faults
 };
 
+// The most Ordre calls a session may make, its `ordre` steps and its runs
+// together: ten million take the library about a minute; more is refused
+// before anything is played.
+inline constexpr int64_t kMaxOrdreCalls = 10'000'000;
+
 // Reads and parses a script. Throws ScriptError.
 Session ParseSessionFile(const std::string& path);
 // Parses script text; `path` names it in errors and is the base of relative

@@ -373,6 +373,16 @@ class Parser {
 
   void Add(pellam::play::Step step) { session_.steps.push_back(std::move(step)); }
 
+  // The session's Ordre calls so far; a step that takes them past the limit
+  // is a fault, found before anything runs.
+  void CountCalls(const LineParser& p, const std::string& keyword, int64_t calls) {
+    calls_ += calls;
+    if (calls_ <= kMaxOrdreCalls) return;
+    p.Fail(keyword, "the session makes " + std::to_string(calls_) + " Ordre calls up to this step, more than the " +
+                        std::to_string(kMaxOrdreCalls) + " a session may make: play a shorter run, or " +
+                        "call less often ('every')");
+  }
+
   void ParseStep(const LineParser& p, int line, const std::string& keyword, const std::string& rest) {
     if (!ready_) Prepare(line);
     const std::vector<Token> tokens = keyword == "say" ? std::vector<Token>{} : p.Tokens(rest);
@@ -426,6 +436,7 @@ class Parser {
         texts_ = start_texts_;
         builder_->ForgetCreatures();
       }
+      if (s.kind == Step::kOrdre) CountCalls(p, keyword, 1);
       Add(std::move(s));
       return;
     }
@@ -449,6 +460,7 @@ class Parser {
       s.ms = ParseDuration(p, "run", args[0].value);
       s.every_ms = args.size() == 3 ? ParseDuration(p, "every", args[2].value) : 1200;
       if (s.every_ms <= 0) p.Fail("every", "the period must be longer than 0");
+      CountCalls(p, "run", s.ms / s.every_ms);
       Add(std::move(s));
       return;
     }
@@ -498,6 +510,7 @@ class Parser {
   TextTable texts_;
   TextTable start_texts_;
   std::unique_ptr<RecordBuilder> builder_;
+  int64_t calls_ = 0;
 };
 
 }  // namespace

@@ -155,6 +155,28 @@ TEST(SessionParser, ANulInAFileNameOrPathIsAFaultAtItsLine) {
   }
 }
 
+TEST(SessionParser, ASessionMakesAtMostTenMillionOrdreCalls) {
+  // 100 hours every millisecond would be 360 million calls: half an hour of
+  // the library's time, refused before anything runs, at the step that goes over.
+  const std::pair<std::string, int> over[] = {
+      {"run 100h every 1ms\n", 1},
+      {"run 10000s every 1ms\nordre\n", 2},
+      {"run 2h every 1ms\nwait 1s\nrun 2h every 1ms\n", 3},
+  };
+  for (const auto& [script, line] : over) {
+    try {
+      ParseSession("s.session", script);
+      ADD_FAILURE() << script;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.line(), line) << e.what();
+      EXPECT_NE(std::string(e.what()).find("more than the 10000000 a session may make"), std::string::npos)
+          << e.what();
+    }
+  }
+  // Ten million exactly are played.
+  EXPECT_EQ(ParseSession("s.session", "run 9999999ms every 1ms\nordre\n").steps.size(), 2u);
+}
+
 TEST(SessionParser, AFileThatIsNotUtf8IsNamedAsSuch) {
   // A session saved as Latin-1: ê is the lone byte EA, on the third line.
   try {
