@@ -45,6 +45,7 @@ struct PlayOptions {
   bool keep = false;
   bool strict = false;
   bool why = false;
+  bool allow_outside_scratch = false;
 };
 
 std::string ExpectedPath(const std::string& session) {
@@ -110,6 +111,7 @@ int PlayOne(const PlayOptions& o, const std::string& path) {
   options.scratch_dir = o.scratch;
   options.keep_scratch = o.keep || !o.scratch.empty();
   options.why = o.why;
+  options.allow_outside_scratch = o.allow_outside_scratch;
   if (!o.library.empty() && cli::IsTerminal(stderr)) options.progress = Progress(fs::path(path).filename().string());
   const RunResult result = RunSession(session, *driver, *output, options);
   if (o.keep) std::cerr << "pellam play: " << path << ": files left in " << result.scratch_dir << "\n";
@@ -204,6 +206,9 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
   play->add_flag("--strict", o->strict, "a message box of the library fails the session (exit 1)");
   play->add_option("--scratch", o->scratch, "use DIR (new or empty) as the scratch directory, and keep it")
       ->type_name("DIR");
+  play->add_flag("--allow-outside-scratch", o->allow_outside_scratch,
+                 "let a session's Params.ini send the library out of the scratch directory (a TraceRep "
+                 "or AddonSaveFile elsewhere: it writes its logs and path files there)");
   play->footer(std::string("Each session runs in a fresh scratch directory. Every order is printed as\n"
                            "returned and decoded, with the tooltips and message boxes. By default the\n"
                            "engine runs in this program on a virtual clock.\n\n"

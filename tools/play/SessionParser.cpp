@@ -12,6 +12,7 @@
 // Directives come before the first step. Record steps are written as named
 // fields; see RecordFields.cpp for the fields of each record.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -294,6 +295,7 @@ class Parser {
         converted.push_back(*bytes);
       }
       f.bytes = JoinCrLf(converted);  // Windows-1252 lines, each ended by CR LF
+      f.body_line = line + 1;
     } else {
       if (t.size() > 3 || (t.size() == 3 && t[2].value != "utf8")) p.Fail("file", "file NAME PATH [utf8]");
       // The system would read the path only up to a NUL: another file.
@@ -344,6 +346,7 @@ class Parser {
                         "Params.ini needs [Graph] BaseColorNumber, a radix of 2 to 86");
     }
     session_.radix = *radix;
+    FindOutsideSettings(ini, *params);
 
     std::string save = ini.GetString("Path", "AddonSaveFile");
     if (save.rfind("./", 0) == 0 || save.rfind(".\\", 0) == 0) save = save.substr(2);
@@ -369,6 +372,25 @@ class Parser {
     }
     start_texts_ = texts_;
     builder_ = std::make_unique<RecordBuilder>(path_, session_.radix);
+  }
+
+  // TraceRep and AddonSaveFile that lead out of the scratch directory.
+  void FindOutsideSettings(const TIniManager& ini, const SessionFile& params) {
+    for (const auto& [key, prefix] : {std::pair{"TraceRep", true}, std::pair{"AddonSaveFile", false}}) {
+      const TIniKey* found = ini.FindKey("Path", key);
+      if (found == nullptr || !LeavesDirectory(found->value, prefix)) continue;
+      OutsideSetting o;
+      o.key = key;
+      o.value = found->value;
+      const int key_line = static_cast<int>(found->line);
+      if (params.body_line > 0) {
+        o.line = params.body_line + key_line - 1;
+      } else {
+        o.line = params.line;
+        o.params_line = key_line;
+      }
+      session_.outside_scratch.push_back(std::move(o));
+    }
   }
 
   void Add(pellam::play::Step step) { session_.steps.push_back(std::move(step)); }
@@ -514,6 +536,43 @@ class Parser {
 };
 
 }  // namespace
+
+bool LeavesDirectory(std::string_view path, bool prefix) {
+  if (path.empty()) return false;
+  if (path[0] == '/' || path[0] == '\\') return true;  // the root, or another machine
+  const auto letter = static_cast<unsigned char>(path[0]);
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(letter)) return true;  // a drive
+  // Down and up the directories, both separators counted (the session may be
+  // played on Windows); the part after the last separator of a prefix is the
+  // start of a file name.
+  int depth = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string_view::npos && prefix) return false;
+    const std::string_view part = path.substr(start, end == std::string_view::npos ? end : end - start);
+    if (part == "..") {
+      if (--depth < 0) return true;
+    } else if (!part.empty() && part != ".") {
+      ++depth;
+    }
+    if (end == std::string_view::npos) return false;
+    start = end + 1;
+  }
+}
+
+void CheckInsideScratch(const Session& session) {
+  if (session.outside_scratch.empty()) return;
+  const OutsideSetting& o = session.outside_scratch.front();
+  const bool trace = o.key == "TraceRep";
+  throw ScriptError(session.path, o.line, o.key,
+                    "\"" + Cp1252ToUtf8Text(o.value) + "\"" +
+                        (o.params_line > 0 ? " (line " + std::to_string(o.params_line) + " of Params.ini)" : "") +
+                        " leads out of the scratch directory: the library would " +
+                        (trace ? "write its logs and path files there" : "read its save file there") +
+                        "; keep it inside (" + (trace ? "TraceRep=./" : "a plain file name") +
+                        "), or play with --allow-outside-scratch if that is meant");
+}
 
 Session ParseSession(const std::string& path, const std::string& text) {
   // Editors may start a UTF-8 file with a byte order mark; it is no text of the script.
