@@ -24,6 +24,7 @@
 #include "editor/EditorPage.h"
 #include "findings/Finding.h"
 #include "navigation/NavigationState.h"
+#include "navigation/PathStore.h"
 #include "paths/Arguments.h"
 #include "paths/Checks.h"
 #include "paths/Mend.h"
@@ -80,10 +81,24 @@ void AddZoneAndLevel(CLI::App* app, ZoneAndLevel& z) {
       ->check(CLI::Range(0, Workbench::kTopLevel));
 }
 
-// Files written in the text of the bot's own writer.
+// Files written in the text of the bot's own writer, and only files the
+// bot loads whole: an edge whose start has a zero coordinate ends its load,
+// and an edge behind it would never be read.
 int WriteTree(const std::string& command, const std::vector<TArete>& edges, const std::string& out) {
   Workbench bench(0);
   bench.SetEdges(edges);
+  const PathFileRead read_back = ReadPathFile(SplitLines(bench.FileText()));
+  if (!read_back.complete()) {
+    const int32_t slot = read_back.stopped_at;
+    const TArete& edge = edges[static_cast<std::size_t>(slot - 1)];
+    const int32_t behind = read_back.behind.edges;
+    std::cerr << "pellam paths " << command << ": slot " << slot << " of the tree, "
+              << PointText({edge.X1, edge.Y1}) << " -> " << PointText({edge.X2, edge.Y2})
+              << ", starts at a zero coordinate, which ends the bot's load: the " << behind
+              << (behind == 1 ? " edge" : " edges")
+              << " after it would never be read; nothing written (correct the edge, or leave it out)\n";
+    return kExitFailed;
+  }
   const FileResult<> written = bench.WriteFile(out);
   if (!written) {
     std::cerr << "pellam paths " << command << ": " << CannotWrite(out, written.error()) << "\n";
@@ -281,7 +296,9 @@ int Join(const JoinArgs& a) {
   }
   std::cout << "wrote " << a.out << ": " << joined.added.size() << (joined.added.size() == 1 ? " edge" : " edges")
             << " added; ";
-  if (joined.pieces_after <= 1) {
+  if (joined.edges.empty()) {
+    std::cout << "the tree has no edges\n";
+  } else if (joined.pieces_after <= 1) {
     std::cout << "the tree is one piece\n";
   } else {
     std::cout << joined.pieces_after << " pieces are left, the closest two "
@@ -356,7 +373,8 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
   m->footer("The edges of the files in turn, each edge once: a repeat of an edge already taken is\n"
             "left out (one recorded the other way is kept). Nothing is written, exit status 2, when\n"
             "the file names are of different zones or the tree would pass the 500 edges a path\n"
-            "file holds.");
+            "file holds; exit status 1 when an edge starting at a zero coordinate would end the\n"
+            "bot's load before the edges after it.");
   m->callback([merge, &exit_code] { exit_code = Merge(*merge); });
 
   auto join = std::make_shared<JoinArgs>();
