@@ -36,6 +36,7 @@
 #include "platform/StdPlatform.h"
 #include "support/Text.h"
 #include "pellam/Files.h"
+#include "pellam/ShownText.h"
 
 namespace pellam::paths {
 namespace {
@@ -46,7 +47,7 @@ constexpr int32_t kSlots = NavigationState::kEdgeSlots;
 
 // Reports a usage or input fault of a subcommand; returns kExitUsage.
 int Fault(const std::string& command, const std::string& text) {
-  std::cerr << "pellam paths " << command << ": " << text << "\n";
+  std::cerr << "pellam paths " << command << ": " << ShownText(text) << "\n";
   return kExitUsage;
 }
 
@@ -101,7 +102,7 @@ int WriteTree(const std::string& command, const std::vector<TArete>& edges, cons
   }
   const FileResult<> written = bench.WriteFile(out);
   if (!written) {
-    std::cerr << "pellam paths " << command << ": " << CannotWrite(out, written.error()) << "\n";
+    std::cerr << "pellam paths " << command << ": " << ShownText(CannotWrite(out, written.error())) << "\n";
     return kExitFailed;
   }
   return kExitOk;
@@ -219,7 +220,7 @@ int Show(ShowArgs& a) {
     const int32_t zone = options.zone ? *options.zone : input->zone_of_name;
     options.walk = drawing::StepsInZone(walk.samples, Workbench(zone).ZoneLabel());
     if (options.walk.empty()) {
-      std::cerr << "pellam paths show: " << a.walk << " holds no position"
+      std::cerr << "pellam paths show: " << ShownText(a.walk) << " holds no position"
                 << (walk.samples.empty() ? "" : " in this zone") << "; no walk is drawn\n";
     }
   }
@@ -229,7 +230,7 @@ int Show(ShowArgs& a) {
                     : drawing::DrawSvg(map);
   std::string reason;
   if (!cli::WriteFileBytes(a.out, text, &reason)) {
-    std::cerr << "pellam paths show: " << CannotWrite(a.out, reason) << "\n";
+    std::cerr << "pellam paths show: " << ShownText(CannotWrite(a.out, reason)) << "\n";
     return kExitFailed;
   }
   return kExitOk;
@@ -264,7 +265,7 @@ int Merge(const MergeArgs& a) {
                               " edges, more than the 500 a path file holds: nothing written");
   }
   if (const int status = WriteTree("merge", merged.edges, a.out); status != kExitOk) return status;
-  std::cout << "wrote " << a.out << ": " << merged.edges.size() << " edges from " << a.files.size()
+  std::cout << "wrote " << ShownText(a.out) << ": " << merged.edges.size() << " edges from " << a.files.size()
             << (a.files.size() == 1 ? " file" : " files") << " (" << merged.duplicates
             << (merged.duplicates == 1 ? " duplicate" : " duplicates") << " left out)\n";
   return kExitOk;
@@ -294,7 +295,7 @@ int Join(const JoinArgs& a) {
               << PointText({e.edge.X2, e.edge.Y2}) << ", " << static_cast<int64_t>(e.distance)
               << " units, joining piece " << e.from_piece << " and piece " << e.to_piece << "\n";
   }
-  std::cout << "wrote " << a.out << ": " << joined.added.size() << (joined.added.size() == 1 ? " edge" : " edges")
+  std::cout << "wrote " << ShownText(a.out) << ": " << joined.added.size() << (joined.added.size() == 1 ? " edge" : " edges")
             << " added; ";
   if (joined.edges.empty()) {
     std::cout << "the tree has no edges\n";

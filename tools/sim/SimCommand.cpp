@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 
+#include "pellam/ShownText.h"
 #include "play/Session.h"
 #include "sim/Report.h"
 #include "sim/RunPicture.h"
@@ -40,10 +41,10 @@ int RunSim(const SimArgs& a) {
   try {
     scenario = ParseScenarioFile(a.scenario);
   } catch (const play::ScriptError& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << ShownText(e.what()) << "\n";
     return kExitUsage;
   } catch (const std::exception& e) {
-    std::cerr << "pellam sim: " << e.what() << "\n";
+    std::cerr << "pellam sim: " << ShownText(e.what()) << "\n";
     return kExitUsage;
   }
   SimOptions options;
@@ -54,7 +55,7 @@ int RunSim(const SimArgs& a) {
     const auto hours = ParseDecimal(a.hours);
     const double ms = hours ? std::round(*hours * 3600000) : 0;
     if (!hours || ms < static_cast<double>(kFrameMs) || *hours > 999999999) {
-      std::cerr << "pellam sim: --hours: '" << a.hours << "' is not a number of hours from 0.0000278 (one frame, "
+      std::cerr << "pellam sim: --hours: '" << ShownText(a.hours) << "' is not a number of hours from 0.0000278 (one frame, "
                 << kFrameMs << " ms) to 999999999\n";
       return kExitUsage;
     }
@@ -64,7 +65,7 @@ int RunSim(const SimArgs& a) {
     std::error_code ec;
     std::filesystem::create_directories(a.logs, ec);
     if (ec || !std::filesystem::is_directory(a.logs)) {
-      std::cerr << "pellam sim: --logs: cannot make the folder " << a.logs << "\n";
+      std::cerr << "pellam sim: --logs: cannot make the folder " << ShownText(a.logs) << "\n";
       return kExitUsage;
     }
     options.logs_dir = a.logs;
@@ -74,7 +75,7 @@ int RunSim(const SimArgs& a) {
   if (!a.timeline.empty()) {
     timeline_file.open(a.timeline, std::ios::binary | std::ios::trunc);
     if (!timeline_file) {
-      std::cerr << "pellam sim: --timeline: cannot write " << a.timeline << "\n";
+      std::cerr << "pellam sim: --timeline: cannot write " << ShownText(a.timeline) << "\n";
       return kExitUsage;
     }
     timeline = std::make_unique<Timeline>(timeline_file);
@@ -87,7 +88,7 @@ int RunSim(const SimArgs& a) {
   if (!a.svg.empty()) {
     svg_file.open(a.svg, std::ios::binary | std::ios::trunc);
     if (!svg_file) {
-      std::cerr << "pellam sim: --svg: cannot write " << a.svg << "\n";
+      std::cerr << "pellam sim: --svg: cannot write " << ShownText(a.svg) << "\n";
       return kExitUsage;
     }
     options.listeners.push_back(&picture);
@@ -104,12 +105,12 @@ int RunSim(const SimArgs& a) {
       svg_file.flush();
       if (!svg_file) throw std::runtime_error("cannot write the picture " + a.svg);
     }
-    std::cout << (a.json ? SummaryJson(options.seed, summary) : SummaryText(scenario, options.seed, summary));
+    std::cout << (a.json ? SummaryJson(options.seed, summary) : ShownLines(SummaryText(scenario, options.seed, summary)));
   } catch (const play::ScriptError& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << ShownText(e.what()) << "\n";
     return kExitUsage;
   } catch (const std::exception& e) {
-    std::cerr << "pellam sim: " << a.scenario << ": " << e.what() << "\n";
+    std::cerr << "pellam sim: " << ShownText(a.scenario + ": " + e.what()) << "\n";
     return kExitLibrary;
   }
   return kExitOk;
