@@ -1,6 +1,6 @@
 #include "pellam/ShownText.h"
 
-#include <cstdint>
+#include "pellam/Cp1252Text.h"
 
 namespace pellam::cli {
 namespace {
@@ -13,35 +13,6 @@ void AppendEscape(std::string& out, unsigned char byte) {
   out += kHex[byte & 0xF];
 }
 
-// The length of the valid UTF-8 character at `i` (shortest form, no
-// surrogate, at most U+10FFFF) and its code point; 0 when there is none.
-std::size_t CharacterAt(std::string_view s, std::size_t i, char32_t* cp) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  std::size_t length = 0;
-  char32_t value = 0, least = 0;
-  if (b0 < 0x80) {
-    *cp = b0;
-    return 1;
-  } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2, value = b0 & 0x1Fu, least = 0x80;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3, value = b0 & 0x0Fu, least = 0x800;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4, value = b0 & 0x07u, least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (s.size() - i < length) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    value = (value << 6) | (b & 0x3Fu);
-  }
-  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-  *cp = value;
-  return length;
-}
-
 }  // namespace
 
 std::string ShownText(std::string_view bytes) {
@@ -49,7 +20,7 @@ std::string ShownText(std::string_view bytes) {
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
     char32_t cp = 0;
-    const std::size_t length = CharacterAt(bytes, i, &cp);
+    const std::size_t length = StrictUtf8At(bytes, i, &cp);
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (length == 0 || (length == 1 && ((byte < 0x20 && byte != '\t') || byte == 0x7F))) {
       AppendEscape(out, byte);

@@ -105,7 +105,7 @@ int RunSim(const SimArgs& a) {
       svg_file.flush();
       if (!svg_file) throw std::runtime_error("cannot write the picture " + a.svg);
     }
-    std::cout << (a.json ? SummaryJson(options.seed, summary) : ShownLines(SummaryText(scenario, options.seed, summary)));
+    std::cout << (a.json ? SummaryJson(options.seed, summary) : SummaryText(scenario, options.seed, summary));
   } catch (const play::ScriptError& e) {
     std::cerr << ShownText(e.what()) << "\n";
     return kExitUsage;
