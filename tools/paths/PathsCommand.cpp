@@ -90,8 +90,10 @@ int WriteTree(const std::string& command, const std::vector<TArete>& edges, cons
   bench.SetEdges(edges);
   const PathFileRead read_back = ReadPathFile(SplitLines(bench.FileText()));
   if (!read_back.complete()) {
-    const int32_t slot = read_back.stopped_at;
-    const TArete& edge = edges[static_cast<std::size_t>(slot - 1)];
+    const int32_t slot = read_back.stopped_at;  // a slot of the tree: edges lie behind it
+    const TArete edge = slot >= 1 && static_cast<std::size_t>(slot) <= edges.size()
+                            ? edges[static_cast<std::size_t>(slot - 1)]
+                            : TArete{};
     const int32_t behind = read_back.behind.edges;
     std::cerr << "pellam paths " << command << ": slot " << slot << " of the tree, "
               << PointText({edge.X1, edge.Y1}) << " -> " << PointText({edge.X2, edge.Y2})
