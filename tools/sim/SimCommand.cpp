@@ -135,7 +135,7 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
                        ? std::string()
                        : "a seed is a whole number of 0 or more: " + text;
           },
-          "N"))
+          ""))
       ->each([a](const std::string&) { a->seed_given = true; });
   sim->add_flag("--json", a->json, "the summary as one JSON object");
   sim->add_option("--logs", a->logs, "write the library's Trace.txt, Trace2.txt and Mess.txt into DIR at the end")
