@@ -5,6 +5,7 @@
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
 #include "pellam/Json.h"
+#include "pellam/ShownText.h"
 
 namespace pellam::sim {
 namespace {
@@ -21,7 +22,7 @@ double SecondsValue(Ms ms) { return static_cast<double>(ms / 100) / 10.0; }
 std::string Counts(const std::map<std::string, int>& counts) {
   std::string out;
   for (const auto& [name, n] : counts) {
-    out += (out.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(name) + " " + std::to_string(n);
+    out += (out.empty() ? "" : ", ") + cli::ShownText(cli::Cp1252ToUtf8Text(name)) + " " + std::to_string(n);
   }
   return out.empty() ? "none" : out;
 }
@@ -42,8 +43,9 @@ std::string Clock(Ms ms) {
 
 std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& s) {
   std::string out;
-  const std::string name = cli::FileNameOf(scenario.file);
-  out += (scenario.title.empty() ? name : scenario.title) + "\n";
+  // The scenario's title and name, and the library's texts, may hold any byte.
+  const std::string name = cli::ShownText(cli::FileNameOf(scenario.file));
+  out += (scenario.title.empty() ? name : cli::ShownText(scenario.title)) + "\n";
   out += "  " + name + ", seed " + std::to_string(seed) + ", " + Clock(s.simulated_ms) + " simulated\n";
   out += "  kills " + std::to_string(s.kills) + ", deaths " + std::to_string(s.deaths) + ", resurrections " +
          std::to_string(s.resurrections) + ", loots " + std::to_string(s.loots) + "\n";
@@ -57,10 +59,10 @@ std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& 
   out += "  casts: " + Counts(s.casts) + "\n";
   out += "  refused by the game: " + Counts(s.refused) + "\n";
   for (const auto& [order, n] : s.unreadable) {
-    out += "  unreadable order (" + std::to_string(n) + "x): " + cli::Cp1252ToUtf8Text(order) + "\n";
+    out += "  unreadable order (" + std::to_string(n) + "x): " + cli::ShownText(cli::Cp1252ToUtf8Text(order)) + "\n";
   }
   for (const auto& [text, n] : s.boxes) {
-    out += "  message box (" + std::to_string(n) + "x): " + cli::Cp1252ToUtf8Text(text) + "\n";
+    out += "  message box (" + std::to_string(n) + "x): " + cli::ShownText(cli::Cp1252ToUtf8Text(text)) + "\n";
   }
   return out;
 }

@@ -11,6 +11,8 @@ namespace pellam::sim {
 // A simulated time as hours, minutes and seconds: "1:00:00".
 std::string Clock(Ms ms);
 
+// Texts from the scenario and the library are shown with their control bytes
+// escaped (cli::ShownText), so that every line of the summary stays one line.
 std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& s);
 // The fields simulated_seconds, kills, deaths, resurrections, loots, orders,
 // casts (spell -> count), seconds_fighting, seconds_resting, seconds_walking,
