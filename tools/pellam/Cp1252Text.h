@@ -34,11 +34,11 @@ std::optional<NotUtf8> FirstNotUtf8(const std::vector<std::string>& lines);
 // "this file is not UTF-8 (save it as UTF-8): byte 7 of this line is no UTF-8 character"
 std::string NotUtf8Message(const NotUtf8& where);
 
-// Whether bytes that the library reads as Windows-1252 (its own files) look
-// like UTF-8 instead: they hold characters of more than one byte and are
-// valid UTF-8 throughout, as a file re-saved by an editor set to UTF-8 is.
-// Its accented texts then never match the game's.
-bool LooksLikeUtf8(std::string_view bytes);
-inline constexpr const char* kLooksLikeUtf8 = "this file looks like UTF-8, the add-on writes Windows-1252";
+// Whether the lines of a file that the library reads as Windows-1252 (its
+// own files) look like UTF-8 instead: they hold characters of more than one
+// byte and are valid UTF-8 throughout, as a file re-saved by an editor set to
+// UTF-8 is. Its accented texts then never match the game's. The first line
+// (from 1) holding such a character, or nullopt.
+std::optional<int> LooksLikeUtf8(const std::vector<std::string>& lines);
 
 }  // namespace pellam::cli

@@ -206,7 +206,8 @@ class Parser {
       ParseStep(p, line, keyword, rest);
     }
     if (!ready_) Prepare(static_cast<int>(lines_.size()));
-    session_.warnings = builder_->warnings();
+    const std::vector<std::string>& record_warnings = builder_->warnings();
+    session_.warnings.insert(session_.warnings.end(), record_warnings.begin(), record_warnings.end());
     return std::move(session_);
   }
 
@@ -295,9 +296,21 @@ class Parser {
         p.Fail("file", cli::CannotRead(source, reason) + "; a relative PATH starts at the session file's directory");
       }
       f.bytes = std::move(*read);
+      if (t.size() == 2 && cli::LooksLikeUtf8(SplitLines(f.bytes))) {
+        // Copied byte for byte, a UTF-8 file's accented texts reach the library as other characters.
+        session_.warnings.push_back(path_ + ":" + std::to_string(line) + ": directive 'file': " + source +
+                                    ": this file looks like UTF-8, the library reads Windows-1252 (add 'utf8' to "
+                                    "convert it)");
+      }
       if (t.size() == 3) {
         const auto bytes = Utf8ToCp1252(f.bytes);
-        if (!bytes) p.Fail("file", cli::ResolvedPath(source) + " is not UTF-8 text of Windows-1252 characters");
+        if (!bytes) {
+          const auto bad = cli::FirstNotUtf8(SplitLines(f.bytes));
+          p.Fail("file", cli::ResolvedPath(source) + ": " +
+                             (bad ? "line " + std::to_string(bad->line) + ": " + cli::NotUtf8Message(*bad) +
+                                        "; without 'utf8' it is copied byte for byte"
+                                  : "holds a character that Windows-1252 lacks"));
+        }
         f.bytes = *bytes;
       }
     }
