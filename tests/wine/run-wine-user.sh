@@ -42,6 +42,22 @@ fi
 for f in pellam.exe Pellam.dll examples/Params.ini examples/warlock-durotar.session; do
   [[ -f $folder/$f ]] || { echo "the package lacks $f" >&2; exit 1; }
 done
+if [[ -f $package ]]; then
+  # What a user opens first: text files every editor reads (UTF-8 with a
+  # byte order mark, CR LF), the README as a page; the program stripped.
+  for page in LISEZMOI.txt README.txt REFERENCE.txt; do
+    if ! head -c 3 "$folder/$page" | cmp -s - <(printf '\xEF\xBB\xBF') || ! grep -q $'\r$' "$folder/$page"; then
+      echo "FAILED  $page: UTF-8 with a byte order mark and CR LF line ends"
+      exit 1
+    fi
+  done
+  grep -q '<table>' "$folder/README.html" || { echo "FAILED  README.html: the README as a page"; exit 1; }
+  if i686-w64-mingw32-objdump -h "$folder/pellam.exe" | grep -q '\.debug'; then
+    echo "FAILED  pellam.exe is stripped of its debug sections"
+    exit 1
+  fi
+  echo "ok      the package: first pages, README.html, REFERENCE.txt, the program stripped"
+fi
 # TEMP and TMP of the Windows user, which Wine takes from the registry.
 for variable in TEMP TMP; do
   wine reg add 'HKCU\Environment' /v "$variable" /t REG_SZ /d "$home"'\Téléchargements\Pellam\Temp' /f \
@@ -82,8 +98,8 @@ same_as_native() {
 }
 
 # Arguments with accents: a class, a zone.
-run check --class Démoniste --race Orc --level 20 examples
-expect "check --class Démoniste: the setup checks clean" test "$status" == 0
+run check examples --class Démoniste --race Orc --level 12 --zone Durotar
+expect "check examples --class Démoniste --race Orc --level 12 --zone Durotar: clean" test "$status" == 0
 run check --zone "Clairières de Tirisfal" examples
 expect "check --zone 'Clairières de Tirisfal': the zone is found, its path file is missing" \
   eval 'test "$status" == 1 && says "no path file examples\PathFile8.txt for Clairières de Tirisfal"'
