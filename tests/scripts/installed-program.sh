@@ -15,23 +15,9 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
 pellam=$prefix/bin/pellam
 
-failed=0
-check() {  # check WHAT CONDITION...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok      $what"
-  else
-    echo "FAILED  $what (exit $status)"
-    sed 's/^/  | /' "$work/out" | head -n 30
-    failed=1
-  fi
-}
-run() {
-  status=0
-  "$pellam" "$@" >"$work/out" 2>&1 || status=$?
-}
-says() { grep -qF -- "$1" "$work/out"; }
+checks_dir=$work
+. "$(dirname "${BASH_SOURCE[0]}")/../common/program-checks.sh"
+run() { run_program "$pellam" "$@"; }
 
 for f in bin/pellam lib/libpellam.so share/pellam/examples/Params.ini share/pellam/examples/sim/warlock.sim \
          share/doc/pellam/README.md; do
@@ -46,25 +32,25 @@ cd "$home"
 export TMPDIR=$home/tmp PELLAM_PLAY_TMPDIR=$home/tmp
 
 run check examples --class Démoniste --race Orc --level 12 --zone Durotar
-check "check examples --class Démoniste --race Orc --level 12 --zone Durotar: clean" test "$status" == 0
+expect "check examples --class Démoniste --race Orc --level 12 --zone Durotar: clean" test "$status" == 0
 run check --zone "Clairières de Tirisfal" examples
-check "check --zone 'Clairières de Tirisfal': the zone is found, its path file is missing" \
+expect "check --zone 'Clairières de Tirisfal': the zone is found, its path file is missing" \
   eval 'test "$status" == 1 && says "no path file examples/PathFile8.txt for Clairières de Tirisfal"'
 mkdir -p Тропы
 cp examples/PathFile1.txt Тропы/Дуротар.txt
 run paths check --zone 1 Тропы/Дуротар.txt
-check "paths check: a name in Cyrillic" eval 'test "$status" == 0 && says "Тропы/Дуротар.txt: info: the tree is one piece"'
+expect "paths check: a name in Cyrillic" eval 'test "$status" == 0 && says "Тропы/Дуротар.txt: info: the tree is one piece"'
 run paths show examples/PathFile1.txt -o carte.html
-check "paths show -o carte.html" eval 'test "$status" == 0 && grep -q "<html" carte.html'
+expect "paths show -o carte.html" eval 'test "$status" == 0 && grep -q "<html" carte.html'
 run sim examples/sim/warlock.sim --hours 0.1 --svg exécution.svg
-check "sim --svg exécution.svg" test "$status" == 0 -a -s exécution.svg
+expect "sim --svg exécution.svg" test "$status" == 0 -a -s exécution.svg
 sed -i 's/$/\r/' examples/*.session examples/*.expected
 run play --check examples/*.session
-check "play --check examples/*.session: every bundled session, CR LF, as expected" \
-  eval 'test "$status" == 0 && test "$(grep -c ": as expected" "$work/out")" == 6'
+expect "play --check examples/*.session: every bundled session, CR LF, as expected" \
+  eval 'test "$status" == 0 && test "$(grep -c ": as expected" "$work/stderr")" == 6'
 run play --library "$prefix/lib/libpellam.so" --check examples/path-recording.session
-check "play --library the installed libpellam.so: as expected" test "$status" == 0
+expect "play --library the installed libpellam.so: as expected" test "$status" == 0
 run reference keys
-check "reference keys: the key column as the built program prints it" \
-  eval 'test "$status" == 0 && "$build/bin/pellam" reference keys | cmp -s - "$work/out"'
+expect "reference keys: the key column as the built program prints it" \
+  eval 'test "$status" == 0 && "$build/bin/pellam" reference keys | cmp -s - "$work/stdout"'
 exit "$failed"

@@ -12,6 +12,8 @@
 # Wine runs in a prefix of its own (wine-prefix.sh), under a time limit.
 set -euo pipefail
 
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 package=${1:?the Windows zip or folder}
 native=${2:?the native pellam program}
 examples=${3:-}
@@ -22,7 +24,7 @@ native=$(cd "$(dirname "$native")" && pwd)/$(basename "$native")
 
 # Wine reads names and arguments in the locale's character set: UTF-8.
 export LC_ALL=C.UTF-8
-. "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
+. "$here/wine-prefix.sh"
 make_wine_scratch pellam-wine-user "$limit" || exit 1
 
 home='C:\users\Hélène'
@@ -65,30 +67,16 @@ for variable in TEMP TMP; do
 done
 cd "$folder"
 
-failed=0
-# Runs pellam.exe with the arguments given; its exit status goes to $status,
-# its standard output to $out (whole, with the bytes it wrote).
+checks_dir=$scratch
+. "$here/../common/program-checks.sh"
+# Runs pellam.exe with the arguments given (run_program: $status, the files
+# $scratch/stdout and $scratch/stderr with the very bytes it wrote).
 run() {
-  status=0
-  timeout --kill-after=10 "$limit" wine pellam.exe "$@" >"$scratch/stdout" 2>"$scratch/stderr" || status=$?
-  out=$(cat "$scratch/stdout")
+  run_program timeout --kill-after=10 "$limit" wine pellam.exe "$@"
   if [[ $status == 124 || $status == 137 ]]; then
     echo "pellam.exe $* did not finish within ${limit}s" >&2
   fi
 }
-expect() {  # expect WHAT CONDITION...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok      $what"
-  else
-    echo "FAILED  $what (exit $status)"
-    sed 's/^/  | /' "$scratch/stdout" | head -n 40
-    sed 's/^/  ! /' "$scratch/stderr" | head -n 40
-    failed=1
-  fi
-}
-says() { grep -qF -- "$1" "$scratch/stdout" "$scratch/stderr"; }
 # The same bytes as the native program's output (run from the same folder).
 same_as_native() {
   [[ $status == 0 ]] && "$native" "$@" >"$scratch/native" && cmp -s "$scratch/native" "$scratch/stdout" || {
@@ -129,6 +117,12 @@ expect "play --check examples\\*.session: every bundled session, CR LF, as expec
 run play --check 'examples\*.sesion'
 expect "a wildcard that matches nothing: 'no file matches' (exit 2)" \
   eval 'test "$status" == 2 && says "examples\*.sesion: no file matches"'
+run paths check 'examples\PathFile?.txt'
+expect "paths check examples\\PathFile?.txt: the one file that matches" \
+  eval 'test "$status" == 0 && says "examples\PathFile1.txt: info: the tree is one piece"'
+run sim 'examples\sim\*.sim'
+expect "sim examples\\sim\\*.sim: a wildcard for one file that matches seven is refused (exit 2)" \
+  eval 'test "$status" == 2 && says "examples\sim\*.sim: 7 files match (examples\sim\death.sim, examples\sim\druid.sim, ...)"'
 run play --keep examples\\hunter-pet.session
 expect "play: the scratch directory goes under TEMP, in C:\\users\\Hélène" \
   eval 'test "$status" == 0 && says "files left in C:\users\Hélène\Téléchargements\Pellam\Temp\pellam-play-"'
