@@ -4,6 +4,7 @@
 #   run_program COMMAND...    runs it; its exit status in $status, its output
 #                             in $checks_dir/stdout and $checks_dir/stderr,
 #                             the standard output also in $out
+#   run_within LIMIT COMMAND...  the same, stopped after LIMIT seconds (and said so)
 #   expect WHAT CONDITION...  one check: CONDITION is a command
 #   says TEXT                 whether the last run wrote TEXT, on either stream
 # Set checks_dir to a directory of the script's own first.
@@ -14,6 +15,15 @@ run_program() {
   status=0
   "$@" >"${checks_dir:?}/stdout" 2>"$checks_dir/stderr" || status=$?
   out=$(cat "$checks_dir/stdout")
+}
+
+run_within() {
+  local limit=$1
+  shift
+  run_program timeout --kill-after=10 "$limit" "$@"
+  if [[ $status == 124 || $status == 137 ]]; then
+    echo "$* did not finish within ${limit}s" >&2
+  fi
 }
 
 expect() {

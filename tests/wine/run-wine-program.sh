@@ -40,13 +40,9 @@ cd "$scratch"
 
 checks_dir=$scratch
 . "$here/../common/program-checks.sh"
-# Runs pellam.exe with the arguments given (run_program: $status, $out).
-run() {
-  run_program timeout --kill-after=10 "$limit" wine pellam.exe "$@"
-  if [[ $status == 124 || $status == 137 ]]; then
-    echo "pellam.exe $* did not finish within ${limit}s" >&2
-  fi
-}
+# pellam.exe with the arguments given, under Wine: $status, and what it
+# wrote in $scratch/stdout and $scratch/stderr.
+run() { run_within "$limit" wine pellam.exe "$@"; }
 
 run --version
 expect "--version prints the version" test "$status" == 0 -a "$(tr -d '\r' <<<"$out")" == "pellam $version"

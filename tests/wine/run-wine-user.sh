@@ -69,14 +69,9 @@ cd "$folder"
 
 checks_dir=$scratch
 . "$here/../common/program-checks.sh"
-# Runs pellam.exe with the arguments given (run_program: $status, the files
-# $scratch/stdout and $scratch/stderr with the very bytes it wrote).
-run() {
-  run_program timeout --kill-after=10 "$limit" wine pellam.exe "$@"
-  if [[ $status == 124 || $status == 137 ]]; then
-    echo "pellam.exe $* did not finish within ${limit}s" >&2
-  fi
-}
+# pellam.exe with the arguments given, under Wine: $status, and what it
+# wrote in $scratch/stdout and $scratch/stderr.
+run() { run_within "$limit" wine pellam.exe "$@"; }
 # The same bytes as the native program's output (run from the same folder).
 same_as_native() {
   [[ $status == 0 ]] && "$native" "$@" >"$scratch/native" && cmp -s "$scratch/native" "$scratch/stdout" || {
