@@ -123,8 +123,11 @@ expect "play: the scratch directory goes under TEMP, in C:\\users\\Hélène" \
   eval 'test "$status" == 0 && says "files left in C:\users\Hélène\Téléchargements\Pellam\Temp\pellam-play-"'
 run play --scratch 'Temp\brouillon-é' examples\\death-corpse-run.session
 expect "play --scratch with accents: the folder of that name" test "$status" == 0 -a -f "Temp/brouillon-é/Trace.txt"
-run play --library Pellam.dll --check examples\\path-recording.session
-expect "play --library Pellam.dll: the session through the DLL, as expected" test "$status" == 0
+# The DLL runs in a scratch folder named outside the ANSI code page: it is
+# handed no name but relative ones, which its ANSI calls can hold.
+run play --library Pellam.dll --check --scratch 'Temp\Черновик' examples\\path-recording.session
+expect "play --library Pellam.dll in a scratch folder named in Cyrillic: as expected" \
+  test "$status" == 0 -a -f "Temp/Черновик/Trace.txt" -a -f "Temp/Черновик/PathFile1.txt"
 
 # Accented texts of the tables, as UTF-8.
 run reference keys
