@@ -349,25 +349,27 @@ class Parser {
 
     std::string save = ini.GetString("Path", "AddonSaveFile");
     if (save.rfind("./", 0) == 0 || save.rfind(".\\", 0) == 0) save = save.substr(2);
+    // The name of the file the library opens by it, as the tools name files.
+    const std::string save_name = cli::NameFromLibrary(save);
     if (have_strings_) {
       if (!PlainFileName(save)) {
         throw ScriptError(path_, strings_line_, "AddonSaveFile",
                           "a 'strings' block needs Params.ini's AddonSaveFile to be a plain file name, not \"" +
                               save + "\"");
       }
-      if (FindFile(cli::NameFromLibrary(save))) {
+      if (FindFile(save_name)) {
         throw ScriptError(path_, strings_line_, "strings", "the save file " + save + " is also given by 'file'");
       }
       SessionFile f;
-      f.name = cli::NameFromLibrary(save);  // the name the library opens
+      f.name = save_name;
       f.line = strings_line_;
       f.bytes = SaveFileFromEntries(strings_);
       session_.files.push_back(f);
     }
-    if (const SessionFile* f = FindFile(cli::NameFromLibrary(save))) {
+    if (const SessionFile* f = FindFile(save_name)) {
       texts_ = TextTable::FromSaveFile(f->bytes);
-    } else if (cli::PathOf(cli::NameFromLibrary(save)).is_absolute()) {
-      if (const auto bytes = ReadFileBytes(cli::NameFromLibrary(save))) texts_ = TextTable::FromSaveFile(*bytes);
+    } else if (cli::PathOf(save_name).is_absolute()) {
+      if (const auto bytes = ReadFileBytes(save_name)) texts_ = TextTable::FromSaveFile(*bytes);
     }
     start_texts_ = texts_;
     builder_ = std::make_unique<RecordBuilder>(path_, session_.radix);

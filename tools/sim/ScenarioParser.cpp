@@ -72,6 +72,8 @@ std::optional<int64_t> ParseInteger(const std::string& text) {
 std::vector<Section> SplitSections(const std::string& text, const std::string& file) {
   std::vector<Section> sections;
   const std::vector<std::string> lines = SplitLines(text);
+  // A Windows-1252 or Latin-1 file is named as such, once, rather than text by text.
+  if (const auto bad = cli::FirstNotUtf8(lines)) throw ScriptError(file, bad->line, "", cli::NotUtf8Message(*bad));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     std::string line = lines[i];
@@ -288,10 +290,6 @@ class ScenarioReader {
     scenario_.file = file_;
     // Editors may start a UTF-8 file with a byte order mark; it is no text of the scenario.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    // A Windows-1252 or Latin-1 file is named as such, once, rather than text by text.
-    if (const auto bad = cli::FirstNotUtf8(SplitLines(std::string(text)))) {
-      throw ScriptError(file_, bad->line, "", cli::NotUtf8Message(*bad));
-    }
     std::vector<Section> sections = SplitSections(std::string(text), file_);
     // The radix bounds the other sections' numbers: [scenario] is read first, wherever it stands.
     std::stable_partition(sections.begin(), sections.end(), [](const Section& s) { return s.kind == "scenario"; });
