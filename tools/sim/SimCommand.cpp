@@ -144,7 +144,7 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
       "world as information lines. The same scenario and seed give the same output.\n\n"
       "Exit status: 0 done, 2 a usage or scenario error (file, line and field),\n"
       "3 the simulation could not run.\n"
-      "How to write a scenario: README.md, \"The simulator\".");
+      "How to write a scenario: " + std::string(kReadme) + ", \"The simulator\".");
   sim->callback([a, &exit_code] {
     exit_code = ExpandFileArgument("pellam sim", a->scenario) ? RunSim(*a) : kExitUsage;
   });
