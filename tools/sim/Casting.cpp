@@ -376,7 +376,7 @@ void World::ResolveSpell(const Spell& s, UnitRef target, Ms now) {
         me_.power = std::min(me_.max_power, me_.power + e.amount2);
         break;
       case EffectKind::kAssist:
-        if (pet_.present && pet_.target >= 0) me_.target = {UnitRef::kCreature, pet_.target};
+        if (pet_.present && pet_.target >= 0) SetTarget({UnitRef::kCreature, pet_.target}, "pet's assist", now);
         break;
       case EffectKind::kCreate: {
         int& count = me_.items[static_cast<int>(e.item)];

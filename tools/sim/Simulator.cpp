@@ -186,6 +186,7 @@ void Simulator::StepFrame() {
     e.t = t;
     e.kind = EventKind::kFight;
     if (const Creature* c = world_->TargetCreature()) e.what = c->name;
+    if (!e.what.empty()) e.target = world_->NameOf(me.target);
     e.at = me.pos;
     events_.OnEvent(e);
   }
@@ -196,6 +197,7 @@ void Simulator::StepFrame() {
     e.kind = EventKind::kPosition;
     e.at = me.pos;
     e.vitals = {me.health, me.max_health, me.power, me.max_power, me.power_kind, combat, me.dead, me.ghost};
+    e.target = world_->NameOf(me.target);
     events_.OnEvent(e);
   }
   // The next frame's events all come after this frame's start: its commands

@@ -347,8 +347,7 @@ void World::Damage(UnitRef victim, double amount, UnitRef source, Ms now) {
     }
     c.health -= amount;
     if (amount > 0) {
-      const Body* by = BodyOf(source);
-      Emit(EventKind::kHit, now, c.name, by != nullptr ? by->name : std::string(), amount);
+      EmitHit(victim, source, amount, now);
       if (source.kind == UnitRef::kCharacter && me_.shape >= 0) {
         GainShapePower(scenario_.shapes[static_cast<std::size_t>(me_.shape)].power_per_hit_dealt);
       }
@@ -378,13 +377,13 @@ void World::Damage(UnitRef victim, double amount, UnitRef source, Ms now) {
     }
     me_.health -= amount;
     if (source.kind == UnitRef::kCreature) witness_.Struck(now, NameOf(source), amount, HasLivingTarget());
-    Emit(EventKind::kHit, now, me_.name, {}, amount);
+    EmitHit(victim, source, amount, now);
     if (me_.health <= 0) Die(now);
     return;
   }
   if (victim.kind == UnitRef::kPet && pet_.present) {
     pet_.health -= amount;
-    Emit(EventKind::kHit, now, pet_.name, {}, amount);
+    EmitHit(victim, source, amount, now);
     if (pet_.health <= 0) {
       pet_.present = false;
       pet_.health = 0;
@@ -394,8 +393,45 @@ void World::Damage(UnitRef victim, double amount, UnitRef source, Ms now) {
   }
 }
 
+void World::EmitHit(UnitRef victim, UnitRef source, double amount, Ms now) {
+  Event e;
+  e.t = now;
+  e.kind = EventKind::kHit;
+  e.target = NameOf(victim);
+  e.by = NameOf(source);
+  e.what = e.target.name;
+  e.detail = e.by.name;
+  e.amount = amount;
+  e.at = me_.pos;
+  events_.OnEvent(e);
+}
+
+void World::SetTarget(UnitRef to, const char* why, Ms now) {
+  if (to == me_.target) return;
+  Event e;
+  e.t = now;
+  e.kind = EventKind::kTargeted;
+  e.from = NameOf(me_.target);
+  me_.target = to;
+  e.target = NameOf(to);
+  e.detail = why;
+  e.at = me_.pos;
+  events_.OnEvent(e);
+}
+
 void World::Kill(int index, Ms now) {
   Creature& c = creatures_[static_cast<std::size_t>(index)];
+  if (me_.target == UnitRef{UnitRef::kCreature, index}) {
+    // Her target stays on the corpse; she has no living one now.
+    Event e;
+    e.t = now;
+    e.kind = EventKind::kTargeted;
+    e.from = NameOf(me_.target);
+    e.target = {c.name, c.id, true};
+    e.detail = "died";
+    e.at = me_.pos;
+    events_.OnEvent(e);
+  }
   c.state = Creature::kDead;
   c.health = 0;
   c.auras.clear();
@@ -476,7 +512,7 @@ void World::Jump() {
   // A jump leaves the character where she stands: walls are too high to jump.
 }
 
-void World::TargetNearest(Ms) {
+void World::TargetNearest(Ms now) {
   if (me_.dead) return;
   int best = -1;
   double best_distance = 0;
@@ -492,18 +528,18 @@ void World::TargetNearest(Ms) {
       best_distance = d;
     }
   }
-  if (best >= 0) me_.target = {UnitRef::kCreature, best};
+  if (best >= 0) SetTarget({UnitRef::kCreature, best}, "target key", now);
 }
 
-void World::ClearTarget() { me_.target = {}; }
+void World::ClearTarget(Ms now) { SetTarget({}, "clear key", now); }
 
-void World::TargetMember(int position) {
+void World::TargetMember(int position, Ms now) {
   if (me_.dead || position < 1 || position > static_cast<int>(members_.size())) return;
-  me_.target = {UnitRef::kMember, position - 1};
+  SetTarget({UnitRef::kMember, position - 1}, "party frame", now);
 }
 
-void World::TargetSelf() {
-  if (!me_.dead) me_.target = {UnitRef::kCharacter, 0};
+void World::TargetSelf(Ms now) {
+  if (!me_.dead) SetTarget({UnitRef::kCharacter, 0}, "own frame", now);
 }
 
 void World::ClickDialog(Ms now) {
@@ -511,7 +547,7 @@ void World::ClickDialog(Ms now) {
     me_.ghost = true;
     me_.pos = scenario_.world.graveyard;
     me_.health = 1;
-    me_.target = {};
+    SetTarget({}, "released", now);
     me_.forward = me_.backward = false;
     me_.Put({scenario_.world.ghost_aura, false, 0});
     Emit(EventKind::kRelease, now, me_.name);

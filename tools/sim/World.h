@@ -149,10 +149,10 @@ class World {
   void SetKey(Key key, bool down);
   void Jump();
   void TargetNearest(Ms now);
-  void ClearTarget();
-  void TargetSelf();
+  void ClearTarget(Ms now);
+  void TargetSelf(Ms now);
   // A click on the party frame of member `position` (1 to 4).
-  void TargetMember(int position);
+  void TargetMember(int position, Ms now);
   void ClickDialog(Ms now);
   void PetAttack();
   void Approach();
@@ -222,6 +222,9 @@ class World {
   void StepAuras(Body& body, UnitRef who, Ms end);
   void StepLoot(Ms end);
   void Damage(UnitRef victim, double amount, UnitRef source, Ms now);
+  void EmitHit(UnitRef victim, UnitRef source, double amount, Ms now);
+  // Her target becomes `to`, for the reason `why` (the timeline's words).
+  void SetTarget(UnitRef to, const char* why, Ms now);
   void Kill(int index, Ms now);
   void Die(Ms now);
   Body* BodyOf(UnitRef who);
