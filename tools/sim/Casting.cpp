@@ -154,7 +154,7 @@ void World::Cast(const std::string& name, Ms now) {
   if (EffectOf(s, EffectKind::kFinisher) != nullptr && (me_.combo == 0 || !(me_.combo_target == target))) {
     return Refuse(s, "no combo points", now);
   }
-  if ((s.cast > 0 || s.channel > 0) && Moving()) return Refuse(s, "moving", now);
+  if ((s.cast > 0 || s.channel > 0) && MovedLongEnough(now)) return Refuse(s, "moving", now);
 
   // Accepted: paid now, whatever comes of it.
   pool -= cost;

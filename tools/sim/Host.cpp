@@ -185,13 +185,13 @@ void Host::CarryOut(Ms now, World& world) {
 
 void Host::Do(const Action& a, World& world) {
   switch (a.kind) {
-    case Action::kKeyDown: world.SetKey(a.key, true); break;
-    case Action::kKeyUp: world.SetKey(a.key, false); break;
+    case Action::kKeyDown: world.SetKey(a.key, true, a.at); break;
+    case Action::kKeyUp: world.SetKey(a.key, false, a.at); break;
     case Action::kTab: world.TargetNearest(a.at); break;
     case Action::kEscape: world.ClearTarget(a.at); break;
     case Action::kJump: world.Jump(); break;
     case Action::kPetAttack: world.PetAttack(); break;
-    case Action::kApproach: world.Approach(); break;
+    case Action::kApproach: world.Approach(a.at); break;
     case Action::kLootKey: world.LootKey(a.at); break;
     case Action::kTargetSelf: world.TargetSelf(a.at); break;
     case Action::kTargetMember: world.TargetMember(a.x, a.at); break;

@@ -371,6 +371,11 @@ class ScenarioReader {
     w.front_arc = f.DecimalOr("front_arc", 180, 0, 360);
     w.melee_range = f.DecimalOr("melee_range", 5, 0, 1e6);
     w.approach_range = f.DecimalOr("approach_range", 40, 0, 1e6);
+    if (const Field* a = f.One("approach_distance"); a != nullptr && a->value != "none") {
+      w.approach_distance = f.Decimal(*a, a->value, 0.1, 1e6);
+    }
+    w.moving_refusal = f.DurationOr("moving_refusal", 0);
+    w.stop_delay = f.DurationOr("stop_delay", 0);
     w.loot_range = f.DecimalOr("loot_range", 40, 0, 1e6);
     w.loot_delay = f.DurationOr("loot_delay", 500);
     w.loot_point = {812, 400};
@@ -418,7 +423,7 @@ class ScenarioReader {
     c.speed = f.DecimalOr("speed", 14, 0.1, 1000);
     c.backward_speed = f.DecimalOr("backward_speed", c.speed * 0.6, 0, 1000);
     c.ghost_speed = f.DecimalOr("ghost_speed", c.speed * 1.25, 0.1, 1000);
-    c.global_cooldown = f.DurationOr("global_cooldown", 0);
+    c.global_cooldown = f.DurationOr("global_cooldown", kGameGlobalCooldown);
     if (const Field* wand = f.One("wand")) c.wand = f.Flag(*wand);
     const std::pair<const char*, Item> kBag[] = {{"soul_shards", Item::kSoulShard},
                                                  {"healthstones", Item::kHealthstone},

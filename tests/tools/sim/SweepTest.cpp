@@ -126,7 +126,7 @@ TEST(Sweep, FaultsAreUsageErrors) {
       {{"sim", w, "--seeds", "1", "--logs", dir.path()}, "--logs belongs to one run"},
       {{"sim", w, "--seeds", "1", "--hours", "soon"}, "--hours"},
       {{"sim", w, w, "--seeds", "1"}, "is named twice"},
-      {{"sim", w, dir.File("bad.sim"), "--seeds", "1"}, "bad.sim:23: field 'level': given twice"},
+      {{"sim", w, dir.File("bad.sim"), "--seeds", "1"}, "bad.sim:24: field 'level': given twice"},
       {{"sim", w, "--seeds", "1", "--compare", dir.File("missing.json")}, "--compare: cannot read"},
       {{"sim", w, "--seeds", "1", "--compare", dir.File("not-json")}, "not the --json output of a sweep (not JSON)"},
       {{"sim", w, "--seeds", "1", "--compare", dir.File("other.json")}, "no \"scenarios\" list"},
