@@ -134,7 +134,7 @@ std::string SweepText(const SweepHeading& h, const std::vector<ScenarioTally>& t
                                     OneDecimal(t.kills_max)};
     const auto change = [&](bool kills) -> std::string {
       if (!t.change || !t.change->found) return "new";
-      if (t.change->common_seeds == 0) return "no seed";
+      if (t.change->common_seeds == 0) return "none";
       return kills ? OneDecimal(t.change->kills_per_hour_median, true) : Signed(t.change->deaths);
     };
     if (compare) row.push_back(change(true));
@@ -154,7 +154,8 @@ std::string SweepText(const SweepHeading& h, const std::vector<ScenarioTally>& t
          " longest idle: the longest of any run;\nstuck: stuck recoveries; unreadable: unreadable orders;"
          " boxes: message boxes; wall: the runs' own time, added up\n";
   if (compare) {
-    out += "change: the median's change in kills per hour, and the change in deaths, against the saved sweep\n";
+    out += "change: the median's change in kills per hour, and the change in deaths, against the saved sweep\n"
+           "  (new: the saved sweep lacks the scenario; none: it ran none of these seeds)\n";
     for (std::size_t i = 0; i < tallies.size(); ++i) {
       if (tallies[i].change && tallies[i].change->other_length) {
         out += names[i] + ": the saved sweep ran some of these seeds for another time; deaths compare unlike runs\n";
