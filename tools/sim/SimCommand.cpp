@@ -122,7 +122,7 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
   auto sweep = std::make_shared<SweepArgs>();
   sim->add_option("scenario", a->scenarios, "the scenario file (examples/sim/*.sim); a sweep takes several")
       ->required()
-      ->type_name("SCENARIO...");
+      ->type_name("SCENARIO");
   sim->add_option("--hours", a->hours, "simulated time in hours (default: the scenario's duration, else 1)")
       ->type_name("H");
   sim->add_option("--seed", a->seed, "seed of the world's random numbers (default: the scenario's seed, else 1)")
@@ -135,7 +135,7 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
                   "write every event of the run as JSON lines (pellam paths show --walk reads them)")
       ->type_name("FILE.jsonl");
   sim->add_option("--svg", a->svg,
-                  "draw the run: the walk over the zone's path tree, fights, kills, deaths and stuck "
+                  "draw the run: the walk over the zone's path tree, fights, kills, deaths (and why) and stuck "
                   "recoveries, "
                   "health and power over time")
       ->type_name("FILE.svg");

@@ -25,6 +25,8 @@ namespace {
 
 using namespace pellam::cli;
 
+constexpr int kMostJobs = 1024;
+
 int Usage(const std::string& message) {
   std::cerr << "pellam sim: " << message << "\n";
   return kExitUsage;
@@ -56,9 +58,8 @@ void AddSweepOptions(CLI::App& sim, const std::shared_ptr<SweepArgs>& sweep) {
                  "a sweep: every scenario for each of these seeds (1-20, 1,5,9 or 7), summed up in one table")
       ->type_name("LIST")
       ->each([sweep](const std::string&) { sweep->seeds_given = true; });
-  sim.add_option("--jobs", sweep->jobs, "a sweep's runs at a time (default: the machine's cores)")
+  sim.add_option("--jobs", sweep->jobs, "a sweep's runs at a time, 1 to 1024 (default: the machine's cores)")
       ->type_name("N")
-      ->check(CLI::Range(1u, 1024u))
       ->each([sweep](const std::string&) { sweep->jobs_given = true; });
   sim.add_option("--compare", sweep->compare,
                  "a sweep: the change in kills per hour and deaths against a saved sweep (its --json output)")
@@ -78,6 +79,9 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
   if (!one_run_options.empty()) {
     return Usage(one_run_options.front() + " belongs to one run; a sweep takes --seeds, --hours, --jobs, --json "
                                            "and --compare");
+  }
+  if (sweep.jobs_given && (sweep.jobs < 1 || sweep.jobs > kMostJobs)) {
+    return Usage("--jobs: " + std::to_string(sweep.jobs) + " is not from 1 to " + std::to_string(kMostJobs));
   }
   std::string error;
   const auto seeds = ParseSeedList(sweep.seeds, &error);
@@ -114,7 +118,7 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
   SweepPlan plan;
   plan.seeds = *seeds;
   if (duration > 0) plan.duration = duration;
-  plan.jobs = sweep.jobs_given ? sweep.jobs : std::max(1u, std::thread::hardware_concurrency());
+  plan.jobs = sweep.jobs_given ? static_cast<unsigned>(sweep.jobs) : std::max(1u, std::thread::hardware_concurrency());
   ProgressLine progress(IsTerminal(stderr));
   plan.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
   const auto start = std::chrono::steady_clock::now();
