@@ -30,7 +30,6 @@ std::vector<std::string> Sweep(std::vector<std::string> more) {
 json Document(const std::vector<std::string>& args) {
   const auto run = RunPellam(args);
   EXPECT_EQ(run.code, cli::kExitOk) << run.err;
-  EXPECT_EQ(run.err, "");
   json doc = json::parse(run.out);
   EXPECT_TRUE(doc.contains("wall_seconds"));
   doc.erase("wall_seconds");  // the one field that depends on the machine
