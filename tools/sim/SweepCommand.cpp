@@ -13,7 +13,9 @@
 
 #include "pellam/Files.h"
 #include "pellam/Terminal.h"
+#include "pellam/ShownText.h"
 #include "play/Session.h"
+#include "sim/HoursOption.h"
 #include "sim/Scenario.h"
 #include "sim/SeedList.h"
 #include "sim/Sweep.h"
@@ -27,8 +29,9 @@ using namespace pellam::cli;
 
 constexpr int kMostJobs = 1024;
 
+// Messages hold the user's own texts (names, lists): shown safe for a terminal.
 int Usage(const std::string& message) {
-  std::cerr << "pellam sim: " << message << "\n";
+  std::cerr << "pellam sim: " << ShownText(message) << "\n";
   return kExitUsage;
 }
 
@@ -88,8 +91,8 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
   if (!seeds) return Usage("--seeds: " + error + " (write 1-20, 1,5,9 or 7)");
   Ms duration = 0;
   if (!hours.empty()) {
-    const auto ms = ParseDuration(hours + "h");
-    if (!ms || *ms <= 0) return Usage("--hours: '" + hours + "' is not a number of hours above 0");
+    const auto ms = ParseHoursOption(hours);
+    if (!ms) return Usage(HoursOptionFault(hours));
     duration = *ms;
   }
   std::optional<SavedSweep> saved;
@@ -108,7 +111,7 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
     try {
       scenarios.push_back(ParseScenarioFile(path));
     } catch (const play::ScriptError& e) {
-      std::cerr << e.what() << "\n";
+      std::cerr << ShownText(e.what()) << "\n";
       return kExitUsage;
     } catch (const std::exception& e) {
       return Usage(e.what());
@@ -131,7 +134,9 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
   std::set<std::string> told;
   for (const SweepRun& run : runs) {
     if (run.error.empty()) continue;
-    if (told.insert(run.error).second) std::cerr << (run.scenario_fault ? "" : "pellam sim: ") << run.error << "\n";
+    if (told.insert(run.error).second) {
+      std::cerr << (run.scenario_fault ? "" : "pellam sim: ") << ShownText(run.error) << "\n";
+    }
     if (failed != kExitLibrary) failed = run.scenario_fault ? kExitUsage : kExitLibrary;
   }
   if (failed != kExitOk) return failed;
