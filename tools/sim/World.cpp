@@ -433,31 +433,29 @@ void World::EmitHit(UnitRef victim, UnitRef source, double amount, Ms now) {
   events_.OnEvent(e);
 }
 
-void World::SetTarget(UnitRef to, const char* why, Ms now) {
-  if (to == me_.target) return;
+void World::EmitTargeted(Named from, Named to, const char* why, Ms now) {
   Event e;
   e.t = now;
   e.kind = EventKind::kTargeted;
-  e.from = NameOf(me_.target);
-  me_.target = to;
-  e.target = NameOf(to);
+  e.from = std::move(from);
+  e.target = std::move(to);
   e.detail = why;
   e.at = me_.pos;
   events_.OnEvent(e);
 }
 
+void World::SetTarget(UnitRef to, const char* why, Ms now) {
+  if (to == me_.target) return;
+  Named from = NameOf(me_.target);
+  me_.target = to;
+  EmitTargeted(std::move(from), NameOf(to), why, now);
+}
+
 void World::Kill(int index, Ms now) {
   Creature& c = creatures_[static_cast<std::size_t>(index)];
+  // Her target stays on the corpse; she has no living one now.
   if (me_.target == UnitRef{UnitRef::kCreature, index}) {
-    // Her target stays on the corpse; she has no living one now.
-    Event e;
-    e.t = now;
-    e.kind = EventKind::kTargeted;
-    e.from = NameOf(me_.target);
-    e.target = {c.name, c.id, true};
-    e.detail = "died";
-    e.at = me_.pos;
-    events_.OnEvent(e);
+    EmitTargeted(NameOf(me_.target), {c.name, c.id, true}, "died", now);
   }
   c.state = Creature::kDead;
   c.health = 0;

@@ -235,6 +235,7 @@ class World {
   void EmitHit(UnitRef victim, UnitRef source, double amount, Ms now);
   // Her target becomes `to`, for the reason `why` (the timeline's words).
   void SetTarget(UnitRef to, const char* why, Ms now);
+  void EmitTargeted(Named from, Named to, const char* why, Ms now);
   void Kill(int index, Ms now);
   void Die(Ms now);
   Body* BodyOf(UnitRef who);
