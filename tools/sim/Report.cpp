@@ -5,12 +5,10 @@
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
 #include "pellam/Json.h"
+#include "pellam/ShownText.h"
 
 namespace pellam::sim {
-namespace {
 
-// Seconds with one decimal, from whole milliseconds: written by hand so that
-// every platform prints the same digits.
 std::string Seconds(Ms ms) {
   const Ms tenths = ms / 100;
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
@@ -18,10 +16,12 @@ std::string Seconds(Ms ms) {
 
 double SecondsValue(Ms ms) { return static_cast<double>(ms / 100) / 10.0; }
 
+namespace {
+
 std::string Counts(const std::map<std::string, int>& counts) {
   std::string out;
   for (const auto& [name, n] : counts) {
-    out += (out.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(name) + " " + std::to_string(n);
+    out += (out.empty() ? "" : ", ") + cli::ShownText(cli::Cp1252ToUtf8Text(name)) + " " + std::to_string(n);
   }
   return out.empty() ? "none" : out;
 }
@@ -40,12 +40,31 @@ std::string Clock(Ms ms) {
   return std::to_string(s / 3600) + ":" + two(s / 60 % 60) + ":" + two(s % 60);
 }
 
+std::string DeathCausesText(const std::array<int, kDeathCauseCount>& deaths_by_cause) {
+  std::string out;
+  for (const DeathCause cause : DeathCauses()) {
+    const int n = deaths_by_cause[static_cast<std::size_t>(cause)];
+    if (n > 0) out += (out.empty() ? "" : ", ") + std::string(DeathCauseName(cause)) + " " + std::to_string(n);
+  }
+  return out;
+}
+
+cli::Json DeathCausesJson(const std::array<int, kDeathCauseCount>& deaths_by_cause) {
+  cli::Json j = cli::Json::object();
+  for (const DeathCause cause : DeathCauses()) {
+    j[DeathCauseName(cause)] = deaths_by_cause[static_cast<std::size_t>(cause)];
+  }
+  return j;
+}
+
 std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& s) {
   std::string out;
-  const std::string name = cli::FileNameOf(scenario.file);
-  out += (scenario.title.empty() ? name : scenario.title) + "\n";
+  // The scenario's title and name, and the library's texts, may hold any byte.
+  const std::string name = cli::ShownText(cli::FileNameOf(scenario.file));
+  out += (scenario.title.empty() ? name : cli::ShownText(scenario.title)) + "\n";
   out += "  " + name + ", seed " + std::to_string(seed) + ", " + Clock(s.simulated_ms) + " simulated\n";
-  out += "  kills " + std::to_string(s.kills) + ", deaths " + std::to_string(s.deaths) + ", resurrections " +
+  out += "  kills " + std::to_string(s.kills) + ", deaths " + std::to_string(s.deaths) +
+         (s.deaths > 0 ? " (" + DeathCausesText(s.deaths_by_cause) + ")" : "") + ", resurrections " +
          std::to_string(s.resurrections) + ", loots " + std::to_string(s.loots) + "\n";
   out += "  fighting " + Seconds(s.fighting) + ", resting " + Seconds(s.resting) + ", walking " +
          Seconds(s.walking) + ", looting " + Seconds(s.looting) + ", idle " + Seconds(s.idle) + " (longest " +
@@ -57,20 +76,21 @@ std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& 
   out += "  casts: " + Counts(s.casts) + "\n";
   out += "  refused by the game: " + Counts(s.refused) + "\n";
   for (const auto& [order, n] : s.unreadable) {
-    out += "  unreadable order (" + std::to_string(n) + "x): " + cli::Cp1252ToUtf8Text(order) + "\n";
+    out += "  unreadable order (" + std::to_string(n) + "x): " + cli::ShownText(cli::Cp1252ToUtf8Text(order)) + "\n";
   }
   for (const auto& [text, n] : s.boxes) {
-    out += "  message box (" + std::to_string(n) + "x): " + cli::Cp1252ToUtf8Text(text) + "\n";
+    out += "  message box (" + std::to_string(n) + "x): " + cli::ShownText(cli::Cp1252ToUtf8Text(text)) + "\n";
   }
   return out;
 }
 
-std::string SummaryJson(uint64_t seed, const Summary& s) {
+cli::Json SummaryObject(uint64_t seed, const Summary& s) {
   cli::Json j;
   j["simulated_seconds"] = SecondsValue(s.simulated_ms);
   j["seed"] = seed;
   j["kills"] = s.kills;
   j["deaths"] = s.deaths;
+  j["deaths_by_cause"] = DeathCausesJson(s.deaths_by_cause);
   j["resurrections"] = s.resurrections;
   j["loots"] = s.loots;
   j["orders"] = s.orders;
@@ -87,7 +107,9 @@ std::string SummaryJson(uint64_t seed, const Summary& s) {
   j["message_boxes"] = s.message_boxes;
   j["unreadable_orders"] = s.unreadable_orders;
   j["refused_casts"] = CountsJson(s.refused);
-  return cli::DumpLine(j) + "\n";
+  return j;
 }
+
+std::string SummaryJson(uint64_t seed, const Summary& s) { return cli::DumpLine(SummaryObject(seed, s)) + "\n"; }
 
 }  // namespace pellam::sim

@@ -4,6 +4,7 @@
 //   pellam sim examples/sim/death.sim --hours 2 --seed 7 --json
 //   pellam sim examples/sim/warlock.sim --logs out/   (the library's Trace.txt, Trace2.txt, Mess.txt)
 //   pellam sim examples/sim/druid.sim --timeline run.jsonl --svg run.svg
+//   pellam sim examples/sim/*.sim --seeds 1-20                (a sweep: SweepCommand.cpp)
 #include "sim/SimCommand.h"
 
 #include <filesystem>
@@ -13,11 +14,14 @@
 
 #include "pellam/Arguments.h"
 #include "pellam/Files.h"
+#include "pellam/ShownText.h"
 #include "play/Session.h"
+#include "sim/HoursOption.h"
 #include "sim/Report.h"
 #include "sim/RunPicture.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"
+#include "sim/SweepCommand.h"
 #include "sim/Timeline.h"
 
 namespace pellam::sim {
@@ -26,6 +30,7 @@ namespace {
 using namespace pellam::cli;
 
 struct SimArgs {
+  std::vector<std::string> scenarios;  // as given; one run plays the one scenario
   std::string scenario;
   std::string hours;
   uint64_t seed = 0;
@@ -41,19 +46,19 @@ int RunSim(const SimArgs& a) {
   try {
     scenario = ParseScenarioFile(a.scenario);
   } catch (const play::ScriptError& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << ShownText(e.what()) << "\n";
     return kExitUsage;
   } catch (const std::exception& e) {
-    std::cerr << "pellam sim: " << e.what() << "\n";
+    std::cerr << "pellam sim: " << ShownText(e.what()) << "\n";
     return kExitUsage;
   }
   SimOptions options;
   options.seed = a.seed_given ? a.seed : scenario.seed;
   options.duration = scenario.duration;
   if (!a.hours.empty()) {
-    const auto ms = ParseDuration(a.hours + "h");
-    if (!ms || *ms <= 0) {
-      std::cerr << "pellam sim: --hours: '" << a.hours << "' is not a number of hours above 0\n";
+    const auto ms = ParseHoursOption(a.hours);
+    if (!ms) {
+      std::cerr << "pellam sim: " << HoursOptionFault(a.hours) << "\n";
       return kExitUsage;
     }
     options.duration = *ms;
@@ -62,7 +67,7 @@ int RunSim(const SimArgs& a) {
     std::error_code ec;
     std::filesystem::create_directories(PathOf(a.logs), ec);
     if (ec || !IsDirectory(a.logs)) {
-      std::cerr << "pellam sim: --logs: cannot make the folder " << ResolvedPath(a.logs)
+      std::cerr << "pellam sim: --logs: cannot make the folder " << ShownText(ResolvedPath(a.logs))
                 << (ec ? " (" + ReasonOf(ec) + ")" : "") << "\n";
       return kExitUsage;
     }
@@ -73,7 +78,7 @@ int RunSim(const SimArgs& a) {
   if (!a.timeline.empty()) {
     timeline_file.open(PathOf(a.timeline), std::ios::binary | std::ios::trunc);
     if (!timeline_file) {
-      std::cerr << "pellam sim: --timeline: cannot write " << a.timeline << "\n";
+      std::cerr << "pellam sim: --timeline: cannot write " << ShownText(a.timeline) << "\n";
       return kExitUsage;
     }
     timeline = std::make_unique<Timeline>(timeline_file);
@@ -86,7 +91,7 @@ int RunSim(const SimArgs& a) {
   if (!a.svg.empty()) {
     svg_file.open(PathOf(a.svg), std::ios::binary | std::ios::trunc);
     if (!svg_file) {
-      std::cerr << "pellam sim: --svg: cannot write " << a.svg << "\n";
+      std::cerr << "pellam sim: --svg: cannot write " << ShownText(a.svg) << "\n";
       return kExitUsage;
     }
     options.listeners.push_back(&picture);
@@ -105,10 +110,10 @@ int RunSim(const SimArgs& a) {
     }
     std::cout << (a.json ? SummaryJson(options.seed, summary) : SummaryText(scenario, options.seed, summary));
   } catch (const play::ScriptError& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << ShownText(e.what()) << "\n";
     return kExitUsage;
   } catch (const std::exception& e) {
-    std::cerr << "pellam sim: " << a.scenario << ": " << e.what() << "\n";
+    std::cerr << "pellam sim: " << ShownText(a.scenario + ": " + e.what()) << "\n";
     return kExitLibrary;
   }
   return kExitOk;
@@ -119,13 +124,22 @@ int RunSim(const SimArgs& a) {
 void AddSimCommand(CLI::App& program, int& exit_code) {
   auto* sim = program.add_subcommand("sim", "run the library in a simulated world and sum up what it did");
   auto a = std::make_shared<SimArgs>();
-  sim->add_option("scenario", a->scenario, "the scenario file (examples/sim/*.sim)")
+  auto sweep = std::make_shared<SweepArgs>();
+  sim->add_option("scenario", a->scenarios, "the scenario file (examples/sim/*.sim); a sweep takes several")
       ->required()
       ->type_name("SCENARIO");
-  sim->add_option("--hours", a->hours, "simulated time in hours (default: the scenario's duration, else 1)")
+  sim->add_option("--hours", a->hours, "simulated time in hours, at least one frame of 100 ms (default: the scenario's duration, else 1)")
       ->type_name("H");
   sim->add_option("--seed", a->seed, "seed of the world's random numbers (default: the scenario's seed, else 1)")
       ->type_name("N")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            // The parser would take -1 as the largest number.
+            return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
+                       ? std::string()
+                       : "a seed is a whole number of 0 or more: " + text;
+          },
+          ""))
       ->each([a](const std::string&) { a->seed_given = true; });
   sim->add_flag("--json", a->json, "the summary as one JSON object");
   sim->add_option("--logs", a->logs, "write the library's Trace.txt, Trace2.txt and Mess.txt into DIR at the end")
@@ -134,19 +148,36 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
                   "write every event of the run as JSON lines (pellam paths show --walk reads them)")
       ->type_name("FILE.jsonl");
   sim->add_option("--svg", a->svg,
-                  "draw the run: the walk over the zone's path tree, fights, kills, deaths and stuck "
+                  "draw the run: the walk over the zone's path tree, fights, kills, deaths (and why) and stuck "
                   "recoveries, "
                   "health and power over time")
       ->type_name("FILE.svg");
+  AddSweepOptions(*sim, sweep);
   sim->footer(
       "The library runs in this program on a virtual clock, in a closed loop with a small\n"
       "simulated game: the host's side carries out its orders, the add-on's side draws the\n"
-      "world as information lines. The same scenario and seed give the same output.\n\n"
+      "world as information lines. The same scenario and seed give the same output.\n"
+      "A sweep (--seeds) plays every scenario for every seed, several runs at a time, and\n"
+      "prints one table: kills per hour, deaths and their causes, idle time, refusals.\n\n"
       "Exit status: 0 done, 2 a usage or scenario error (file, line and field),\n"
       "3 the simulation could not run.\n"
       "How to write a scenario: " + std::string(kReadme) + ", \"The simulator\".");
-  sim->callback([a, &exit_code] {
-    exit_code = ExpandFileArgument("pellam sim", a->scenario) ? RunSim(*a) : kExitUsage;
+  sim->callback([a, sweep, &exit_code] {
+    if (!ExpandFileArguments("pellam sim", a->scenarios)) {
+      exit_code = kExitUsage;
+      return;
+    }
+    if (SweepAsked(*sweep, a->scenarios.size())) {
+      std::vector<std::string> one_run;
+      for (const auto& [given, option] : {std::pair{a->seed_given, "--seed"}, {!a->logs.empty(), "--logs"},
+                                          {!a->timeline.empty(), "--timeline"}, {!a->svg.empty(), "--svg"}}) {
+        if (given) one_run.push_back(option);
+      }
+      exit_code = RunSweepCommand(*sweep, a->scenarios, a->hours, a->json, one_run);
+      return;
+    }
+    a->scenario = a->scenarios.front();
+    exit_code = RunSim(*a);
   });
 }
 
