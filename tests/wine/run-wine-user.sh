@@ -115,9 +115,9 @@ expect "a wildcard that matches nothing: 'no file matches' (exit 2)" \
 run paths check 'examples\PathFile?.txt'
 expect "paths check examples\\PathFile?.txt: the one file that matches" \
   eval 'test "$status" == 0 && says "examples\PathFile1.txt: info: the tree is one piece"'
-run sim 'examples\sim\*.sim'
-expect "sim examples\\sim\\*.sim: a wildcard for one file that matches seven is refused (exit 2)" \
-  eval 'test "$status" == 2 && says "examples\sim\*.sim: 7 files match (examples\sim\death.sim, examples\sim\druid.sim, ...)"'
+run sim 'examples\sim\*.sim' --seeds 1 --hours 0.01
+expect "sim examples\\sim\\*.sim --seeds 1: a sweep of the seven scenarios the wildcard matches" \
+  eval 'test "$status" == 0 && test "$(grep -cE "^(death|druid|hunter|mage|priest|stuck|warlock)\.sim " "$scratch/stdout")" == 7'
 run play --keep examples\\hunter-pet.session
 expect "play: the scratch directory goes under TEMP, in C:\\users\\Hélène" \
   eval 'test "$status" == 0 && says "files left in C:\users\Hélène\Téléchargements\Pellam\Temp\pellam-play-"'
