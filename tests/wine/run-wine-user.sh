@@ -12,6 +12,8 @@
 # Wine runs in a prefix of its own (wine-prefix.sh), under a time limit.
 set -euo pipefail
 
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 package=${1:?the Windows zip or folder}
 native=${2:?the native pellam program}
 examples=${3:-}
@@ -22,7 +24,7 @@ native=$(cd "$(dirname "$native")" && pwd)/$(basename "$native")
 
 # Wine reads names and arguments in the locale's character set: UTF-8.
 export LC_ALL=C.UTF-8
-. "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
+. "$here/wine-prefix.sh"
 make_wine_scratch pellam-wine-user "$limit" || exit 1
 
 home='C:\users\Hélène'
@@ -42,6 +44,22 @@ fi
 for f in pellam.exe Pellam.dll examples/Params.ini examples/warlock-durotar.session; do
   [[ -f $folder/$f ]] || { echo "the package lacks $f" >&2; exit 1; }
 done
+if [[ -f $package ]]; then
+  # What a user opens first: text files every editor reads (UTF-8 with a
+  # byte order mark, CR LF), the README as a page; the program stripped.
+  for page in LISEZMOI.txt README.txt REFERENCE.txt; do
+    if ! head -c 3 "$folder/$page" | cmp -s - <(printf '\xEF\xBB\xBF') || ! grep -q $'\r$' "$folder/$page"; then
+      echo "FAILED  $page: UTF-8 with a byte order mark and CR LF line ends"
+      exit 1
+    fi
+  done
+  grep -q '<table>' "$folder/README.html" || { echo "FAILED  README.html: the README as a page"; exit 1; }
+  if i686-w64-mingw32-objdump -h "$folder/pellam.exe" | grep -q '\.debug'; then
+    echo "FAILED  pellam.exe is stripped of its debug sections"
+    exit 1
+  fi
+  echo "ok      the package: first pages, README.html, REFERENCE.txt, the program stripped"
+fi
 # TEMP and TMP of the Windows user, which Wine takes from the registry.
 for variable in TEMP TMP; do
   wine reg add 'HKCU\Environment' /v "$variable" /t REG_SZ /d "$home"'\Téléchargements\Pellam\Temp' /f \
@@ -49,30 +67,11 @@ for variable in TEMP TMP; do
 done
 cd "$folder"
 
-failed=0
-# Runs pellam.exe with the arguments given; its exit status goes to $status,
-# its standard output to $out (whole, with the bytes it wrote).
-run() {
-  status=0
-  timeout --kill-after=10 "$limit" wine pellam.exe "$@" >"$scratch/stdout" 2>"$scratch/stderr" || status=$?
-  out=$(cat "$scratch/stdout")
-  if [[ $status == 124 || $status == 137 ]]; then
-    echo "pellam.exe $* did not finish within ${limit}s" >&2
-  fi
-}
-expect() {  # expect WHAT CONDITION...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok      $what"
-  else
-    echo "FAILED  $what (exit $status)"
-    sed 's/^/  | /' "$scratch/stdout" | head -n 40
-    sed 's/^/  ! /' "$scratch/stderr" | head -n 40
-    failed=1
-  fi
-}
-says() { grep -qF -- "$1" "$scratch/stdout" "$scratch/stderr"; }
+checks_dir=$scratch
+. "$here/../common/program-checks.sh"
+# pellam.exe with the arguments given, under Wine: $status, and what it
+# wrote in $scratch/stdout and $scratch/stderr.
+run() { run_within "$limit" wine pellam.exe "$@"; }
 # The same bytes as the native program's output (run from the same folder).
 same_as_native() {
   [[ $status == 0 ]] && "$native" "$@" >"$scratch/native" && cmp -s "$scratch/native" "$scratch/stdout" || {
@@ -82,8 +81,8 @@ same_as_native() {
 }
 
 # Arguments with accents: a class, a zone.
-run check --class Démoniste --race Orc --level 20 examples
-expect "check --class Démoniste: the setup checks clean" test "$status" == 0
+run check examples --class Démoniste --race Orc --level 12 --zone Durotar
+expect "check examples --class Démoniste --race Orc --level 12 --zone Durotar: clean" test "$status" == 0
 run check --zone "Clairières de Tirisfal" examples
 expect "check --zone 'Clairières de Tirisfal': the zone is found, its path file is missing" \
   eval 'test "$status" == 1 && says "no path file examples\PathFile8.txt for Clairières de Tirisfal"'
@@ -113,13 +112,22 @@ expect "play --check examples\\*.session: every bundled session, CR LF, as expec
 run play --check 'examples\*.sesion'
 expect "a wildcard that matches nothing: 'no file matches' (exit 2)" \
   eval 'test "$status" == 2 && says "examples\*.sesion: no file matches"'
+run paths check 'examples\PathFile?.txt'
+expect "paths check examples\\PathFile?.txt: the one file that matches" \
+  eval 'test "$status" == 0 && says "examples\PathFile1.txt: info: the tree is one piece"'
+run sim 'examples\sim\*.sim' --seeds 1 --hours 0.01
+expect "sim examples\\sim\\*.sim --seeds 1: a sweep of the seven scenarios the wildcard matches" \
+  eval 'test "$status" == 0 && test "$(grep -cE "^(death|druid|hunter|mage|priest|stuck|warlock)\.sim " "$scratch/stdout")" == 7'
 run play --keep examples\\hunter-pet.session
 expect "play: the scratch directory goes under TEMP, in C:\\users\\Hélène" \
   eval 'test "$status" == 0 && says "files left in C:\users\Hélène\Téléchargements\Pellam\Temp\pellam-play-"'
 run play --scratch 'Temp\brouillon-é' examples\\death-corpse-run.session
 expect "play --scratch with accents: the folder of that name" test "$status" == 0 -a -f "Temp/brouillon-é/Trace.txt"
-run play --library Pellam.dll --check examples\\path-recording.session
-expect "play --library Pellam.dll: the session through the DLL, as expected" test "$status" == 0
+# The DLL runs in a scratch folder named outside the ANSI code page: it is
+# handed no name but relative ones, which its ANSI calls can hold.
+run play --library Pellam.dll --check --scratch 'Temp\Черновик' examples\\path-recording.session
+expect "play --library Pellam.dll in a scratch folder named in Cyrillic: as expected" \
+  test "$status" == 0 -a -f "Temp/Черновик/Trace.txt" -a -f "Temp/Черновик/PathFile1.txt"
 
 # Accented texts of the tables, as UTF-8.
 run reference keys

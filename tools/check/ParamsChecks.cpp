@@ -9,8 +9,6 @@
 namespace pellam::check {
 namespace {
 
-using findings::Severity;
-
 std::string Quoted(std::string_view cp1252) { return "\"" + cli::Cp1252ToUtf8Text(QuoteLine(cp1252)) + "\""; }
 
 // What the library does without the key.
@@ -157,6 +155,20 @@ std::optional<std::vector<std::string>> ReadNamedFile(Setup& setup, const std::s
   return std::move(*lines);
 }
 
-void CheckParams(Setup& setup, Findings& out) { ParamsChecker(setup, out).Run(); }
+bool CheckNotUtf8(const std::string& file, const std::vector<std::string>& lines, Severity severity,
+                  const std::string& written_by, const std::string& consequence, Findings& out) {
+  const std::optional<int> line = cli::LooksLikeUtf8(lines);
+  if (!line) return false;
+  out.push_back(Finding{severity, file, *line, "utf8-file",
+                        "this file looks like UTF-8, " + written_by + " Windows-1252: " + consequence,
+                        "save it as Windows-1252 (in Notepad: Save as, Encoding ANSI)"});
+  return true;
+}
+
+void CheckParams(Setup& setup, Findings& out) {
+  CheckNotUtf8(setup.params_file(), setup.params_lines(), Severity::kWarning, "the library reads",
+               "a name with accents names another file", out);
+  ParamsChecker(setup, out).Run();
+}
 
 }  // namespace pellam::check

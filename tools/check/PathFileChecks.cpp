@@ -11,8 +11,6 @@
 namespace pellam::check {
 namespace {
 
-using findings::Severity;
-
 std::string PathFileOf(Setup& setup, int32_t zone) { return PathFileName(setup.engine(), zone); }
 
 }  // namespace

@@ -35,9 +35,9 @@
 #include "pellam/Arguments.h"
 #include "pellam/Command.h"
 #include "pellam/Files.h"
+#include "pellam/ShownText.h"
 #include "pellam/ToolPlatform.h"
 #include "support/Text.h"
-#include "pellam/ShownText.h"
 
 namespace pellam::paths {
 namespace {

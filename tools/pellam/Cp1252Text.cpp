@@ -157,9 +157,14 @@ std::string NotUtf8Message(const NotUtf8& where) {
          " of this line is no UTF-8 character";
 }
 
-bool LooksLikeUtf8(std::string_view bytes) {
-  const bool wide = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
-  return wide && !FirstInvalidUtf8(bytes);
+std::optional<int> LooksLikeUtf8(const std::vector<std::string>& lines) {
+  std::optional<int> first;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (FirstInvalidUtf8(lines[i])) return std::nullopt;
+    const bool wide = std::any_of(lines[i].begin(), lines[i].end(), [](char c) { return (c & 0x80) != 0; });
+    if (wide && !first) first = static_cast<int>(i) + 1;
+  }
+  return first;
 }
 
 }  // namespace pellam::cli

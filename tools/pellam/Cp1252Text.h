@@ -34,13 +34,12 @@ std::optional<NotUtf8> FirstNotUtf8(const std::vector<std::string>& lines);
 // "this file is not UTF-8 (save it as UTF-8): byte 7 of this line is no UTF-8 character"
 std::string NotUtf8Message(const NotUtf8& where);
 
-// Whether bytes that the library reads as Windows-1252 (its own files) look
-// like UTF-8 instead: they hold characters of more than one byte and are
-// valid UTF-8 throughout, as a file re-saved by an editor set to UTF-8 is.
-// Its accented texts then never match the game's.
-bool LooksLikeUtf8(std::string_view bytes);
-inline constexpr const char* kLooksLikeUtf8 = "this file looks like UTF-8, the add-on writes Windows-1252";
-
+// Whether the lines of a file that the library reads as Windows-1252 (its
+// own files) look like UTF-8 instead: they hold characters of more than one
+// byte and are valid UTF-8 throughout, as a file re-saved by an editor set to
+// UTF-8 is. Its accented texts then never match the game's. The first line
+// (from 1) holding such a character, or nullopt.
+std::optional<int> LooksLikeUtf8(const std::vector<std::string>& lines);
 // The length of the UTF-8 character at `i` and its code point, read strictly
 // (the shortest form, no surrogate, at most U+10FFFF), as documents and
 // terminals need it; 0 when the bytes there are no such character.

@@ -7,9 +7,8 @@
 #include "pellam/ToolPlatform.h"
 
 #ifdef _WIN32
-#include <windows.h>
-
 #include "pellam/WideText.h"
+#include "platform/WindowsFiles.h"
 #endif
 
 namespace pellam::cli {
@@ -20,16 +19,10 @@ fs::path PathOf(std::string_view name) { return fs::path(WideFromUtf8(name)); }
 std::string NameOf(const fs::path& path) { return Utf8FromWide(path.native()); }
 std::string NameFromLibrary(std::string_view bytes) { return Utf8FromAnsi(bytes); }
 
+// The system's words in UTF-8, as the tools' file errors give them.
 std::string ReasonOf(const std::error_code& error) {
   if (error.category() != std::system_category()) return error.message();
-  wchar_t text[512] = {0};
-  const DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                 static_cast<DWORD>(error.value()), 0, text, sizeof text / sizeof text[0], nullptr);
-  std::string why = Utf8FromWide(std::wstring_view(text, n));
-  while (!why.empty() && (why.back() == '\r' || why.back() == '\n' || why.back() == ' ' || why.back() == '.')) {
-    why.pop_back();
-  }
-  return why.empty() ? error.message() : why;
+  return windows_files::WideNames::Failure(static_cast<DWORD>(error.value())).text;
 }
 
 std::optional<std::string> EnvironmentValue(const char* variable) {

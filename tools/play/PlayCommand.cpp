@@ -36,6 +36,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace pellam::cli;
 
+// The library as this system names it.
+#ifdef _WIN32
+constexpr const char* kLibraryFile = "Pellam.dll";
+#else
+constexpr const char* kLibraryFile = "libpellam.so";
+#endif
+
 struct PlayOptions {
   std::vector<std::string> sessions;
   std::string library;
@@ -197,8 +204,8 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
   auto o = std::make_shared<PlayOptions>();
   play->add_option("SESSION", o->sessions, "session scripts to play")->required()->type_name("SESSION");
   play->add_option("--library", o->library,
-                   "load this built libpellam.so (Pellam.dll) and drive it through its five exports on "
-                   "the real clock")
+                   std::string("load this built ") + kLibraryFile +
+                       " and drive it through its five exports on the real clock")
       ->type_name("PATH");
   play->add_flag("--json", o->json, "one JSON object per line");
   play->add_flag("--verbose", o->verbose, "also show every information line sent");
@@ -218,10 +225,16 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
                            "returned and decoded, with the tooltips and message boxes. By default the\n"
                            "engine runs in this program on a virtual clock.\n\n"
                            "Paths on the command line start at the current directory; a session's own\n"
-                           "'file NAME PATH' starts at the session file's directory.\n\n"
+                           "'file NAME PATH' starts at the session file's directory.\n"
+#ifdef _WIN32
+                           "A * or ? in a session's file name stands for the files it matches\n"
+                           "(examples\\*.session).\n"
+#endif
+                           "\n"
                            "Exit status: 0 done, 1 an output differs from its expected file (or a box\n"
                            "with --strict), 2 a script or usage error, 3 the library could not be run.\n"
-                           "How to write a session: README.md, \"Sessions: pellam play\".\n\n") +
+                           "How to write a session: ") +
+               kReadme + ", \"Sessions: pellam play\".\n\n" +
                kChecksNote);
   play->callback([o, &exit_code] {
     exit_code = ExpandFileArguments("pellam play", o->sessions) ? Play(*o) : kExitUsage;

@@ -74,6 +74,8 @@ std::optional<int64_t> ParseInteger(const std::string& text) {
 std::vector<Section> SplitSections(const std::string& text, const std::string& file) {
   std::vector<Section> sections;
   const std::vector<std::string> lines = SplitLines(text);
+  // A Windows-1252 or Latin-1 file is named as such, once, rather than text by text.
+  if (const auto bad = cli::FirstNotUtf8(lines)) throw ScriptError(file, bad->line, "", cli::NotUtf8Message(*bad));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     std::string line = lines[i];
@@ -291,10 +293,6 @@ class ScenarioReader {
     scenario_.file = file_;
     // Editors may start a UTF-8 file with a byte order mark; it is no text of the scenario.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    // A Windows-1252 or Latin-1 file is named as such, once, rather than text by text.
-    if (const auto bad = cli::FirstNotUtf8(SplitLines(std::string(text)))) {
-      throw ScriptError(file_, bad->line, "", cli::NotUtf8Message(*bad));
-    }
     std::vector<Section> sections = SplitSections(std::string(text), file_);
     // The radix bounds the other sections' numbers: [scenario] is read first, wherever it stands.
     std::stable_partition(sections.begin(), sections.end(), [](const Section& s) { return s.kind == "scenario"; });
@@ -383,6 +381,11 @@ class ScenarioReader {
     w.front_arc = f.DecimalOr("front_arc", 180, 0, 360);
     w.melee_range = f.DecimalOr("melee_range", 5, 0, 1e6);
     w.approach_range = f.DecimalOr("approach_range", 40, 0, 1e6);
+    if (const Field* a = f.One("approach_distance"); a != nullptr && a->value != "none") {
+      w.approach_distance = f.Decimal(*a, a->value, 0.1, 1e6);
+    }
+    w.moving_refusal = f.DurationOr("moving_refusal", 0);
+    w.stop_delay = f.DurationOr("stop_delay", 0);
     w.loot_range = f.DecimalOr("loot_range", 40, 0, 1e6);
     w.loot_delay = f.DurationOr("loot_delay", 500);
     w.loot_point = {812, 400};
@@ -430,7 +433,7 @@ class ScenarioReader {
     c.speed = f.DecimalOr("speed", 14, 0.1, 1000);
     c.backward_speed = f.DecimalOr("backward_speed", c.speed * 0.6, 0, 1000);
     c.ghost_speed = f.DecimalOr("ghost_speed", c.speed * 1.25, 0.1, 1000);
-    c.global_cooldown = f.DurationOr("global_cooldown", 0);
+    c.global_cooldown = f.DurationOr("global_cooldown", kGameGlobalCooldown);
     if (const Field* wand = f.One("wand")) c.wand = f.Flag(*wand);
     const std::pair<const char*, Item> kBag[] = {{"soul_shards", Item::kSoulShard},
                                                  {"healthstones", Item::kHealthstone},

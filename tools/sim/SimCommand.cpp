@@ -4,9 +4,9 @@
 //   pellam sim examples/sim/death.sim --hours 2 --seed 7 --json
 //   pellam sim examples/sim/warlock.sim --logs out/   (the library's Trace.txt, Trace2.txt, Mess.txt)
 //   pellam sim examples/sim/druid.sim --timeline run.jsonl --svg run.svg
+//   pellam sim examples/sim/*.sim --seeds 1-20                (a sweep: SweepCommand.cpp)
 #include "sim/SimCommand.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,10 +16,12 @@
 #include "pellam/Files.h"
 #include "pellam/ShownText.h"
 #include "play/Session.h"
+#include "sim/HoursOption.h"
 #include "sim/Report.h"
 #include "sim/RunPicture.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"
+#include "sim/SweepCommand.h"
 #include "sim/Timeline.h"
 
 namespace pellam::sim {
@@ -28,6 +30,7 @@ namespace {
 using namespace pellam::cli;
 
 struct SimArgs {
+  std::vector<std::string> scenarios;  // as given; one run plays the one scenario
   std::string scenario;
   std::string hours;
   uint64_t seed = 0;
@@ -53,15 +56,12 @@ int RunSim(const SimArgs& a) {
   options.seed = a.seed_given ? a.seed : scenario.seed;
   options.duration = scenario.duration;
   if (!a.hours.empty()) {
-    // Any length of at least one frame, to the millisecond.
-    const auto hours = ParseDecimal(a.hours);
-    const double ms = hours ? std::round(*hours * 3600000) : 0;
-    if (!hours || ms < static_cast<double>(kFrameMs) || *hours > 999999999) {
-      std::cerr << "pellam sim: --hours: '" << ShownText(a.hours) << "' is not a number of hours from 0.0000278 (one frame, "
-                << kFrameMs << " ms) to 999999999\n";
+    const auto ms = ParseHoursOption(a.hours);
+    if (!ms) {
+      std::cerr << "pellam sim: " << HoursOptionFault(a.hours) << "\n";
       return kExitUsage;
     }
-    options.duration = static_cast<Ms>(ms);
+    options.duration = *ms;
   }
   if (!a.logs.empty()) {
     std::error_code ec;
@@ -124,7 +124,8 @@ int RunSim(const SimArgs& a) {
 void AddSimCommand(CLI::App& program, int& exit_code) {
   auto* sim = program.add_subcommand("sim", "run the library in a simulated world and sum up what it did");
   auto a = std::make_shared<SimArgs>();
-  sim->add_option("scenario", a->scenario, "the scenario file (examples/sim/*.sim)")
+  auto sweep = std::make_shared<SweepArgs>();
+  sim->add_option("scenario", a->scenarios, "the scenario file (examples/sim/*.sim); a sweep takes several")
       ->required()
       ->type_name("SCENARIO");
   sim->add_option("--hours", a->hours, "simulated time in hours, at least one frame of 100 ms (default: the scenario's duration, else 1)")
@@ -147,19 +148,36 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
                   "write every event of the run as JSON lines (pellam paths show --walk reads them)")
       ->type_name("FILE.jsonl");
   sim->add_option("--svg", a->svg,
-                  "draw the run: the walk over the zone's path tree, fights, kills, deaths and stuck "
+                  "draw the run: the walk over the zone's path tree, fights, kills, deaths (and why) and stuck "
                   "recoveries, "
                   "health and power over time")
       ->type_name("FILE.svg");
+  AddSweepOptions(*sim, sweep);
   sim->footer(
       "The library runs in this program on a virtual clock, in a closed loop with a small\n"
       "simulated game: the host's side carries out its orders, the add-on's side draws the\n"
-      "world as information lines. The same scenario and seed give the same output.\n\n"
+      "world as information lines. The same scenario and seed give the same output.\n"
+      "A sweep (--seeds) plays every scenario for every seed, several runs at a time, and\n"
+      "prints one table: kills per hour, deaths and their causes, idle time, refusals.\n\n"
       "Exit status: 0 done, 2 a usage or scenario error (file, line and field),\n"
       "3 the simulation could not run.\n"
-      "How to write a scenario: README.md, \"The simulator\".");
-  sim->callback([a, &exit_code] {
-    exit_code = ExpandFileArgument("pellam sim", a->scenario) ? RunSim(*a) : kExitUsage;
+      "How to write a scenario: " + std::string(kReadme) + ", \"The simulator\".");
+  sim->callback([a, sweep, &exit_code] {
+    if (!ExpandFileArguments("pellam sim", a->scenarios)) {
+      exit_code = kExitUsage;
+      return;
+    }
+    if (SweepAsked(*sweep, a->scenarios.size())) {
+      std::vector<std::string> one_run;
+      for (const auto& [given, option] : {std::pair{a->seed_given, "--seed"}, {!a->logs.empty(), "--logs"},
+                                          {!a->timeline.empty(), "--timeline"}, {!a->svg.empty(), "--svg"}}) {
+        if (given) one_run.push_back(option);
+      }
+      exit_code = RunSweepCommand(*sweep, a->scenarios, a->hours, a->json, one_run);
+      return;
+    }
+    a->scenario = a->scenarios.front();
+    exit_code = RunSim(*a);
   });
 }
 

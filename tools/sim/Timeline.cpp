@@ -4,6 +4,7 @@
 
 #include "pellam/Cp1252Text.h"
 #include "pellam/Json.h"
+#include "sim/DeathCauses.h"
 
 namespace pellam::sim {
 namespace {
@@ -35,8 +36,43 @@ const char* KindName(EventKind kind) {
     case EventKind::kPosition: return "position";
     case EventKind::kMessageBox: return "message_box";
     case EventKind::kSpawn: return "spawn";
+    case EventKind::kTargeted: return "targeted";
   }
   return "";
+}
+
+// A body by its name and id ("target", "target_id"), and "target_dead" for a
+// corpse; nothing for nobody.
+void PutNamed(cli::Json& j, const std::string& key, const Named& who) {
+  if (who.name.empty()) return;
+  j[key] = Utf8(who.name);
+  j[key + "_id"] = who.id;
+  if (who.dead) j[key + "_dead"] = true;
+}
+
+// What shows the cause of a death: her last casts and refusals, and who struck her.
+cli::Json EvidenceJson(const DeathEvidence& d) {
+  cli::Json casts = cli::Json::array();
+  for (const DeathEvidence::Attempt& a : d.casts) {
+    cli::Json c;
+    c["t_ms"] = a.t;
+    c["spell"] = Utf8(a.spell);
+    if (!a.refused.empty()) c["refused"] = a.refused;
+    casts.push_back(std::move(c));
+  }
+  cli::Json struck = cli::Json::array();
+  for (const DeathEvidence::Striker& s : d.struck_by) {
+    cli::Json by;
+    by["name"] = Utf8(s.who.name);
+    by["id"] = s.who.id;
+    by["blows"] = s.blows;
+    by["damage"] = Tenths(s.damage);
+    struck.push_back(std::move(by));
+  }
+  cli::Json j;
+  j["casts"] = std::move(casts);
+  j["struck_by"] = std::move(struck);
+  return j;
 }
 
 }  // namespace
@@ -54,6 +90,7 @@ std::string TimelineLine(const Event& e) {
     case EventKind::kOrder:
     case EventKind::kUnreadableOrder:
       j["order"] = Utf8(e.what);
+      PutNamed(j, "target", e.target);
       break;
     case EventKind::kCast:
       j["spell"] = Utf8(e.what);
@@ -64,13 +101,18 @@ std::string TimelineLine(const Event& e) {
       j["why"] = e.detail;
       break;
     case EventKind::kHit:
-      j["target"] = Utf8(e.what);
-      if (!e.detail.empty()) j["by"] = Utf8(e.detail);
+      PutNamed(j, "target", e.target);
+      PutNamed(j, "by", e.by);
       j["amount"] = Tenths(e.amount);
       break;
     case EventKind::kFight:
-      if (!e.what.empty()) j["enemy"] = Utf8(e.what);
+      PutNamed(j, "enemy", e.target);
       j["at"] = At(e.at);
+      break;
+    case EventKind::kTargeted:
+      PutNamed(j, "from", e.from);
+      PutNamed(j, "to", e.target);
+      j["why"] = e.detail;
       break;
     case EventKind::kKill:
     case EventKind::kSpawn:
@@ -90,6 +132,10 @@ std::string TimelineLine(const Event& e) {
       j["y"] = Tenths(e.at.y);
       j["dead"] = e.kind != EventKind::kResurrection;
       j["ghost"] = e.kind == EventKind::kRelease;
+      if (e.death) {
+        j["cause"] = DeathCauseName(e.death->cause);
+        j["evidence"] = EvidenceJson(*e.death);
+      }
       break;
     case EventKind::kPosition: {
       const Vitals& v = e.vitals;
@@ -103,6 +149,7 @@ std::string TimelineLine(const Event& e) {
       j["combat"] = v.combat;
       j["dead"] = v.dead;
       j["ghost"] = v.ghost;
+      PutNamed(j, "target", e.target);
       break;
     }
     case EventKind::kMessageBox:

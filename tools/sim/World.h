@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/DeathCauses.h"
 #include "sim/Events.h"
 #include "sim/GameTexts.h"
 #include "sim/Random.h"
@@ -93,6 +94,11 @@ struct Character : Body {
   Point facing{1, 0};  // unit vector of the heading
   bool forward = false, backward = false, left = false, right = false;  // movement keys held
   bool approaching = false;  // walking to the target after the approach key
+  double approach_left = 0;  // how far the approach may still walk her
+  Ms moving_since = -1;      // walking since then; -1 while she stands
+  // After a movement key is released she goes on until coast_until, forward or back.
+  Ms coast_until = 0;
+  bool coast_forward = true;
   UnitRef target;
   // Her shape (-1: her own) and, while she is in another, her own power kept aside.
   int shape = -1;
@@ -134,8 +140,9 @@ struct Price {
 
 class World {
  public:
+  // `combat`: what her class's combat rules hold, for the causes of her deaths.
   World(const Scenario& scenario, std::map<std::string, Price> prices, GameTexts& texts, Random& random,
-        EventSink& events);
+        EventSink& events, ClassCombat combat = {});
 
   // Places the character (and her pet, if she has it at the start) and spawns every creature.
   void Start();
@@ -144,16 +151,16 @@ class World {
 
   // The host's commands.
   enum class Key { kForward, kBackward, kLeft, kRight };
-  void SetKey(Key key, bool down);
+  void SetKey(Key key, bool down, Ms now);
   void Jump();
   void TargetNearest(Ms now);
-  void ClearTarget();
-  void TargetSelf();
+  void ClearTarget(Ms now);
+  void TargetSelf(Ms now);
   // A click on the party frame of member `position` (1 to 4).
-  void TargetMember(int position);
+  void TargetMember(int position, Ms now);
   void ClickDialog(Ms now);
   void PetAttack();
-  void Approach();
+  void Approach(Ms now);
   void LootKey(Ms now);
   void LootClick(int32_t x, int32_t y, Ms now);
   void Cast(const std::string& spell, Ms now);
@@ -166,11 +173,19 @@ class World {
   const std::vector<Creature>& creatures() const { return creatures_; }
   // The creature the character targets, nullptr when she targets none.
   const Creature* TargetCreature() const;
+  // Whether she targets a creature that lives.
+  bool HasLivingTarget() const { return LivingCreature(me_.target); }
+  // Whether her power is below the cost of every spell of her class's combat
+  // rules that costs power and that she can cast in the shape she is in.
+  bool PowerShort() const;
+  // A body as the add-on names it; nobody for none.
+  Named NameOf(UnitRef who) const;
   // The body she targets, whoever it is; nullptr for none.
   const Body* TargetBody() const;
   bool InCombat() const;
   bool PetInCombat() const;
-  bool Moving() const;
+  // Walking by her keys or her approach, or still going after a key released.
+  bool Moving(Ms now) const;
   bool Alive() const { return !me_.dead; }
   // Eating or drinking.
   bool Resting() const;
@@ -187,6 +202,10 @@ class World {
   void Refuse(const Spell& spell, const std::string& why, Ms now);
   // Why the spell cannot be aimed now (empty: it can), with its target.
   std::string Aim(const Spell& spell, UnitRef* target);
+  // Whether she can cast it in the shape she is in (a shape change in any).
+  bool CastableInShape(const Spell& spell) const;
+  // Whether the spell's cost is paid from her own power, kept aside in a shape.
+  bool PaidFromOwnPower(const Spell& spell) const;
   void StopWand();
   void StepSwing(Ms end);
   // Shapes.cpp
@@ -206,9 +225,17 @@ class World {
 
   // World.cpp
   void StepCharacter(Ms now, Ms end, double seconds);
+  // Notes when she started moving (see moving_refusal).
+  void NoteMoving(Ms now);
+  // Whether she has moved long enough for the game to refuse a cast for it.
+  bool MovedLongEnough(Ms now) const;
   void StepAuras(Body& body, UnitRef who, Ms end);
   void StepLoot(Ms end);
   void Damage(UnitRef victim, double amount, UnitRef source, Ms now);
+  void EmitHit(UnitRef victim, UnitRef source, double amount, Ms now);
+  // Her target becomes `to`, for the reason `why` (the timeline's words).
+  void SetTarget(UnitRef to, const char* why, Ms now);
+  void EmitTargeted(Named from, Named to, const char* why, Ms now);
   void Kill(int index, Ms now);
   void Die(Ms now);
   Body* BodyOf(UnitRef who);
@@ -235,6 +262,9 @@ class World {
   std::vector<int> numbers_;  // the next number of each creature kind's names
   int32_t none_target_id_ = 0;
   int32_t no_pet_id_ = 0;
+  ClassCombat combat_;
+  DeathWitness witness_;
+  bool leaving_target_ = false;  // this frame she walked away from her living target
 };
 
 }  // namespace pellam::sim

@@ -50,12 +50,23 @@ TEST(SimCommand, HostileNamesAndTitlesThroughEveryOutput) {
     const auto json = RunPellam({"sim", scenario, "--hours", "0.002", "--json"});
     EXPECT_FALSE(nlohmann::json::parse(json.out, nullptr, false).is_discarded()) << json.out;
 
+    // A sweep's table names the scenario as a text output shows it; its document stays JSON.
+    const auto table = RunPellam({"sim", scenario, "--seeds", "1-2", "--hours", "0.002"});
+    ASSERT_EQ(table.code, 0) << table.err;
+    EXPECT_TRUE(SafeForATerminal(table.out, &why)) << why << "\n" << table.out;
+    EXPECT_NE(table.out.find("\n" + hostile.shown + "  "), std::string::npos) << table.out;
+    const auto document = RunPellam({"sim", scenario, "--seeds", "1-2", "--hours", "0.002", "--json"});
+    EXPECT_FALSE(nlohmann::json::parse(document.out, nullptr, false).is_discarded()) << document.out;
+
     // A fault names the scenario as a text output shows it.
     dir.Write(in + hostile.name, "[weather]\n");
     const auto fault = RunPellam({"sim", scenario});
     EXPECT_EQ(fault.code, 2);
     EXPECT_TRUE(SafeForATerminal(fault.err, &why)) << why << "\n" << fault.err;
     EXPECT_EQ(fault.err.rfind(dir.File(in + hostile.shown) + ":1: unknown section [weather]", 0), 0u) << fault.err;
+    const auto sweep_fault = RunPellam({"sim", scenario, "--seeds", "1"});
+    EXPECT_EQ(sweep_fault.code, 2);
+    EXPECT_EQ(sweep_fault.err, fault.err);
   }
 }
 

@@ -128,12 +128,15 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
   const std::string base = BaseScenario();
   // The first line after the base scenario.
   const int after = static_cast<int>(std::count(base.begin(), base.end(), '\n')) + 1;
+  std::string without_cooldown = base;
+  without_cooldown.erase(without_cooldown.find("global_cooldown = 0s\n"), 21);
   const Case cases[] = {
       {"unknown field", base + "colour = red\n", after, "colour", "no such field in [character]"},
       {"field twice", base + "level = 21\n", after, "level", "given twice"},
       {"section twice", base + "[character]\n", after, "", "a second [character]"},
       {"unknown section", base + "[weather]\n", after, "", "unknown section [weather]"},
-      {"duration without unit", base + "global_cooldown = 2\n", after, "global_cooldown", "give a unit"},
+      {"duration without unit", without_cooldown + "global_cooldown = 2\n", after - 1, "global_cooldown",
+       "give a unit"},
       {"health beyond 2 digits",
        base + "[creature Boar]\nhealth = 8000\ndamage = 1\nspawn = 900 900 10 1\n", after + 1, "health",
        "out of range"},

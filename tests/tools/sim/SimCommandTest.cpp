@@ -50,7 +50,7 @@ TEST(SimCommand, FaultsAreUsageErrorsThatSayWhere) {
     const char* message;
   };
   const Case cases[] = {
-      {{"sim", dir.File("bad.sim")}, "bad.sim:23: field 'level': given twice"},
+      {{"sim", dir.File("bad.sim")}, "bad.sim:24: field 'level': given twice"},
       {{"sim", dir.File("missing.sim")}, "cannot read"},
       {{"sim", Warlock(), "--hours", "-1"}, "--hours"},
       {{"sim", Warlock(), "--hours", "soon"}, "--hours"},

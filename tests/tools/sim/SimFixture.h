@@ -22,7 +22,9 @@ namespace pellam::sim::testing {
 // The folder of the bundled scenarios, where relative file names are read.
 inline std::string ExamplesDir() { return std::string(PELLAM_SOURCE_DIR) + "/examples/sim"; }
 
-// A warlock standing at (1000, 1000), facing increasing x (heading 0), in Durotar.
+// A warlock standing at (1000, 1000), facing increasing x (heading 0), in
+// Durotar, with no global cooldown (the game's is 1.5 s): her spells go off as
+// fast as a test sends them.
 inline std::string BaseScenario() {
   return R"([files]
 ManaCooldowns.txt = ../ManaCooldowns.txt
@@ -46,6 +48,7 @@ heading = 0
 health = 400
 power = mana 500
 speed = 10
+global_cooldown = 0s
 )";
 }
 
@@ -62,14 +65,17 @@ struct EventLog : EventSink {
   std::vector<Event> events;
 };
 
-// A world of its own with the host's side on it; every spell costs 10 and has no cooldown.
+// A world of its own with the host's side on it; every spell costs 10 and has
+// no cooldown. `combat`: what her class's combat rules hold (for the causes of
+// her deaths).
 struct WorldRig {
-  explicit WorldRig(const std::string& text) : scenario(ParseText(text)), texts(5000), random(1) {
+  explicit WorldRig(const std::string& text, ClassCombat combat = {})
+      : scenario(ParseText(text)), texts(5000), random(1) {
     std::map<std::string, Price> prices;
     for (const Spell& s : scenario.spells) prices[s.name] = Price{true, 10, 0};
     Addon::NameFixedTexts(scenario, texts);
     texts.Seal();
-    world = std::make_unique<World>(scenario, prices, texts, random, log);
+    world = std::make_unique<World>(scenario, prices, texts, random, log, std::move(combat));
     world->Start();
     keys = std::make_unique<KeyOrders>(scenario, movement);
     host = std::make_unique<Host>(*keys, movement, log);
