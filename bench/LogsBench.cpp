@@ -15,27 +15,29 @@
 
 #include "BenchReport.h"
 #include "Rigs.h"
-#include "common/TestEngine.h"
-#include "engine/Engine.h"
+#include "common/TempDir.h"
+#include "logs/Logs.h"
+#include "platform/ManualPlatform.h"
 #include "support/Text.h"
 
 namespace {
 
 using namespace pellam;
 
-// A started library in a temporary directory, its trace already full.
+// The library's logs writing into a temporary directory, the trace already full.
 class FullTraceRig {
  public:
   explicit FullTraceRig(bool truncating) {
-    t_.platform.truncating_writes = truncating;
-    t_.Start();
-    for (int i = 0; i < 1501; ++i) t_.e().logs.Trace(Cat("CurInfoPos : ", i % 75));
-    t_.e().logs.Flush();
+    platform_.truncating_writes = truncating;
+    logs_.SetDirectory(dir_.path());
+    logs_.LoadJournal();
+    for (int i = 0; i < 1501; ++i) logs_.Trace(Cat("CurInfoPos : ", i % 75));
+    logs_.Flush();
   }
 
   // What one export does to the logs: its lines, then the flush at return.
   void Call() {
-    Logs& logs = t_.e().logs;
+    Logs& logs = logs_;
     for (int i = 0; i < 25; ++i) {
       logs.Trace("Decode");
       logs.Trace(Cat("CurInfoPos : ", 4 + i * 3));
@@ -45,10 +47,12 @@ class FullTraceRig {
     logs.Flush();
   }
 
-  std::size_t Lines() const { return t_.e().logs.lines().size(); }
+  std::size_t Lines() const { return logs_.lines().size(); }
 
  private:
-  testing::TestEngine t_;
+  testing::TempDir dir_;
+  ManualPlatform platform_;
+  Logs logs_{platform_};
 };
 
 void Trace100(benchmark::State& state, bool truncating) {

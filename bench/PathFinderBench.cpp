@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "BenchReport.h"
-#include "common/TestEngine.h"
-#include "engine/Engine.h"
-#include "navigation/PathFinder.h"
+#include "Rigs.h"
 #include "navigation/reference/LiteralPathFinder.h"
 #include "navigation/reference/RandomTrees.h"
 
@@ -41,10 +39,8 @@ class Rig {
 
     std::mt19937 rng(static_cast<uint32_t>(1000 + edges));
     tree_ = reference::RandomTree(rng, {edges, true, edges / 4 + 5, 10, 0, 0, 0, 0});
-    for (std::size_t i = 0; i < tree_.size(); ++i)
-      t_.e().nav.PathTree.Set(1, static_cast<int32_t>(i + 1), tree_[i]);
-    t_.e().world.PlayerSlot = 1;
-    t_.e().world.CreaturesTab[1].Zone = "Durotar";
+    t_.engine.SetZoneEdges(1, tree_);
+    t_.engine.StagePlayer("Durotar");
     // From near one point of the tree to near the point farthest from it.
     for (int q = 0; q < kQueries; ++q) {
       const TArete& from = tree_[static_cast<std::size_t>(reference::Pick(rng, 0, edges - 1))];
@@ -54,16 +50,16 @@ class Rig {
   }
 
   std::vector<TPoint> Fast(const Query& q) {
-    return BuildPath(t_.e(), q.start.X, q.start.Y, q.goal.X, q.goal.Y, 1);
+    return t_.engine.BuildPath(q.start, q.goal, 1);
   }
   std::vector<TPoint> Literal(const Query& q) const {
     return reference::LiteralBuildPath(tree_, tree_, q.start.X, q.start.Y, q.goal.X, q.goal.Y).path;
   }
-  void ForgetIndex() { t_.e().nav.FinderIndexOf = {}; }
+  void ForgetIndex() { t_.engine.ForgetFinderIndex(); }
   const std::vector<Query>& queries() const { return queries_; }
 
  private:
-  testing::TestEngine t_;
+  bench::BenchLibrary t_;
   std::vector<TArete> tree_;
   std::vector<Query> queries_;
 };

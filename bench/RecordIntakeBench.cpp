@@ -10,10 +10,8 @@
 #include <vector>
 
 #include "BenchReport.h"
-#include "common/TestEngine.h"
+#include "Rigs.h"
 #include "encoder/Encoder.h"
-#include "engine/Engine.h"
-#include "host/Exports.h"
 
 namespace {
 
@@ -82,13 +80,13 @@ class Rig {
   }
 
   void Line() {
-    FeedColours(t_.e(), lines_[next_]);
+    FeedColours(t_.engine, lines_[next_]);
     next_ = (next_ + 1) % lines_.size();
   }
-  int32_t Good() const { return t_.e().intake.GoodChecksumCount; }
+  int32_t Good() const { return t_.engine.Lines().good; }
 
  private:
-  testing::TestEngine t_;
+  bench::BenchLibrary t_;
   std::vector<std::vector<int32_t>> lines_;
   std::size_t next_ = 0;
 };

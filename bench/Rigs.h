@@ -1,6 +1,7 @@
-// The started libraries the benchmarks drive, each in a temporary directory
-// of its own on the manual clock: a mage in Durotar who can fight or walk,
-// and the colours of a full information line. Header only.
+// The started libraries the benchmarks drive, each an engine through the
+// tools' door in a temporary directory of its own on the manual clock: a mage
+// in Durotar who can fight or walk, and the colours of a full information
+// line. Header only.
 //
 // A rig given `truncating` writes its log files the plain way, emptied and
 // written anew, which is the reference the in-place writes are measured
@@ -13,15 +14,33 @@
 #include <string_view>
 #include <vector>
 
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "encoder/Encoder.h"
-#include "engine/Engine.h"
-#include "host/Exports.h"
+#include "host/Tooling.h"
+#include "platform/ManualPlatform.h"
 #include "support/Cp1252.h"
 
 namespace pellam::bench {
 
 inline constexpr int32_t kRadix = 86;
+
+// A library of a benchmark's own: its Params.ini (radix 86, TraceRep and the
+// add-on's save file in the directory) and its files in a temporary
+// directory, its clock manual.
+struct BenchLibrary {
+  // Writes Params.ini unless one was written already, then runs the start-up.
+  void Start() {
+    if (!dir.Exists("Params.ini")) {
+      dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") + "\r\nTraceRep=" +
+                                  dir.path() + "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+    }
+    engine.Start(dir.File("Params.ini"));
+  }
+
+  testing::TempDir dir;
+  ManualPlatform platform;
+  ToolEngine engine{platform};
+};
 
 // The colours of a full line: a filler record (type 14) of seventy payload
 // digits, framed with its id and the add-on's checksum.
@@ -40,7 +59,7 @@ class MageRig {
     t_.Start();
 
     auto text = [&](int32_t index, const std::string& bytes) {
-      for (const auto& chunk : encoder::ChunksOf(index, bytes)) feed_.Send(t_.e(), chunk);
+      for (const auto& chunk : encoder::ChunksOf(index, bytes)) feed_.Send(t_.engine, chunk);
     };
     text(10, "Moi");
     text(11, "Sanglier");
@@ -62,15 +81,15 @@ class MageRig {
     p.max_hp = 1000;
     p.max_power = 1000;
     p.zone_text = 22;
-    feed_.Send(t_.e(), p);
+    feed_.Send(t_.engine, p);
     encoder::Auras auras;
     auras.id = 10;
     for (int32_t a : {40, 41, 42, 43}) auras.buffs.push_back({a, 0});
-    feed_.Send(t_.e(), auras);
+    feed_.Send(t_.engine, auras);
     encoder::Inventory bag;
     bag.mana_gems = 1;
     bag.ranged_equipped = 1;
-    feed_.Send(t_.e(), bag);
+    feed_.Send(t_.engine, bag);
   }
 
   // The player fighting a boar at full health.
@@ -80,14 +99,14 @@ class MageRig {
     t.hp = 80;
     t.max_hp = 80;
     t.in_combat = 1;
-    feed_.Send(t_.e(), t);
+    feed_.Send(t_.engine, t);
     Status(1, 11);
   }
   // The player out of combat, no target: it walks and looks for one.
   void Walk() {
     encoder::TargetStatus t;
     t.id = 13;
-    feed_.Send(t_.e(), t);
+    feed_.Send(t_.engine, t);
     Status(0, 13);
   }
 
@@ -95,24 +114,18 @@ class MageRig {
   const char* Decide(int32_t step) {
     t_.platform.AdvanceMs(1100);
     MoveOn(step);
-    return boundary::Ordre(t_.e());
+    return t_.engine.Ordre();
   }
   // Ordre with the clock standing still: the decision cycle's throttle answers.
-  const char* Ordre() { return boundary::Ordre(t_.e()); }
-  const char* Tooltip() { return boundary::Tooltip(t_.e()); }
+  const char* Ordre() { return t_.engine.Ordre(); }
+  const char* Tooltip() { return t_.engine.Tooltip(); }
   // A full line through SaisieInfo, its colours then the end mark; the two
   // lines alternate so that none is dropped as a repeat.
-  void Line(int32_t n) { encoder::FeedColours(t_.e(), lines_[static_cast<std::size_t>(n % 2)]); }
+  void Line(int32_t n) { encoder::FeedColours(t_.engine, lines_[static_cast<std::size_t>(n % 2)]); }
 
   void AdvanceMs(double ms) { t_.platform.AdvanceMs(ms); }
-  void MoveOn(int32_t step) {
-    if (TCreature* me = t_.e().world.Player()) {
-      me->X = 4000 + (step % 20) * 7;
-      me->Y = 4000 + (step % 20) * 9;
-    }
-  }
-  int32_t GoodLines() const { return t_.e().intake.GoodChecksumCount; }
-  std::size_t TraceLines() const { return t_.e().logs.lines().size(); }
+  void MoveOn(int32_t step) { t_.engine.PlacePlayer(4000 + (step % 20) * 7, 4000 + (step % 20) * 9); }
+  int32_t GoodLines() const { return t_.engine.Lines().good; }
 
  private:
   // Spells the two scenes cast, each cheap and ready again after 1000 ms.
@@ -133,10 +146,10 @@ class MageRig {
     s.x = 4000;
     s.y = 4000;
     s.target_id = target;
-    feed_.Send(t_.e(), s);
+    feed_.Send(t_.engine, s);
   }
 
-  testing::TestEngine t_;
+  BenchLibrary t_;
   encoder::LineFeeder feed_{kRadix};
   std::array<std::vector<int32_t>, 2> lines_{FullLine(1), FullLine(2)};
 };

@@ -19,12 +19,6 @@ const ClassRules kClasses[] = {
     {"Mage", {}, kMageCombat, nullptr, kMageOutOfCombat, &kMagePull, {}},
 };
 
-void AddRows(std::vector<RuleEntry>& out, std::string_view section, std::span<const Rule> rows) {
-  for (const Rule& row : rows) {
-    out.push_back({section, row.label, row.reason, row.spells.view(), row.items.view(), row.race});
-  }
-}
-
 }  // namespace
 
 std::span<const ClassRules> ClassTable() { return kClasses; }
@@ -37,16 +31,5 @@ const ClassRules* ClassOf(const TCreature& player) {
 }
 
 std::span<const Rule> ClosingRules() { return kClosingOutOfCombat; }
-
-std::vector<RuleEntry> RulesOf(const ClassRules* rules) {
-  std::vector<RuleEntry> out;
-  if (rules != nullptr) {
-    for (const RuleList& list : rules->combat) AddRows(out, list.title, list.rows);
-    AddRows(out, "out of combat", rules->out_of_combat);
-    if (const Pull* pull = rules->pull) out.push_back({"pull", pull->label, pull->reason, pull->spells.view(), {}, {}});
-  }
-  AddRows(out, "closing", ClosingRules());
-  return out;
-}
 
 }  // namespace pellam

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "decision/RuleCatalogue.h"
 #include "decision/Situation.h"
 
 namespace pellam {
@@ -54,16 +55,6 @@ std::span<const ClassRules> ClassTable();
 const ClassRules* ClassOf(const TCreature& player);
 // What every class does out of combat after its own rules: drink, eat, or the macro key.
 std::span<const Rule> ClosingRules();
-
-// One rule as the tools list it: where it stands and what it declares.
-struct RuleEntry {
-  std::string_view section;  // a combat list's title, "out of combat", "pull" or "closing"
-  std::string_view label;
-  std::string_view reason;
-  std::span<const std::string_view> spells;
-  std::span<const std::string_view> items;
-  std::string_view race;  // empty: for every race
-};
 
 // Every rule the class may run, in the order the behaviours try them: its
 // combat lists, its rules out of combat, its pull, then the closing rules.

@@ -1,11 +1,15 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace pellam {
 
 struct ModelView;
+
+// The table of game texts holds entries 1 to 5000.
+inline constexpr int32_t kGameTexts = 5000;
 
 // The add-on's save file as the table of game texts reads it: a marker line
 // holding "chainesWOW" (from the second line on), then one entry a line up

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "model/Creature.h"
+#include "model/GameStrings.h"
 
 namespace pellam {
 
 struct World {
   static constexpr int32_t kSlots = 50;
-  static constexpr int32_t kChaines = 5000;
+  static constexpr int32_t kChaines = kGameTexts;
 
   std::array<TCreature, kSlots + 1> CreaturesTab{};  // slots 1..50
   int32_t PlayerSlot = 0;         // 0 until the first player-status record

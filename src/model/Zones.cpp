@@ -35,11 +35,16 @@ std::string_view ZoneName(int32_t id) {
   return id >= 1 && id <= kNamedZones ? kZoneNames[static_cast<std::size_t>(id)] : std::string_view{};
 }
 
-int32_t FindZoneID(ModelView v, std::string_view zone_name) {
-  v.logs.Trace("FindZoneID");
+int32_t ZoneIdOf(std::string_view zone_name) {
   for (std::size_t id = 1; id < kZoneNames.size(); ++id) {
     if (kZoneNames[id] == zone_name) return static_cast<int32_t>(id);
   }
+  return 0;
+}
+
+int32_t FindZoneID(ModelView v, std::string_view zone_name) {
+  v.logs.Trace("FindZoneID");
+  if (const int32_t id = ZoneIdOf(zone_name); id != 0) return id;
   const std::string message = Cat("ERREUR : Zone inconnue : ", zone_name);
   v.logs.Trace(message);
   v.logs.LogMessage(message);

@@ -7,31 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TempDir.h"
 #include "engine/Engine.h"
 #include "platform/ManualPlatform.h"
 
 namespace pellam::testing {
 
-// A fresh directory under the system's temporary directory, removed at the end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  // The directory with a final separator, usable as TraceRep.
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + name; }
-  void Write(const std::string& name, const std::string& bytes) const;
-  std::string Read(const std::string& name) const;
-  bool Exists(const std::string& name) const;
-  // A file's lines (CR LF split), empty when it is missing.
-  std::vector<std::string> Lines(const std::string& name) const;
-
- private:
-  std::string path_;
+// An engine as the encoder's feeders take it: its SaisieInfo export, as in
+// encoder::FeedColours(testing::Input(e), colours).
+struct EngineInput {
+  Engine& e;
+  void SaisieInfo(int32_t value);
 };
+inline EngineInput Input(Engine& e) { return {e}; }
 
 struct TestEngine {
   // An engine whose settings point into a fresh directory; start-up not run.

@@ -32,7 +32,7 @@ class Session {
   void Text(int32_t index, std::string_view bytes);
   template <class Record>
   void Send(const Record& r) {
-    feeder.Send(t.e(), r);
+    feeder.Send(testing::Input(t.e()), r);
   }
   void Profile(int32_t is_dead = 0);
   // The player's status; the other fields as in `status` (default: standing, out of combat).

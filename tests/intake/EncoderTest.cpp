@@ -123,7 +123,7 @@ TEST(Encoder, LinesReadBackInEveryRadix) {
     s.out_of_range = 1;
     s.corpse_y = 4;
     LineFeeder feeder(radix);
-    feeder.Send(t.e(), s);
+    feeder.Send(testing::Input(t.e()), s);
     ASSERT_EQ(t.e().intake.BadChecksumCount, 0) << radix;
     ASSERT_EQ(t.e().intake.GoodChecksumCount, 2) << radix;
     const pellam::TCreature* p = t.e().world.Player();

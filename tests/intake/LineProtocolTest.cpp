@@ -83,7 +83,7 @@ TEST_F(LineProtocol, FullLineWithTheAddonChecksumPassesAndTracesEachStep) {
   ASSERT_EQ(colours.size(), 25u);
 
   const std::size_t from = t.Mark();
-  FeedColours(e(), colours);
+  FeedColours(testing::Input(e()), colours);
   const auto lines = t.LinesSince(from);
   const std::vector<std::string> expected = {
       "traitement saisie info", "TraiteLigneInfo",  "DecryptCurrentLine",  "reinitLigneCompressee",
@@ -109,12 +109,12 @@ TEST_F(LineProtocol, FullLineWithTheAddonChecksumPassesAndTracesEachStep) {
 
 TEST_F(LineProtocol, ShortLinesAndDamagedLines) {
   // Two pixels, size 0: id, type, size and the checksum id + type.
-  FeedColours(e(), DigitsToColours({3, 4, 0, 0, 7}));
+  FeedColours(testing::Input(e()), DigitsToColours({3, 4, 0, 0, 7}));
   EXPECT_EQ(e().intake.GoodChecksumCount, 2);
 
   // Checksum one off: dropped, counted, traced with the line's id, digits zeroed.
   std::size_t from = t.Mark();
-  FeedColours(e(), DigitsToColours(DamagedLineDigits(9, 3, {10, 20, 30})));
+  FeedColours(testing::Input(e()), DigitsToColours(DamagedLineDigits(9, 3, {10, 20, 30})));
   auto lines = t.LinesSince(from);
   EXPECT_TRUE(Contains(lines, "checksum Pas ok ID 9"));
   EXPECT_FALSE(Contains(lines, "GetCurrentLignetype"));
@@ -129,7 +129,7 @@ TEST_F(LineProtocol, ShortLinesAndDamagedLines) {
     digits[2] = size;
     e().intake.LigneCompressee.fill(-1);
     const int32_t bad_before = e().intake.BadChecksumCount;
-    FeedColours(e(), DigitsToColours(digits));
+    FeedColours(testing::Input(e()), DigitsToColours(digits));
     EXPECT_EQ(e().intake.BadChecksumCount, bad_before + 1) << size;
     EXPECT_EQ(e().intake.LigneCompressee[74], 2) << size;
     EXPECT_EQ(e().intake.LigneCompressee[75], 2) << size;
@@ -137,9 +137,9 @@ TEST_F(LineProtocol, ShortLinesAndDamagedLines) {
 }
 
 TEST_F(LineProtocol, RepeatedIdIsDroppedBeforeTheChecksumTest) {
-  FeedColours(e(), DigitsToColours(LineDigits(7, 3, {1, 2, 3})));
+  FeedColours(testing::Input(e()), DigitsToColours(LineDigits(7, 3, {1, 2, 3})));
   const std::size_t from = t.Mark();
-  FeedColours(e(), DigitsToColours(LineDigits(7, 3, {4, 5, 6})));
+  FeedColours(testing::Input(e()), DigitsToColours(LineDigits(7, 3, {4, 5, 6})));
   const auto lines = t.LinesSince(from);
   EXPECT_TRUE(Contains(lines, "CurrentlineIDChanged 7"));
   EXPECT_FALSE(Contains(lines, "CurrentlineChecksumOK"));
@@ -154,7 +154,7 @@ TEST_F(LineProtocol, EmptyLineIsDiscardedAndLeavesTheBufferEmpty) {
   boundary::SaisieInfo(e(), -1);
   EXPECT_EQ(e().intake.LineIDRepeatCount, 1);
   // After a real line it is new, and fails the checksum test.
-  FeedColours(e(), DigitsToColours(LineDigits(4, 3, {1})));
+  FeedColours(testing::Input(e()), DigitsToColours(LineDigits(4, 3, {1})));
   boundary::SaisieInfo(e(), -1);
   EXPECT_EQ(e().intake.LastLineID, -1);
   EXPECT_EQ(e().intake.BadChecksumCount, 1);
@@ -189,12 +189,12 @@ TEST_F(LineProtocol, GarbageColoursAreDroppedAsDamagedLines) {
 
 TEST_F(LineProtocol, LossReportAfterMoreThanAHundredFailuresAtAHighRate) {
   // From start-up (good 1, bad 0): 100 damaged lines, no report yet.
-  for (int i = 0; i < 100; ++i) FeedColours(e(), DigitsToColours(DamagedLineDigits(i % 2, 3, {1, 2})));
+  for (int i = 0; i < 100; ++i) FeedColours(testing::Input(e()), DigitsToColours(DamagedLineDigits(i % 2, 3, {1, 2})));
   EXPECT_TRUE(t.platform.message_boxes.empty());
   EXPECT_EQ(e().intake.BadChecksumCount, 100);
   // The 101st: p = trunc(100 x 101 / 102) = 99; counters restart from 0.
   const std::size_t from = t.Mark();
-  FeedColours(e(), DigitsToColours(DamagedLineDigits(0, 3, {1, 2})));
+  FeedColours(testing::Input(e()), DigitsToColours(DamagedLineDigits(0, 3, {1, 2})));
   ASSERT_EQ(t.platform.message_boxes.size(), 1u);
   EXPECT_EQ(t.platform.message_boxes[0], "Mauvais checksum, perte info 99 %");
   EXPECT_TRUE(Contains(t.LinesSince(from), "CheckSum ok : 1 bad : 101"));
@@ -205,17 +205,17 @@ TEST_F(LineProtocol, LossReportAfterMoreThanAHundredFailuresAtAHighRate) {
 }
 
 TEST_F(LineProtocol, NoLossReportWhileFailuresAreAtMostHalfTheGoodLines) {
-  for (int i = 0; i < 299; ++i) FeedColours(e(), DigitsToColours(LineDigits(i % 2, 3, {1, 2})));
+  for (int i = 0; i < 299; ++i) FeedColours(testing::Input(e()), DigitsToColours(LineDigits(i % 2, 3, {1, 2})));
   EXPECT_EQ(e().intake.GoodChecksumCount, 300);
-  for (int i = 0; i < 101; ++i) FeedColours(e(), DigitsToColours(DamagedLineDigits((i + 1) % 2, 3, {1, 2})));
+  for (int i = 0; i < 101; ++i) FeedColours(testing::Input(e()), DigitsToColours(DamagedLineDigits((i + 1) % 2, 3, {1, 2})));
   EXPECT_EQ(e().intake.BadChecksumCount, 101);
   EXPECT_TRUE(t.platform.message_boxes.empty());
   // Exactly half: 150 failures against 300 good lines still give no report;
   // the 151st does.
-  for (int i = 101; i < 150; ++i) FeedColours(e(), DigitsToColours(DamagedLineDigits((i + 1) % 2, 3, {1, 2})));
+  for (int i = 101; i < 150; ++i) FeedColours(testing::Input(e()), DigitsToColours(DamagedLineDigits((i + 1) % 2, 3, {1, 2})));
   EXPECT_EQ(e().intake.BadChecksumCount, 150);
   EXPECT_TRUE(t.platform.message_boxes.empty());
-  FeedColours(e(), DigitsToColours(DamagedLineDigits(1, 3, {1, 2})));
+  FeedColours(testing::Input(e()), DigitsToColours(DamagedLineDigits(1, 3, {1, 2})));
   ASSERT_EQ(t.platform.message_boxes.size(), 1u);
   EXPECT_EQ(t.platform.message_boxes[0], "Mauvais checksum, perte info 33 %");
 }

@@ -39,9 +39,9 @@ class RecordTest : public ::testing::Test {
 
   template <class Record>
   void Send(const Record& record) {
-    feed.Send(e(), record);
+    feed.Send(testing::Input(e()), record);
   }
-  void SendRaw(int32_t type, const std::vector<int32_t>& payload) { feed.Send(e(), type, payload); }
+  void SendRaw(int32_t type, const std::vector<int32_t>& payload) { feed.Send(testing::Input(e()), type, payload); }
 
   // The slot holding an id, found without tracing; 0 when none.
   int32_t SlotOf(int32_t id) const {

@@ -37,7 +37,7 @@ struct ZoneChangeTest : ::testing::Test {
     r.id = kPlayerId;
     r.level = level;
     r.zone_text = zone_text;
-    feed.Send(e(), r);
+    feed.Send(testing::Input(e()), r);
   }
   void Status(int32_t x, int32_t y) {
     encoder::PlayerStatus r;
@@ -45,7 +45,7 @@ struct ZoneChangeTest : ::testing::Test {
     r.hp = 100;
     r.x = x;
     r.y = y;
-    feed.Send(e(), r);
+    feed.Send(testing::Input(e()), r);
   }
 
   testing::TestEngine t;

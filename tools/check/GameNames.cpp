@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "decision/Classes.h"
+#include "decision/RuleCatalogue.h"
 #include "pellam/Cp1252Text.h"
 #include "pellam/Nearest.h"
 #include "support/Cp1252.h"
@@ -81,9 +81,9 @@ std::string GameNameList(NameKind kind) {
   return out;
 }
 
-const ClassRules* RulesOfClass(const Named& named) {
+const ClassEntry* RulesOfClass(const Named& named) {
   if (named.row == nullptr || named.row->kind != NameKind::kClass) return nullptr;
-  for (const ClassRules& rules : ClassTable()) {
+  for (const ClassEntry& rules : ClassCatalogue()) {
     if (rules.name == named.row->game) return &rules;
   }
   return nullptr;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 namespace pellam {
-struct ClassRules;
+struct ClassEntry;
 }
 
 namespace pellam::check {
@@ -46,6 +46,6 @@ std::string NearestGameName(NameKind kind, std::string_view text);
 std::string GameNameList(NameKind kind);
 
 // The class table's row for a class of the table; nullptr for any other.
-const ClassRules* RulesOfClass(const Named& named);
+const ClassEntry* RulesOfClass(const Named& named);
 
 }  // namespace pellam::check

@@ -2,7 +2,6 @@
 
 #include "check/Checks.h"
 #include "model/Zones.h"
-#include "navigation/PathStore.h"
 #include "paths/Checks.h"
 #include "paths/PathFileInput.h"
 #include "pellam/Cp1252Text.h"
@@ -11,7 +10,7 @@
 namespace pellam::check {
 namespace {
 
-std::string PathFileOf(Setup& setup, int32_t zone) { return PathFileName(setup.engine(), zone); }
+std::string PathFileOf(Setup& setup, int32_t zone) { return setup.engine().PathFileName(zone); }
 
 }  // namespace
 

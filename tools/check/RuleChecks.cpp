@@ -2,11 +2,9 @@
 // table, at the character's level and for its race.
 #include <algorithm>
 
-#include "abilities/AbilitiesState.h"
 #include "abilities/KeyTable.h"
-#include "abilities/SpellTable.h"
 #include "check/Checks.h"
-#include "decision/Classes.h"
+#include "decision/RuleCatalogue.h"
 
 namespace pellam::check {
 namespace {
@@ -31,7 +29,7 @@ struct SpellState {
   std::size_t line = 0;    // kLeftOut: the bad line
 };
 
-SpellState StateOf(std::string_view spell, const AbilitiesState& tables, const LoadedSpells& loaded,
+SpellState StateOf(std::string_view spell, const ToolEngine& tables, const LoadedSpells& loaded,
                    const Character& c) {
   SpellState state;
   state.spell = spell;
@@ -51,16 +49,15 @@ SpellState StateOf(std::string_view spell, const AbilitiesState& tables, const L
     state.why = keyed ? Why::kOtherRaceKeys : Why::kNoKey;
     return state;
   }
-  const int32_t place = FindManaCost(tables, spell);
-  if (place == 0) {
+  const SpellPrice price = tables.PriceOf(spell, c.level);
+  if (!price.in_table) {
     const auto left_out = loaded.left_out.find(std::string(spell));
     state.why = left_out != loaded.left_out.end() ? Why::kLeftOut : Why::kNotInFile;
     if (left_out != loaded.left_out.end()) state.line = left_out->second;
     return state;
   }
-  const TManaCost& cost = tables.ManaCosts[static_cast<std::size_t>(place)];
-  if (UsableRank(cost, c.level) > 0) return state;
-  state.from_level = cost.Ranks[1].MinLevel;
+  if (price.learned()) return state;
+  state.from_level = price.first_rank_level;
   state.why = state.from_level == 0 ? Why::kNeverCastable : Why::kAboveLevel;
   return state;
 }
@@ -92,10 +89,11 @@ bool Fixable(Why why) { return why == Why::kNotInFile || why == Why::kLeftOut ||
 }  // namespace
 
 void CheckRuleSpells(Setup& setup, const LoadedSpells& spells, const Character& c, Findings& out) {
-  const AbilitiesState& tables = setup.engine().abilities;
+  const ToolEngine& tables = setup.engine();
   const std::string level = std::to_string(c.level);
-  for (const RuleEntry& rule : RulesOf(RulesOfClass(c.class_name))) {
-    if (rule.spells.empty() || !RuleIsForRace(rule.race, c.race.game)) continue;
+  const ClassEntry* rules = RulesOfClass(c.class_name);
+  for (const RuleEntry& rule : rules != nullptr ? rules->Rules() : ClosingRuleEntries()) {
+    if (rule.spells.empty() || !rule.IsForRace(c.race.game)) continue;
     std::vector<SpellState> states;
     for (const std::string_view spell : rule.spells) states.push_back(StateOf(spell, tables, spells, c));
     const auto is = [&](auto test) { return std::any_of(states.begin(), states.end(), test); };

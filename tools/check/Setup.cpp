@@ -71,12 +71,12 @@ std::unique_ptr<Setup> Setup::Read(const std::string& dir, std::string* error) {
   s.params_lines_ = std::move(*lines);
   s.NoteRead(s.params_file_);
   s.ini_ = TIniManager(s.params_lines_);
-  s.read_ = ReadSettings(s.ini_, s.engine_.Messenger);
+  s.read_ = ReadSettings(s.ini_, s.messenger_);
   // The engine reads every other file where the library would open it.
-  Settings& settings = s.engine_.settings;
-  settings = s.read_.settings;
+  Settings settings = s.read_.settings;
   if (settings.AddonSaveFileUsable) settings.AddonSaveFile = FromDir(dir, cli::NameFromLibrary(settings.AddonSaveFile));
   if (settings.TraceRepUsable) settings.TraceRep = FromDir(dir, cli::NameFromLibrary(settings.TraceRep));
+  s.engine_.UseSettings(settings);
   return setup;
 }
 

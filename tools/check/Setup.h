@@ -10,10 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "host/Tooling.h"
 #include "logs/Settings.h"
 #include "pellam/ToolPlatform.h"
 #include "support/IniManager.h"
+#include "support/Messenger.h"
 
 namespace pellam::check {
 
@@ -62,8 +63,8 @@ class Setup {
 
   // AddonSaveFile from the setup's directory; the setup's TraceRep prefix
   // from there. The engine's settings hold these two.
-  const std::string& save_file() const { return engine_.settings.AddonSaveFile; }
-  const std::string& trace_prefix() const { return engine_.settings.TraceRep; }
+  const std::string& save_file() const { return engine_.settings().AddonSaveFile; }
+  const std::string& trace_prefix() const { return engine_.settings().TraceRep; }
   // A file the library names by TraceRep: the prefix joined to the name unchanged.
   std::string TraceRepFile(std::string_view name) const { return trace_prefix() + std::string(name); }
 
@@ -72,7 +73,9 @@ class Setup {
   void NoteRead(const std::string& path) { files_read_.push_back(path); }
 
   Platform& platform() { return platform_; }
-  Engine& engine() { return engine_; }
+  ToolEngine& engine() { return engine_; }
+  // Where the support units' notices go; nothing reads them.
+  TMessenger& messenger() { return messenger_; }
 
  private:
   explicit Setup(std::string dir);
@@ -84,7 +87,8 @@ class Setup {
   SettingsRead read_;
   std::vector<std::string> files_read_;
   ReadOnlyPlatform platform_;
-  Engine engine_;
+  ToolEngine engine_;
+  TMessenger messenger_;
 };
 
 }  // namespace pellam::check

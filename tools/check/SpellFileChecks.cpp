@@ -39,8 +39,7 @@ std::optional<LoadedSpells> CheckSpellFile(Setup& setup, Findings& out) {
     out.push_back(Finding{severity, file, static_cast<int32_t>(line), code, std::move(message), std::move(fix)});
   };
 
-  Engine& engine = setup.engine();
-  const SpellFileRead read = ReadSpellFile(*lines, engine.abilities, engine.Messenger);
+  const SpellFileRead read = setup.engine().ReadSpellFile(*lines);
   if (read.groups == 0) {
     add(Severity::kError, 0, "no-spells", "the file holds no whole group of four lines: the character casts nothing",
         "write four lines per spell: its name, its costs, its levels, its cooldown");
@@ -59,7 +58,7 @@ std::optional<LoadedSpells> CheckSpellFile(Setup& setup, Findings& out) {
     loaded.left_out.emplace((*lines)[name_line], bad.line + 1);
     const std::string& text = (*lines)[bad.line];
     const std::string field =
-        bad.field == 0 ? text : GetField(text, bad.field, ';', engine.Messenger);
+        bad.field == 0 ? text : GetField(text, bad.field, ';', setup.messenger());
     const std::string what = bad.field == 0 ? "the cooldown" : "field " + std::to_string(bad.field);
     add(Severity::kError, bad.line + 1, "bad-number",
         what + " \"" + Utf8(QuoteLine(field)) + "\" is not a whole number: the group of \"" +

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "encoder/RecordMembers.h"
-#include "host/Exports.h"
 
 namespace pellam::encoder {
 namespace {
@@ -191,11 +190,6 @@ template std::span<const NamedField<PetStatus>> NamedFields<PetStatus>();
 template std::span<const NamedField<PartyMember>> NamedFields<PartyMember>();
 template std::span<const NamedField<Inventory>> NamedFields<Inventory>();
 
-void FeedColours(Engine& e, const std::vector<int32_t>& colours) {
-  for (int32_t c : colours) boundary::SaisieInfo(e, c);
-  boundary::SaisieInfo(e, -1);
-}
-
 int32_t LineFeeder::TakeId() {
   const int32_t id = next_id_;
   const int32_t ids = radix_ < kMaxDigit + 1 ? radix_ : kMaxDigit + 1;
@@ -205,10 +199,6 @@ int32_t LineFeeder::TakeId() {
 
 std::vector<int32_t> LineFeeder::NextLine(int32_t type, const std::vector<int32_t>& payload) {
   return EncodeLine(radix_, TakeId(), type, payload);
-}
-
-void LineFeeder::Send(Engine& e, int32_t type, const std::vector<int32_t>& payload) {
-  FeedColours(e, NextLine(type, payload));
 }
 
 }  // namespace pellam::encoder

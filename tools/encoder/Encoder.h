@@ -30,10 +30,6 @@
 
 #include "intake/RecordLayouts.h"
 
-namespace pellam {
-struct Engine;
-}
-
 namespace pellam::encoder {
 
 inline constexpr int32_t kMaxDigit = 85;          // 255 / 3
@@ -275,10 +271,16 @@ template <class Record>
 std::span<const NamedField<Record>> NamedFields();
 
 // ---------------------------------------------------------------------------
-// Feeding an engine.
+// Feeding a library.
 
-// Each colour through the SaisieInfo export, then -1.
-void FeedColours(Engine& e, const std::vector<int32_t>& colours);
+// Each colour through the SaisieInfo export, then -1. `library` is whatever
+// takes the export's calls: the tools' engine (host/Tooling.h), a session
+// driver, a test's engine.
+template <class Library>
+void FeedColours(Library&& library, const std::vector<int32_t>& colours) {
+  for (int32_t c : colours) library.SaisieInfo(c);
+  library.SaisieInfo(-1);
+}
 
 // Sends records as lines, giving each a line id that differs from the one
 // before (ids cycle through 0 .. min(radix, 86) - 1), in the engine's radix.
@@ -300,10 +302,13 @@ class LineFeeder {
     return NextLine(TypeOf(record), Payload(radix_, record));
   }
 
-  void Send(Engine& e, int32_t type, const std::vector<int32_t>& payload);
-  template <class Record>
-  void Send(Engine& e, const Record& record) {
-    FeedColours(e, NextLine(record));
+  template <class Library>
+  void Send(Library&& library, int32_t type, const std::vector<int32_t>& payload) {
+    FeedColours(library, NextLine(type, payload));
+  }
+  template <class Library, class Record>
+  void Send(Library&& library, const Record& record) {
+    FeedColours(library, NextLine(record));
   }
 
  private:

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "navigation/Geometry.h"
-#include "navigation/PathFinder.h"
 #include "navigation/PathIndex.h"
 #include "navigation/PathStore.h"
 #include "paths/Mend.h"

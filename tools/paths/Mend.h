@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "navigation/NavigationState.h"
+#include "model/Creature.h"
+#include "navigation/PathTree.h"
 
 namespace pellam::paths {
 

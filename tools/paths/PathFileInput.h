@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "findings/Finding.h"
-#include "navigation/NavigationState.h"
+#include "model/Creature.h"
+#include "navigation/PathTree.h"
 #include "platform/Platform.h"
 
 namespace pellam::paths {

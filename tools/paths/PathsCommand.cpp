@@ -23,7 +23,7 @@
 #include "drawing/WalkFile.h"
 #include "editor/EditorPage.h"
 #include "findings/Finding.h"
-#include "navigation/NavigationState.h"
+#include "navigation/PathTree.h"
 #include "navigation/PathStore.h"
 #include "paths/Arguments.h"
 #include "paths/Checks.h"
@@ -44,7 +44,7 @@ namespace {
 
 using namespace pellam::cli;
 
-constexpr int32_t kSlots = NavigationState::kEdgeSlots;
+constexpr int32_t kSlots = PathTreeStore::kEdgeSlots;
 
 // Reports a usage or input fault of a subcommand; returns kExitUsage.
 int Fault(const std::string& command, const std::string& text) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "host/Tooling.h"
 #include "pellam/ToolPlatform.h"
 
 namespace pellam::paths {
@@ -72,7 +72,7 @@ class Workbench {
   std::vector<TPoint> CircuitAt(int32_t level);
 
   QuietPlatform platform_;
-  Engine engine_;
+  ToolEngine engine_;
   int32_t zone_ = 0;
   int32_t table_zone_ = 1;  // the slots in use
 };

@@ -11,6 +11,10 @@
 
 #include "play/Why.h"
 
+namespace pellam {
+class ManualPlatform;
+}
+
 namespace pellam::play {
 
 class Driver {
@@ -43,10 +47,16 @@ class Driver {
   // What decided the last Ordre and what the library knew then: only the
   // engine in this process can tell (a loaded library's exports do not).
   virtual std::optional<Why> LastWhy() const { return std::nullopt; }
+  // The engine, when the library runs in this process (nullptr for a loaded
+  // library, and before Start): for the tools' tests, which look at its model.
+  virtual ToolEngine* InProcessEngine() { return nullptr; }
 };
 
 // The engine in this process, on a manual clock that only the waits move.
 std::unique_ptr<Driver> MakeInProcessDriver();
+// The same over the caller's platform (it keeps it alive; the waits set its
+// clock), starting from the configuration at `params_path`.
+std::unique_ptr<Driver> MakeInProcessDriver(ManualPlatform& platform, std::string params_path);
 
 // What becomes of a loaded library's message boxes.
 enum class LibraryBoxes {

@@ -4,11 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Engine.h"
-#include "play/Driver.h"
-#include "host/Exports.h"
-#include "host/Startup.h"
+#include "host/Tooling.h"
 #include "platform/ManualPlatform.h"
+#include "play/Driver.h"
 #include "play/Why.h"
 
 namespace pellam::play {
@@ -16,10 +14,15 @@ namespace {
 
 class InProcessDriver : public Driver {
  public:
+  // Over a platform of its own, or over the caller's.
+  InProcessDriver() : owned_(std::make_unique<ManualPlatform>()), platform_(*owned_) {}
+  InProcessDriver(ManualPlatform& platform, std::string params_path)
+      : platform_(platform), params_path_(std::move(params_path)) {}
+
   void Start() override {
-    platform_ = std::make_unique<ManualPlatform>(now_);
-    engine_ = std::make_unique<Engine>(*platform_);
-    RunStartup(*engine_, DefaultParamsPath());
+    platform_.SetNow(now_);
+    engine_ = std::make_unique<ToolEngine>(platform_);
+    engine_->Start(params_path_);
   }
 
   void Restart() override {
@@ -28,28 +31,29 @@ class InProcessDriver : public Driver {
     Start();
   }
 
-  void SaisieInfo(int32_t value) override { boundary::SaisieInfo(*engine_, value); }
+  void SaisieInfo(int32_t value) override { engine_->SaisieInfo(value); }
   std::string Ordre() override {
-    DecidedState before = ReadDecidedState(*engine_);
-    std::string order = boundary::Ordre(*engine_);
-    last_why_ = ReadWhy(*engine_, std::move(before));
+    DecidedState before = ReadDecidedState(engine_->Model());
+    std::string order = engine_->Ordre();
+    last_why_ = ReadWhy(engine_->Decided(), std::move(before));
     return order;
   }
-  std::string Tooltip() override { return boundary::Tooltip(*engine_); }
-  void RegisterPathPoint() override { boundary::RegisterPathPoint(*engine_); }
-  void SavePathTree() override { boundary::SavePathTree(*engine_); }
+  std::string Tooltip() override { return engine_->Tooltip(); }
+  void RegisterPathPoint() override { engine_->RegisterPathPoint(); }
+  void SavePathTree() override { engine_->SavePathTree(); }
 
   void Wait(int64_t ms) override {
     // The clock is set from whole milliseconds since the start each time, so
     // that long sessions do not pile up rounding.
     elapsed_ms_ += ms;
     now_ = ManualPlatform::kDefaultStart + static_cast<double>(elapsed_ms_) / kMsPerDay;
-    platform_->SetNow(now_);
+    platform_.SetNow(now_);
   }
 
   bool RealTime() const override { return false; }
 
   std::optional<Why> LastWhy() const override { return last_why_; }
+  ToolEngine* InProcessEngine() override { return engine_.get(); }
 
   std::vector<std::string> TakeMessageBoxes() override {
     Collect();
@@ -60,21 +64,26 @@ class InProcessDriver : public Driver {
 
  private:
   void Collect() {
-    if (!platform_) return;
-    for (auto& box : platform_->message_boxes) boxes_.push_back(box);
-    platform_->message_boxes.clear();
+    for (auto& box : platform_.message_boxes) boxes_.push_back(box);
+    platform_.message_boxes.clear();
   }
 
+  std::unique_ptr<ManualPlatform> owned_;
+  ManualPlatform& platform_;
+  std::string params_path_ = ToolEngine::DefaultParamsPath();
   double now_ = ManualPlatform::kDefaultStart;
   int64_t elapsed_ms_ = 0;
   std::vector<std::string> boxes_;
   std::optional<Why> last_why_;
-  std::unique_ptr<ManualPlatform> platform_;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<ToolEngine> engine_;
 };
 
 }  // namespace
 
 std::unique_ptr<Driver> MakeInProcessDriver() { return std::make_unique<InProcessDriver>(); }
+
+std::unique_ptr<Driver> MakeInProcessDriver(ManualPlatform& platform, std::string params_path) {
+  return std::make_unique<InProcessDriver>(platform, std::move(params_path));
+}
 
 }  // namespace pellam::play

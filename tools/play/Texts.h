@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/GameStrings.h"
 #include "pellam/Cp1252Text.h"
-#include "model/World.h"
 #include "pellam/Files.h"
 
 namespace pellam::play {
@@ -32,7 +32,7 @@ std::string FindBadByteEscape(std::string_view text);
 // add-on's save file (by the library's own reader of that file).
 class TextTable {
  public:
-  static constexpr int32_t kSize = World::kChaines;
+  static constexpr int32_t kSize = kGameTexts;
 
   static TextTable FromSaveFile(std::string_view bytes);
 

@@ -1,14 +1,12 @@
 #include "play/Why.h"
 
-#include "engine/Engine.h"
 #include "play/Texts.h"
 
 namespace pellam::play {
 
-DecidedState ReadDecidedState(const Engine& engine) {
+DecidedState ReadDecidedState(const ModelSnapshot& model) {
   DecidedState state;
-  const World& world = engine.world;
-  const TCreature* player = world.At(world.PlayerSlot);
+  const TCreature* player = model.player;
   if (player == nullptr) return state;
   static constexpr const char* kPowerKinds[] = {"mana", "rage", "focus", "energy"};
   state.player = true;
@@ -22,7 +20,7 @@ DecidedState ReadDecidedState(const Engine& engine) {
   state.x = player->X;
   state.y = player->Y;
   state.combat = player->InCombat;
-  if (const TCreature* target = world.At(player->TargetSlot); target != nullptr && target->Name != "PasDeCible") {
+  if (const TCreature* target = model.target; target != nullptr && target->Name != "PasDeCible") {
     state.target = true;
     state.target_name = Cp1252ToUtf8Text(target->Name);
     state.target_hp = target->HP;
@@ -31,9 +29,8 @@ DecidedState ReadDecidedState(const Engine& engine) {
   return state;
 }
 
-Why ReadWhy(const Engine& engine, DecidedState before) {
-  return {Cp1252ToUtf8Text(engine.decision.LastRule), Cp1252ToUtf8Text(engine.decision.LastReason),
-          std::move(before)};
+Why ReadWhy(const LastDecision& decided, DecidedState before) {
+  return {Cp1252ToUtf8Text(decided.rule), Cp1252ToUtf8Text(decided.reason), std::move(before)};
 }
 
 std::string StateLine(const DecidedState& s) {

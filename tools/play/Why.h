@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace pellam {
-struct Engine;
-}
+#include "host/Tooling.h"
 
 namespace pellam::play {
 
@@ -32,9 +30,9 @@ struct Why {
 };
 
 // What the engine knows of the player and its target now.
-DecidedState ReadDecidedState(const Engine& engine);
+DecidedState ReadDecidedState(const ModelSnapshot& model);
 // What the engine recorded as having decided its last cycle.
-Why ReadWhy(const Engine& engine, DecidedState before);
+Why ReadWhy(const LastDecision& decided, DecidedState before);
 
 // One line: "health 310/310, mana 420/420, target Sanglier tacheté 96/100,
 // at 4081,4212 in Durotar, in combat".

@@ -3,15 +3,14 @@
 #include <set>
 
 #include "abilities/KeyTable.h"
-#include "decision/Classes.h"
 #include "decision/Outcomes.h"
-#include "engine/Engine.h"
+#include "decision/RuleCatalogue.h"
+#include "host/Tooling.h"
 #include "model/Zones.h"
 #include "navigation/FarmCircuit.h"
-#include "navigation/PathStore.h"
+#include "pellam/Columns.h"
 #include "pellam/Cp1252Text.h"
 #include "platform/ManualPlatform.h"
-#include "pellam/Columns.h"
 #include "support/Text.h"
 
 namespace pellam::reference {
@@ -31,8 +30,8 @@ Json TextOrNull(std::string_view cp1252) { return cp1252.empty() ? Json() : Json
 // The name of a zone's path file as the library makes it (without TraceRep).
 std::string PathFile(int32_t zone) {
   ManualPlatform platform;
-  Engine engine(platform);
-  return PathFileName(engine, zone);
+  const ToolEngine engine(platform);
+  return engine.PathFileName(zone);
 }
 
 std::string ZonesText() {
@@ -88,51 +87,53 @@ Json CircuitsJson() {
 // ---- classes
 
 // "W1-W17", or the one label of a list of one.
-std::string LabelRange(std::span<const Rule> rows) {
+std::string LabelRange(const std::vector<RuleEntry>& rows) {
   if (rows.empty()) return "none";
   if (rows.size() == 1) return std::string(rows.front().label);
   return std::string(rows.front().label) + "-" + std::string(rows.back().label);
 }
 
-std::string ClassTitle(const ClassRules& c) {
+std::string ClassTitle(const ClassEntry& c) {
   return c.feminine.empty() ? Utf8(c.name) : Utf8(c.name) + " (" + Utf8(c.feminine) + ")";
 }
 
-std::vector<std::string> Labels(std::span<const Rule> rows) {
+std::vector<std::string> Labels(const std::vector<RuleEntry>& rows) {
   std::vector<std::string> labels;
-  for (const Rule& row : rows) labels.emplace_back(row.label);
+  for (const RuleEntry& row : rows) labels.emplace_back(row.label);
   return labels;
 }
 
 std::string ClassesText() {
   Columns table;
   table.Row({"class", "feminine", "combat", "out of combat", "pull", "combat also with aura"});
-  for (const ClassRules& c : ClassTable()) {
+  for (const ClassEntry& c : ClassCatalogue()) {
     std::string combat;
-    for (const RuleList& list : c.combat) combat += (combat.empty() ? "" : "; ") + LabelRange(list.rows);
+    for (const RuleListEntry& list : c.combat) combat += (combat.empty() ? "" : "; ") + LabelRange(list.rows);
     if (combat.empty()) combat = "none";
-    if (c.rotation != nullptr) combat = "by shape: " + combat;
+    if (c.rotation_by_shape) combat = "by shape: " + combat;
     table.Row({Utf8(c.name), c.feminine.empty() ? "-" : Utf8(c.feminine), combat, LabelRange(c.out_of_combat),
                c.pull ? std::string(c.pull->label) : "none", c.combat_aura.empty() ? "-" : Utf8(c.combat_aura)});
   }
   return table.Text() + "Out of combat every class ends with the closing rules " +
-         Join(Labels(ClosingRules()), ", ") + ";\nany other class has only these, and no combat rules.\n";
+         Join(Labels(ClosingRuleEntries()), ", ") + ";\nany other class has only these, and no combat rules.\n";
 }
 
 Json ClassesJson() {
   Json classes = Json::array();
-  for (const ClassRules& c : ClassTable()) {
+  for (const ClassEntry& c : ClassCatalogue()) {
     Json combat = Json::array();
-    for (const RuleList& list : c.combat) combat.push_back({{"section", Utf8(list.title)}, {"rules", Labels(list.rows)}});
+    for (const RuleListEntry& list : c.combat) {
+      combat.push_back({{"section", Utf8(list.title)}, {"rules", Labels(list.rows)}});
+    }
     classes.push_back({{"name", Utf8(c.name)},
                        {"feminine", TextOrNull(c.feminine)},
                        {"combat", combat},
-                       {"rotation_by_shape", c.rotation != nullptr},
+                       {"rotation_by_shape", c.rotation_by_shape},
                        {"out_of_combat", Labels(c.out_of_combat)},
                        {"pull", c.pull ? Json(std::string(c.pull->label)) : Json()},
                        {"combat_aura", TextOrNull(c.combat_aura)}});
   }
-  return {{"classes", classes}, {"closing", Labels(ClosingRules())}};
+  return {{"classes", classes}, {"closing", Labels(ClosingRuleEntries())}};
 }
 
 // ---- rules
@@ -177,9 +178,9 @@ std::string RulesText() {
   out += cycle.Text();
 
   Columns table;
-  for (const ClassRules& c : ClassTable()) {
+  for (const ClassEntry& c : ClassCatalogue()) {
     std::vector<RuleEntry> section;
-    const std::vector<RuleEntry> rules = RulesOf(&c);
+    const std::vector<RuleEntry> rules = c.Rules();
     for (std::size_t i = 0; i < rules.size(); ++i) {
       if (rules[i].section == "closing") break;  // shown once below
       section.push_back(rules[i]);
@@ -189,7 +190,7 @@ std::string RulesText() {
       }
     }
   }
-  AddSection(table, "Every class, and any other class: closing, out of combat", RulesOf(nullptr));
+  AddSection(table, "Every class, and any other class: closing, out of combat", ClosingRuleEntries());
   out += table.Text();
   out += "A spell marked (no key) is not in the key table: its casts are always refused.\n";
   return out;
@@ -223,10 +224,10 @@ Json AllRulesJson() {
   Json cycle = Json::array();
   for (const Outcome& o : CycleOutcomes()) cycle.push_back({{"label", std::string(o.label)}, {"reason", Utf8(o.reason)}});
   Json classes = Json::array();
-  for (const ClassRules& c : ClassTable()) {
-    classes.push_back({{"name", Utf8(c.name)}, {"feminine", TextOrNull(c.feminine)}, {"rules", RulesJson(RulesOf(&c))}});
+  for (const ClassEntry& c : ClassCatalogue()) {
+    classes.push_back({{"name", Utf8(c.name)}, {"feminine", TextOrNull(c.feminine)}, {"rules", RulesJson(c.Rules())}});
   }
-  return {{"cycle", cycle}, {"classes", classes}, {"other_classes", RulesJson(RulesOf(nullptr))}};
+  return {{"cycle", cycle}, {"classes", classes}, {"other_classes", RulesJson(ClosingRuleEntries())}};
 }
 
 // ---- keys

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "abilities/KeyTable.h"
-#include "engine/Engine.h"
+#include "host/Tooling.h"
 #include "play/Session.h"
 #include "pellam/Cp1252Text.h"
 #include "sim/SimPlatform.h"
@@ -36,11 +36,8 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
   // The rows' orders are built by the library on an engine of our own, so
   // that the engine under simulation keeps its trace to itself.
   SimPlatform scratch_platform;
-  Engine scratch(scratch_platform);
-  scratch.nav.KeyTurnLeft = keys.left;
-  scratch.nav.KeyTurnRight = keys.right;
-  scratch.nav.KeyForward = keys.forward;
-  scratch.nav.KeyBackward = keys.backward;
+  ToolEngine scratch(scratch_platform);
+  scratch.UseMovementKeys(keys);
 
   const std::string group = GroupOf(scenario.character.class_name);
   const auto groups = KeyTableGroups();
@@ -50,7 +47,7 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
     for (const KeyRow& row : groups[g].Rows) {
       if (!row.Race.empty() && row.Race != scenario.character.race) continue;
       for (int32_t delay = 0; delay <= kMaxDelay; ++delay) {
-        const std::string order = BuildKeyOrder(scratch, row, delay);
+        const std::string order = scratch.KeyOrder(row, delay);
         Entry& entry = by_order_[order];
         const std::string name(row.Name);
         if (std::find(entry.spells.begin(), entry.spells.end(), name) == entry.spells.end()) {

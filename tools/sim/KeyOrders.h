@@ -16,14 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "host/Tooling.h"
 #include "play/OrderDecoder.h"
 #include "sim/Scenario.h"
 
 namespace pellam::sim {
-
-struct MovementKeys {
-  std::string left, right, forward, backward;
-};
 
 class KeyOrders {
  public:

@@ -4,13 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "abilities/SpellTable.h"
-#include "decision/Classes.h"
-#include "engine/Engine.h"
-#include "host/Exports.h"
-#include "host/Startup.h"
+#include "decision/RuleCatalogue.h"
 #include "model/Zones.h"
-#include "navigation/PathStore.h"
 #include "play/Session.h"
 #include "play/Texts.h"
 
@@ -26,23 +21,11 @@ constexpr const char* kLogFiles[] = {"Trace.txt", "Trace2.txt", "Mess.txt"};
 // What the game charges at the character's level: the highest rank reached
 // before the first rank of a higher level (or none), as the game's spell book
 // offers it; the cooldown from the same file.
-std::map<std::string, Price> PricesOf(const Scenario& s, const Engine& e) {
+std::map<std::string, Price> PricesOf(const Scenario& s, const ToolEngine& e) {
   std::map<std::string, Price> prices;
   for (const Spell& spell : s.spells) {
-    Price p;
-    if (const int32_t place = FindManaCost(e.abilities, spell.name); place != 0) {
-      const TManaCost& cost = e.abilities.ManaCosts[static_cast<std::size_t>(place)];
-      for (int r = 1; r <= TManaCost::kRanks; ++r) {
-        const TManaRank& rank = cost.Ranks[static_cast<std::size_t>(r)];
-        if (rank.MinLevel == 0 || rank.MinLevel > s.character.level) break;
-        p.learned = true;
-        p.cost = rank.Cost;
-      }
-    }
-    if (const int32_t place = FindCooldown(e.abilities, spell.name); place != 0) {
-      p.cooldown = e.abilities.Cooldowns[static_cast<std::size_t>(place)].Duration;
-    }
-    prices[spell.name] = p;
+    const SpellPrice price = e.PriceOf(spell.name, s.character.level);
+    prices[spell.name] = Price{price.learned(), price.cost, price.cooldown_ms};
   }
   return prices;
 }
@@ -51,14 +34,12 @@ std::map<std::string, Price> PricesOf(const Scenario& s, const Engine& e) {
 // class it does not play, or plays without combat rules, has none.
 ClassCombat CombatOf(const CharacterSheet& c) {
   ClassCombat combat;
-  TCreature player;
-  player.ClassName = c.class_name;
-  const ClassRules* rules = ClassOf(player);
-  combat.has_rules = rules != nullptr && (!rules->combat.empty() || rules->rotation != nullptr);
+  const ClassEntry* rules = FindClass(c.class_name);
+  combat.has_rules = rules != nullptr && rules->HasCombatRules();
   if (!combat.has_rules) return combat;
-  for (const RuleList& list : rules->combat) {
-    for (const Rule& rule : list.rows) {
-      if (!RuleIsForRace(rule.race, c.race)) continue;
+  for (const RuleListEntry& list : rules->combat) {
+    for (const RuleEntry& rule : list.rows) {
+      if (!rule.IsForRace(c.race)) continue;
       for (const std::string_view spell : rule.spells) combat.spells.emplace_back(spell);
     }
   }
@@ -99,23 +80,18 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
     for (const char* name : kLogFiles) platform_.dropped.insert(name);
   }
   platform_.SetNow(ManualPlatform::kDefaultStart);
-  engine_ = std::make_unique<Engine>(platform_);
-  RunStartup(*engine_, kParams);
+  engine_ = std::make_unique<ToolEngine>(platform_);
+  engine_->Start(kParams);
   CollectMessageBoxes();
 
-  {
-    // The zone must be one the library knows; asked of an engine of our own.
-    SimPlatform scratch_platform;
-    Engine scratch(scratch_platform);
-    zone_ = FindZoneID(scratch, scenario_.world.zone);
-    if (zone_ == 0) {
-      throw play::ScriptError(scenario_.file, scenario_.world.line, "zone",
-                              cli::Cp1252ToUtf8Text(scenario_.world.zone) + " is not in the library's zone table");
-    }
+  // The zone must be one the library knows.
+  zone_ = ZoneIdOf(scenario_.world.zone);
+  if (zone_ == 0) {
+    throw play::ScriptError(scenario_.file, scenario_.world.line, "zone",
+                            cli::Cp1252ToUtf8Text(scenario_.world.zone) + " is not in the library's zone table");
   }
 
-  const MovementKeys keys{engine_->nav.KeyTurnLeft, engine_->nav.KeyTurnRight, engine_->nav.KeyForward,
-                          engine_->nav.KeyBackward};
+  const MovementKeys keys = engine_->Keys();
   key_orders_ = std::make_unique<KeyOrders>(scenario_, keys);
   world_ = std::make_unique<World>(scenario_, PricesOf(scenario_, *engine_), texts_, random_, events_,
                                    CombatOf(scenario_.character));
@@ -193,9 +169,9 @@ void Simulator::StepFrame() {
   host_->CarryOut(t, *world_);
   for (const std::vector<int32_t>& line : addon_->Frame(*world_)) encoder::FeedColours(*engine_, line);
   if (!host_->Busy(t)) {
-    const std::string framed = boundary::Ordre(*engine_);
+    const std::string framed = engine_->Ordre();
     host_->Receive(framed, t, *world_);
-    boundary::Tooltip(*engine_);
+    engine_->Tooltip();
   }
   CollectMessageBoxes();
   world_->Step(t, kFrameMs);
@@ -228,7 +204,7 @@ void Simulator::StepFrame() {
 }
 
 std::string Simulator::ZonePathFile() const {
-  const auto it = platform_.files.find(PathFileName(*engine_, zone_));
+  const auto it = platform_.files.find(engine_->PathFileName(zone_));
   return it == platform_.files.end() ? std::string() : it->second;
 }
 

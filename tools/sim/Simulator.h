@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Tooling.h"
 #include "sim/Addon.h"
 #include "sim/Events.h"
 #include "sim/GameTexts.h"
@@ -22,10 +23,6 @@
 #include "sim/SimPlatform.h"
 #include "sim/Stats.h"
 #include "sim/World.h"
-
-namespace pellam {
-struct Engine;
-}
 
 namespace pellam::sim {
 
@@ -59,7 +56,7 @@ class Simulator {
   // the scenario gives none.
   std::string ZonePathFile() const;
   World& world() { return *world_; }
-  Engine& engine() { return *engine_; }
+  ToolEngine& engine() { return *engine_; }
   SimPlatform& platform() { return platform_; }
   const Summary& summary() const { return stats_.summary(); }
 
@@ -94,7 +91,7 @@ class Simulator {
   Random random_;
   GameTexts texts_;
   SimPlatform platform_;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<ToolEngine> engine_;
   Stats stats_;
   Fanout events_;
   std::unique_ptr<KeyOrders> key_orders_;

@@ -21,7 +21,8 @@ TEST(GameNames, CoverEveryClassAndEveryRaceTheLibraryTellsApart) {
     const auto named = FindGameName(NameKind::kClass, cli::Cp1252ToUtf8Text(rules.name));
     ASSERT_TRUE(named && named->row) << rules.name;
     EXPECT_EQ(named->row->feminine, rules.feminine) << rules.name;
-    EXPECT_EQ(RulesOfClass(*named), &rules);
+    ASSERT_NE(RulesOfClass(*named), nullptr);
+    EXPECT_EQ(RulesOfClass(*named)->name, rules.name);
   }
   std::set<std::string_view> races;
   for (const KeyGroup& group : KeyTableGroups()) {

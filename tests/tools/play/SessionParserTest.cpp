@@ -286,7 +286,7 @@ void Feed(Engine& e, const Session& s) {
   for (const Step& step : s.steps) {
     if (step.kind != Step::kLine) continue;
     if (step.line_id) feeder.set_next_id(*step.line_id);
-    encoder::FeedColours(e, step.raw ? step.colours : feeder.NextLine(step.type, step.payload));
+    encoder::FeedColours(testing::Input(e), step.raw ? step.colours : feeder.NextLine(step.type, step.payload));
   }
 }
 

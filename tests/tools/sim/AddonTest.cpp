@@ -1,7 +1,7 @@
 // The add-on's side: what its lines leave in the library's model, and when it draws them.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
+#include "common/ToolEngineTestPeer.h"
 #include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 #include "sim/Simulator.h"
@@ -20,7 +20,7 @@ std::string Scenario1() {
 
 struct Rig {
   Rig() : scenario(testing::ParseText(Scenario1())), sim(scenario, SimOptions{}) {}
-  Engine& e() { return sim.engine(); }
+  Engine& e() { return ToolEngineTestPeer::EngineOf(sim.engine()); }
   const TCreature* Player() { return e().world.Player(); }
   const TCreature* TargetOfPlayer() { return e().world.At(Player()->TargetSlot); }
   Scenario scenario;
@@ -106,7 +106,7 @@ TEST(Addon, TheTooCloseComplaintThePetsHappinessAndAnEnemysCastReachTheLibrary) 
   sim.world().TargetNearest(sim.now());
   sim.world().character().too_close = true;
   for (int i = 0; i < 3; ++i) sim.StepFrame();
-  Engine& e = sim.engine();
+  Engine& e = ToolEngineTestPeer::EngineOf(sim.engine());
   const TCreature* me = e.world.Player();
   ASSERT_NE(me, nullptr);
   EXPECT_TRUE(me->TooClose);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "abilities/Queries.h"
-#include "engine/Engine.h"
+#include "common/ToolEngineTestPeer.h"
 #include "model/CreatureTable.h"
 #include "SimFixture.h"
 #include "sim/Plane.h"
@@ -76,7 +76,7 @@ TEST(Party, TheLibrarySeesTheMemberItsAurasAndHerInTheParty) {
   options.listeners.push_back(&log);
   Simulator sim(s, options);
   for (int i = 0; i < 10; ++i) sim.StepFrame();
-  Engine& e = sim.engine();
+  Engine& e = ToolEngineTestPeer::EngineOf(sim.engine());
   const int32_t me = e.world.PlayerSlot;
   const int32_t brakka = FindCreatureInTab(e, sim.world().members()[0].id);
   ASSERT_NE(brakka, 0);

@@ -2,7 +2,7 @@
 // each shape, combo points and finishers, and the melee swing.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
+#include "common/ToolEngineTestPeer.h"
 #include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 #include "sim/Simulator.h"
@@ -190,7 +190,7 @@ TEST(Shapes, TheLibrarySeesTheShapesPowerAndTheComboPoints) {
   for (int i = 0; i < 10; ++i) sim.StepFrame();  // the energy for a claw
   sim.world().Cast(W("Griffe"), sim.now());
   for (int i = 0; i < 10; ++i) sim.StepFrame();
-  const TCreature* me = sim.engine().world.Player();
+  const TCreature* me = ToolEngineTestPeer::EngineOf(sim.engine()).world.Player();
   ASSERT_NE(me, nullptr);
   EXPECT_EQ(me->MaxMana, 100);
   EXPECT_EQ(me->ComboPoints, 1);
