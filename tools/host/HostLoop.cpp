@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "play/OrderDecoder.h"
+#include "orders/OrderDecoder.h"
 #include "play/Texts.h"
 
 namespace pellam::host {
@@ -170,12 +170,12 @@ void HostLoop::LostLine() {
 
 void HostLoop::CallOrdre() {
   const std::string framed = Call([&] { return ports_.library.Ordre(); });
-  const play::DecodedOrder order = play::DecodeFramed(framed);
+  const orders::DecodedOrder order = orders::DecodeFramed(framed);
   tally_.Ordre(order);
   Boxes();
   if (order.commands.empty() && order.framing_ok) return;
   ++status_.orders;
-  status_.last_order = play::Describe(order);
+  status_.last_order = orders::Describe(order);
   ports_.out.Order(T(), 0, order, lines_.HasPlayer() ? &lines_.state() : nullptr);
   OrderPlan plan = PlanOrder(order.commands, config_.key_map, ports_.window.Size());
   for (const std::string& refused : plan.refused) ports_.out.Say(T(), 0, "not performed: " + refused);

@@ -18,12 +18,12 @@ ClientPoint ScaleToClient(int32_t x, int32_t y, ClientSize size) {
   return {Scale(x, kGameWidth, size.width), Scale(y, kGameHeight, size.height)};
 }
 
-OrderPlan PlanOrder(const std::vector<play::Command>& commands, const KeyMap& keys, ClientSize size) {
+OrderPlan PlanOrder(const std::vector<orders::Command>& commands, const KeyMap& keys, ClientSize size) {
   OrderPlan plan;
   int64_t base = 0;  // where delays count from: the order's arrival, or the end of the last pause
   int64_t last = 0;  // when the command before ended
   for (std::size_t i = 0; i < commands.size(); ++i) {
-    const play::Command& c = commands[i];
+    const orders::Command& c = commands[i];
     const auto step = [&](int64_t at, InputStep::Kind kind) {
       InputStep s;
       s.at_ms = at;
@@ -32,35 +32,35 @@ OrderPlan PlanOrder(const std::vector<play::Command>& commands, const KeyMap& ke
       return s;
     };
     switch (c.kind) {
-      case play::Command::kEmpty: continue;
-      case play::Command::kPause:
+      case orders::Command::kEmpty: continue;
+      case orders::Command::kPause:
         base = last + c.length * kPauseUnitMs;
         last = base;
         continue;
-      case play::Command::kUnknown:
+      case orders::Command::kUnknown:
         plan.refused.push_back("unknown command \"" + cli::Cp1252ToUtf8Text(c.text) + "\"");
         continue;
       default: break;
     }
     const int64_t at = std::max(last, base + c.delay * kDelayUnitMs);
-    if (c.kind == play::Command::kTap || c.kind == play::Command::kHold || c.kind == play::Command::kRelease) {
+    if (c.kind == orders::Command::kTap || c.kind == orders::Command::kHold || c.kind == orders::Command::kRelease) {
       const auto key = keys.find(KeyMapName(c.key));
       if (key == keys.end()) {
         plan.refused.push_back("no key types \"" + cli::Cp1252ToUtf8Text(c.key) + "\" on the French layout");
         continue;
       }
-      InputStep s = step(at, c.kind == play::Command::kRelease ? InputStep::kKeyUp : InputStep::kKeyDown);
+      InputStep s = step(at, c.kind == orders::Command::kRelease ? InputStep::kKeyUp : InputStep::kKeyDown);
       s.key = c.key;
       s.stroke = key->second;
       plan.steps.push_back(s);
       last = at;
-      if (c.kind == play::Command::kTap) {
+      if (c.kind == orders::Command::kTap) {
         s.kind = InputStep::kKeyUp;
         s.at_ms = at + kPressMs;
         plan.steps.push_back(s);
         last = s.at_ms;
       }
-    } else if (c.kind == play::Command::kClick) {
+    } else if (c.kind == orders::Command::kClick) {
       InputStep move = step(at, InputStep::kMove);
       move.point = ScaleToClient(c.x, c.y, size);
       plan.steps.push_back(move);

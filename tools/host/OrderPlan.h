@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "host/FrenchKeys.h"
-#include "play/OrderDecoder.h"
+#include "orders/OrderDecoder.h"
 
 namespace pellam::host {
 
@@ -59,6 +59,6 @@ struct OrderPlan {
   std::vector<std::string> refused;
 };
 
-OrderPlan PlanOrder(const std::vector<play::Command>& commands, const KeyMap& keys, ClientSize size);
+OrderPlan PlanOrder(const std::vector<orders::Command>& commands, const KeyMap& keys, ClientSize size);
 
 }  // namespace pellam::host

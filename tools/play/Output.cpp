@@ -45,9 +45,9 @@ class TextOutput : public Output {
     if (!title.empty()) out_ << "== " << title << " ==\n" << std::flush;
   }
 
-  void Order(int64_t t, int, const DecodedOrder& order, const SentState*, const Why* why) override {
+  void Order(int64_t t, int, const orders::DecodedOrder& order, const SentState*, const Why* why) override {
     Head(t, "ordre") << Cp1252ToUtf8Text(order.framed) << "\n";
-    Indent() << "= " << Describe(order) << "\n";
+    Indent() << "= " << orders::Describe(order) << "\n";
     if (why) {
       Indent() << "why " << RuleText(why->rule, why->reason) << "\n";
       Indent() << "state " << StateLine(why->state) << "\n";
@@ -94,7 +94,7 @@ class TextOutput : public Output {
     Head(t, "run") << calls << " calls, " << total << " orders\n";
     for (const QuietOrder& o : orders) {
       Indent() << o.count << " x " << Cp1252ToUtf8Text(o.order.framed) << "\n";
-      Indent() << "= " << Describe(o.order) << "\n";
+      Indent() << "= " << orders::Describe(o.order) << "\n";
       for (const RuleCount& r : o.rules) Indent() << "  " << r.count << " x why " << RuleText(r.rule, r.reason) << "\n";
       for (const auto& [text, count] : o.tooltips) {
         Indent() << "  " << count << " x tooltip " << Cp1252ToUtf8Text(WithoutTrailingSpaces(text)) << "\n";
@@ -107,7 +107,7 @@ class TextOutput : public Output {
     Head(t, "summary") << Counted(s.calls, "Ordre call") << ", " << Counted(s.orders, "order");
     const char* separator = " (commands: ";
     for (const auto& [kind, count] : s.commands) {
-      out_ << separator << count << " " << (kind == Command::kEmpty ? "empty" : KindName(kind));
+      out_ << separator << count << " " << (kind == orders::Command::kEmpty ? "empty" : orders::KindName(kind));
       separator = ", ";
     }
     out_ << (s.commands.empty() ? "" : ")") << "\n";
@@ -195,13 +195,13 @@ class JsonOutput : public Output {
 
   void Title(const std::string& title) override { Write({{"event", "session"}, {"title", title}}); }
 
-  void Order(int64_t t, int line, const DecodedOrder& order, const SentState* state, const Why* why) override {
+  void Order(int64_t t, int line, const orders::DecodedOrder& order, const SentState* state, const Why* why) override {
     Json event = Head(t, line, "ordre");
     event["framed"] = Cp1252ToUtf8Text(order.framed);
     event["order"] = Cp1252ToUtf8Text(order.body);
     event["framing_ok"] = order.framing_ok;
-    event["commands"] = CommandsAsJson(order.commands);
-    event["text"] = Describe(order);
+    event["commands"] = orders::CommandsAsJson(order.commands);
+    event["text"] = orders::Describe(order);
     if (state) event.update(StateJson(*state));
     if (why) {
       event["rule"] = why->rule;
@@ -260,8 +260,8 @@ class JsonOutput : public Output {
     for (const QuietOrder& o : orders) {
       Json entry = {{"count", o.count},
                     {"framed", Cp1252ToUtf8Text(o.order.framed)},
-                    {"commands", CommandsAsJson(o.order.commands)},
-                    {"text", Describe(o.order)},
+                    {"commands", orders::CommandsAsJson(o.order.commands)},
+                    {"text", orders::Describe(o.order)},
                     {"tooltips", Json::array()}};
       if (!o.rules.empty()) {
         entry["rules"] = Json::array();
@@ -284,7 +284,7 @@ class JsonOutput : public Output {
     event["calls"] = s.calls;
     event["orders"] = s.orders;
     event["commands"] = Json::object();
-    for (const auto& [kind, count] : s.commands) event["commands"][KindName(kind)] = count;
+    for (const auto& [kind, count] : s.commands) event["commands"][orders::KindName(kind)] = count;
     if (s.tooltips_seen) {
       event["spells"] = Json::object();
       for (const auto& [spell, count] : s.spells) event["spells"][Cp1252ToUtf8Text(spell)] = count;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "play/OrderDecoder.h"
+#include "orders/OrderDecoder.h"
 #include "play/SentState.h"
 #include "play/Why.h"
 
@@ -41,7 +41,7 @@ struct RuleCount {
 // followed it (each distinct message and its count, in order of appearance);
 // with --why, the rules that decided it, likewise.
 struct QuietOrder {
-  DecodedOrder order;
+  orders::DecodedOrder order;
   int64_t count = 0;
   std::vector<std::pair<std::string, int64_t>> tooltips;  // as returned, Windows-1252
   std::vector<RuleCount> rules;
@@ -51,7 +51,7 @@ struct QuietOrder {
 struct SessionSummary {
   int64_t calls = 0;   // Ordre calls
   int64_t orders = 0;  // of them, orders with commands
-  std::vector<std::pair<Command::Kind, int64_t>> commands;  // by kind, in the language's order
+  std::vector<std::pair<orders::Command::Kind, int64_t>> commands;  // by kind, in the language's order
   std::vector<std::pair<std::string, int64_t>> spells;       // "Cast …" tooltips, Windows-1252
   bool tooltips_seen = true;  // false when the session turned the tooltips off
   int64_t fights = 0;         // times the player's combat flag was sent set after clear
@@ -65,7 +65,7 @@ class Output {
   virtual void Title(const std::string& title_utf8) = 0;
   // `state`: what the session last sent (none before any record); `why`: what
   // decided the order (only with --why).
-  virtual void Order(int64_t t_ms, int line, const DecodedOrder& order, const SentState* state = nullptr,
+  virtual void Order(int64_t t_ms, int line, const orders::DecodedOrder& order, const SentState* state = nullptr,
                      const Why* why = nullptr) = 0;
   // The text as returned (Windows-1252), twelve trailing spaces included.
   virtual void Tooltip(int64_t t_ms, int line, const std::string& text, bool asked) = 0;

@@ -138,7 +138,7 @@ class Player {
   // One Ordre call; with `summary`, a non-empty order is counted there
   // instead of shown, with the tooltip that followed it.
   void Ordre(int line, bool quiet_when_empty, std::vector<QuietOrder>* summary = nullptr) {
-    const DecodedOrder order = DecodeFramed(driver_.Ordre());
+    const orders::DecodedOrder order = orders::DecodeFramed(driver_.Ordre());
     const std::optional<Why> why = options_.why ? driver_.LastWhy() : std::nullopt;
     tally_.Ordre(order);
     Boxes();

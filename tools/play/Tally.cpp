@@ -5,10 +5,10 @@
 
 namespace pellam::play {
 
-void SummaryTally::Ordre(const DecodedOrder& order) {
+void SummaryTally::Ordre(const orders::DecodedOrder& order) {
   ++summary_.calls;
   if (!order.commands.empty()) ++summary_.orders;
-  for (const Command& c : order.commands) ++command_counts_[static_cast<std::size_t>(c.kind)];
+  for (const orders::Command& c : order.commands) ++command_counts_[static_cast<std::size_t>(c.kind)];
 }
 
 void SummaryTally::Tooltip(const std::string& text) {
@@ -36,7 +36,7 @@ SessionSummary SummaryTally::Finish(int64_t t_ms) {
   Combat(false, t_ms);
   summary_.commands.clear();
   for (std::size_t k = 0; k < command_counts_.size(); ++k) {
-    if (command_counts_[k] > 0) summary_.commands.emplace_back(static_cast<Command::Kind>(k), command_counts_[k]);
+    if (command_counts_[k] > 0) summary_.commands.emplace_back(static_cast<orders::Command::Kind>(k), command_counts_[k]);
   }
   return summary_;
 }

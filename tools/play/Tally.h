@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "play/OrderDecoder.h"
+#include "orders/OrderDecoder.h"
 #include "play/Output.h"
 
 namespace pellam::play {
@@ -15,7 +15,7 @@ namespace pellam::play {
 class SummaryTally {
  public:
   // One Ordre call and the order it returned.
-  void Ordre(const DecodedOrder& order);
+  void Ordre(const orders::DecodedOrder& order);
   // A tooltip fetched (as returned): "Cast <spell>" is the library saying what it casts.
   void Tooltip(const std::string& text);
   // The player's combat flag as last sent, at `t_ms`: a fight starts when it
@@ -30,7 +30,7 @@ class SummaryTally {
 
  private:
   SessionSummary summary_;
-  std::array<int64_t, Command::kUnknown + 1> command_counts_{};
+  std::array<int64_t, orders::Command::kUnknown + 1> command_counts_{};
   bool in_combat_ = false;
   int64_t combat_since_ = 0;
 };

@@ -16,18 +16,18 @@ constexpr int32_t kPartyX = 167, kPartyFirstY = 168, kPartyStep = 34, kPartyFram
 constexpr int32_t kFrameTolerance = 20;
 constexpr Ms kLootSequenceLimit = 15000;
 
-bool Near(const play::Command& c, int32_t x, int32_t y) {
+bool Near(const orders::Command& c, int32_t x, int32_t y) {
   return std::abs(c.x - x) <= kFrameTolerance && std::abs(c.y - y) <= kFrameTolerance;
 }
 
 }  // namespace
 
-bool Host::Plain(const play::Command& c, Action* a, bool* nothing) const {
+bool Host::Plain(const orders::Command& c, Action* a, bool* nothing) const {
   *nothing = false;
   switch (c.kind) {
-    case play::Command::kHold:
-    case play::Command::kRelease: {
-      a->kind = c.kind == play::Command::kHold ? Action::kKeyDown : Action::kKeyUp;
+    case orders::Command::kHold:
+    case orders::Command::kRelease: {
+      a->kind = c.kind == orders::Command::kHold ? Action::kKeyDown : Action::kKeyUp;
       if (c.key == movement_.forward) a->key = World::Key::kForward;
       else if (c.key == movement_.backward) a->key = World::Key::kBackward;
       else if (c.key == movement_.left) a->key = World::Key::kLeft;
@@ -35,7 +35,7 @@ bool Host::Plain(const play::Command& c, Action* a, bool* nothing) const {
       else return false;  // other keys are held only inside key-table orders
       return true;
     }
-    case play::Command::kTap:
+    case orders::Command::kTap:
       if (c.key == "TAB") a->kind = Action::kTab;
       else if (c.key == "ESC") a->kind = Action::kEscape;
       else if (c.key == " ") a->kind = Action::kJump;
@@ -45,7 +45,7 @@ bool Host::Plain(const play::Command& c, Action* a, bool* nothing) const {
       else if (c.key == "m") *nothing = true;
       else return false;
       return true;
-    case play::Command::kClick:
+    case orders::Command::kClick:
       a->x = c.x;
       a->y = c.y;
       if (c.button == 'R') {
@@ -66,7 +66,7 @@ bool Host::Plain(const play::Command& c, Action* a, bool* nothing) const {
         }
       }
       return true;
-    case play::Command::kMouse:
+    case orders::Command::kMouse:
       *nothing = true;
       return true;
     default:
@@ -75,7 +75,7 @@ bool Host::Plain(const play::Command& c, Action* a, bool* nothing) const {
 }
 
 void Host::Receive(const std::string& framed, Ms now, World& world) {
-  const play::DecodedOrder order = play::DecodeFramed(framed);
+  const orders::DecodedOrder order = orders::DecodeFramed(framed);
   actions_.clear();
   next_ = 0;
   busy_until_ = now;
@@ -94,12 +94,12 @@ void Host::Receive(const std::string& framed, Ms now, World& world) {
   Ms base = now, last = now;
   const auto& commands = order.commands;
   for (std::size_t i = 0; i < commands.size();) {
-    const play::Command& c = commands[i];
-    if (c.kind == play::Command::kEmpty) {
+    const orders::Command& c = commands[i];
+    if (c.kind == orders::Command::kEmpty) {
       ++i;
       continue;
     }
-    if (c.kind == play::Command::kPause) {
+    if (c.kind == orders::Command::kPause) {
       base = last + c.length;
       last = base;
       ++i;

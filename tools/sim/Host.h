@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "play/OrderDecoder.h"
+#include "orders/OrderDecoder.h"
 #include "sim/Events.h"
 #include "sim/KeyOrders.h"
 #include "sim/World.h"
@@ -67,7 +67,7 @@ class Host {
   };
 
   // The action of one command outside the key table; false when it has none it can carry out.
-  bool Plain(const play::Command& c, Action* action, bool* nothing) const;
+  bool Plain(const orders::Command& c, Action* action, bool* nothing) const;
   void Do(const Action& a, World& world);
 
   const KeyOrders& key_orders_;

@@ -111,7 +111,7 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
   }
 }
 
-std::optional<KeyOrders::Match> KeyOrders::MatchAt(const std::vector<play::Command>& commands,
+std::optional<KeyOrders::Match> KeyOrders::MatchAt(const std::vector<orders::Command>& commands,
                                                    std::size_t at) const {
   for (std::size_t n = std::min(longest_, commands.size() - std::min(at, commands.size())); n >= 1; --n) {
     std::string text;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "host/Tooling.h"
-#include "play/OrderDecoder.h"
+#include "orders/OrderDecoder.h"
 #include "sim/Scenario.h"
 
 namespace pellam::sim {
@@ -37,7 +37,7 @@ class KeyOrders {
   KeyOrders(const Scenario& scenario, const MovementKeys& keys);
 
   // The key-table action that starts at command `at`, the longest first.
-  std::optional<Match> MatchAt(const std::vector<play::Command>& commands, std::size_t at) const;
+  std::optional<Match> MatchAt(const std::vector<orders::Command>& commands, std::size_t at) const;
   // The action that the bar of the shape with this aura (empty: her own)
   // holds for a match.
   const std::string& SpellIn(const Match& match, const std::string& shape) const;

@@ -25,7 +25,7 @@ std::vector<std::string> Steps(const OrderPlan& plan) {
 }
 
 OrderPlan Plan(const std::string& order, ClientSize size = {}) {
-  return PlanOrder(play::DecodeCommands(order), FrenchKeys(), size);
+  return PlanOrder(orders::DecodeCommands(order), FrenchKeys(), size);
 }
 
 TEST(PlanOrder, CountsDelaysInTenthsFromTheOrderAndPausesInMillisecondsAsTheSimulatorDoes) {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "play/Output.h"
-#include "play/OrderDecoder.h"
+#include "orders/OrderDecoder.h"
 #include "play/Texts.h"
 
 namespace pellam::play {
@@ -31,7 +31,7 @@ TEST(Texts, JsonStringsEscapeWhatJsonForbids) {
 TEST(Output, JsonIsOneObjectPerLine) {
   std::ostringstream text;
   auto out = MakeJsonOutput(text, false);
-  out->Order(1200, 7, DecodeFramed("14C00{TAB}abcdef"));
+  out->Order(1200, 7, orders::DecodeFramed("14C00{TAB}abcdef"));
   out->Tooltip(1200, 7, "14 Recherche Loot            ", false);
   out->Tooltip(1200, 7, "            ", false);  // nothing pending: only shown when asked for
   out->MessageBox(2400, "Erreur : zone non charg\xE9" "e");

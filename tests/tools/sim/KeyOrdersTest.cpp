@@ -2,7 +2,7 @@
 // front of a consumable, delays, and keys that two actions share.
 #include <gtest/gtest.h>
 
-#include "play/OrderDecoder.h"
+#include "orders/OrderDecoder.h"
 #include "play/Session.h"
 #include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
@@ -25,7 +25,7 @@ struct Read {
 };
 
 std::optional<Read> ReadAt(const KeyOrders& k, const std::string& order, std::size_t at = 0) {
-  const auto commands = play::DecodeCommands(W(order.c_str()));
+  const auto commands = orders::DecodeCommands(W(order.c_str()));
   const auto m = k.MatchAt(commands, at);
   if (!m) return std::nullopt;
   return Read{m->spell, m->commands, m->stops};
@@ -118,7 +118,7 @@ TEST(KeyOrders, AShapesBarHoldsActionsOfItsKeysAndHerOwnBarSettlesEveryKey) {
       "[bindings]\n& = Attaque Druide\né = Essaim d'insectes\n\" = Feu stellaire\n' = Eclat lunaire\n"
       "( = Sarments\n- = Colère\nè = Toucher guérisseur\nh = Forme de sélénien\ni = Forme d'ours\nj = Forme de félin\n";
   const KeyOrders k(testing::ParseText(druid + own + "[bindings Forme de félin]\né = Griffe\n"), kKeys);
-  const auto claw = k.MatchAt(play::DecodeCommands(W("C01é")), 0);
+  const auto claw = k.MatchAt(orders::DecodeCommands(W("C01é")), 0);
   ASSERT_TRUE(claw.has_value());
   EXPECT_EQ(claw->spell, W("Essaim d'insectes"));
   EXPECT_EQ(k.SpellIn(*claw, W("Forme de félin")), "Griffe");

@@ -1,10 +1,10 @@
 // Reading returned orders back: framing and the commands of the order language.
 #include <gtest/gtest.h>
 
-#include "play/OrderDecoder.h"
+#include "orders/OrderDecoder.h"
 #include "support/Cp1252.h"
 
-namespace pellam::play {
+namespace pellam::orders {
 namespace {
 
 TEST(OrderDecoder, DescribesEveryCommandShape) {
@@ -81,4 +81,4 @@ TEST(OrderDecoder, CommandsAsJson) {
 }
 
 }  // namespace
-}  // namespace pellam::play
+}  // namespace pellam::orders

@@ -9,7 +9,7 @@
 
 #include "pellam/Json.h"
 
-namespace pellam::play {
+namespace pellam::orders {
 
 struct Command {
   enum Kind { kEmpty, kTap, kHold, kRelease, kClick, kMouse, kPause, kUnknown };
@@ -45,4 +45,4 @@ std::string CommandsJson(const std::vector<Command>& commands);
 // A command's kind as JSON and the session summary name it: "tap", "click", ...
 const char* KindName(Command::Kind kind);
 
-}  // namespace pellam::play
+}  // namespace pellam::orders

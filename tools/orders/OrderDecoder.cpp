@@ -1,10 +1,10 @@
-#include "play/OrderDecoder.h"
+#include "orders/OrderDecoder.h"
 
 #include <cctype>
 
-#include "play/Texts.h"
+#include "pellam/Cp1252Text.h"
 
-namespace pellam::play {
+namespace pellam::orders {
 namespace {
 
 bool AllDigits(std::string_view text) {
@@ -85,7 +85,7 @@ std::string TwoDigits(int32_t n) {
 
 std::string KeyName(const std::string& key) {
   if (key == " ") return "SPACE";
-  return Cp1252ToUtf8Text(key);
+  return cli::Cp1252ToUtf8Text(key);
 }
 
 std::string DelaySuffix(int32_t delay) { return delay == 0 ? "" : " +" + TwoDigits(delay); }
@@ -135,7 +135,7 @@ std::string Describe(const Command& c) {
     case Command::kPause: return "pause " + std::to_string(c.length);
     case Command::kUnknown: break;
   }
-  return "unknown \"" + Cp1252ToUtf8Text(c.text) + "\"";
+  return "unknown \"" + cli::Cp1252ToUtf8Text(c.text) + "\"";
 }
 
 std::string Describe(const DecodedOrder& order) {
@@ -172,7 +172,7 @@ cli::Json CommandsAsJson(const std::vector<Command>& commands) {
       case Command::kTap:
       case Command::kHold:
       case Command::kRelease:
-        command["key"] = Cp1252ToUtf8Text(c.key);
+        command["key"] = cli::Cp1252ToUtf8Text(c.key);
         command["delay"] = c.delay;
         break;
       case Command::kClick:
@@ -186,7 +186,7 @@ cli::Json CommandsAsJson(const std::vector<Command>& commands) {
         command["delay"] = c.delay;
         break;
       case Command::kPause: command["length"] = c.length; break;
-      case Command::kUnknown: command["text"] = Cp1252ToUtf8Text(c.text); break;
+      case Command::kUnknown: command["text"] = cli::Cp1252ToUtf8Text(c.text); break;
     }
     out.push_back(std::move(command));
   }
@@ -195,4 +195,4 @@ cli::Json CommandsAsJson(const std::vector<Command>& commands) {
 
 std::string CommandsJson(const std::vector<Command>& commands) { return cli::DumpLine(CommandsAsJson(commands)); }
 
-}  // namespace pellam::play
+}  // namespace pellam::orders
