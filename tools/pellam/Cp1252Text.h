@@ -50,4 +50,12 @@ std::size_t StrictUtf8At(std::string_view text, std::size_t i, char32_t* cp);
 // page, which a file name from Windows often is ("\xE9t\xE9.txt" is "été.txt").
 std::string AsUtf8Text(std::string_view text);
 
+// Replaces each \xHH (two hex digits) by the Windows-1252 character of the
+// byte HH, written in UTF-8: how a session or a scenario names bytes such as
+// the C2 A0 pair that some game texts hold.
+// Anything else stays as written; FindBadByteEscape finds such a slip.
+std::string ExpandByteEscapes(std::string_view text);
+// The first "\x" not followed by two hex digits, as written; empty when none.
+std::string FindBadByteEscape(std::string_view text);
+
 }  // namespace pellam::cli

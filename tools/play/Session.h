@@ -9,35 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "pellam/FileFault.h"
 #include "play/SentState.h"
 
 namespace pellam::play {
 
-// A fault in a script: which file, which line (1-based; 0 for the file as a
-// whole, which the message then leaves out) and which field, step or
-// directive (`field()` names it whatever it is; `what` says which it is in
-// the message, and an empty `what` leaves the name to the message).
-class ScriptError : public std::runtime_error {
+// A fault in a script (pellam/FileFault.h: the file, the line, the field,
+// step or directive).
+class ScriptError : public cli::FileFault {
  public:
-  ScriptError(std::string file, int line, std::string field, const std::string& message,
-              const std::string& what = "field")
-      : std::runtime_error(Format(file, line, field, message, what)),
-        file_(std::move(file)), line_(line), field_(std::move(field)) {}
-
-  const std::string& file() const { return file_; }
-  int line() const { return line_; }
-  const std::string& field() const { return field_; }
-
- private:
-  static std::string Format(const std::string& file, int line, const std::string& field,
-                            const std::string& message, const std::string& what) {
-    std::string out = file + (line > 0 ? ":" + std::to_string(line) : "") + ": ";
-    if (!field.empty() && !what.empty()) out += what + " '" + field + "': ";
-    return out + message;
-  }
-  std::string file_;
-  int line_;
-  std::string field_;
+  using FileFault::FileFault;
 };
 
 // A file of the scratch directory, with the bytes the library reads.

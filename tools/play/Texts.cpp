@@ -6,45 +6,6 @@
 #include "platform/Platform.h"
 
 namespace pellam::play {
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-bool ByteEscapeAt(std::string_view text, std::size_t i) {
-  return text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x' && HexDigit(text[i + 2]) >= 0 &&
-         HexDigit(text[i + 3]) >= 0;
-}
-
-}  // namespace
-
-std::string FindBadByteEscape(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == '\\' && text[i + 1] == 'x' && !ByteEscapeAt(text, i)) {
-      return std::string(text.substr(i, std::min<std::size_t>(4, text.size() - i)));
-    }
-  }
-  return "";
-}
-
-std::string ExpandByteEscapes(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (ByteEscapeAt(text, i)) {
-      const char byte = static_cast<char>(HexDigit(text[i + 2]) * 16 + HexDigit(text[i + 3]));
-      out += Cp1252ToUtf8Text(std::string_view(&byte, 1));
-      i += 3;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
-}
-
 TextTable TextTable::FromSaveFile(std::string_view bytes) {
   TextTable table;
   table.entries_ = ReadChainesFile(SplitLines(std::string(bytes))).entries;

@@ -20,13 +20,9 @@ using cli::Cp1252ToUtf8Text;
 using cli::ReadFileBytes;
 using cli::Utf8ToCp1252;
 
-// Replaces each \xHH (two hex digits) by the Windows-1252 character of the
-// byte HH, written in UTF-8: how a script names bytes such as the C2 A0 pair
-// that some game texts hold.
-// Anything else stays as written; FindBadByteEscape finds such a slip.
-std::string ExpandByteEscapes(std::string_view text);
-// The first "\x" not followed by two hex digits, as written; empty when none.
-std::string FindBadByteEscape(std::string_view text);
+// How a script names bytes (pellam/Cp1252Text.h).
+using cli::ExpandByteEscapes;
+using cli::FindBadByteEscape;
 
 // The table of game texts, numbered from 1, as the library fills it from the
 // add-on's save file (by the library's own reader of that file).

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "sim/Scenario.h"
+#include "sim/scenario/Scenario.h"
 
 namespace pellam::sim {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "pellam/Json.h"
-#include "sim/Scenario.h"
+#include "sim/scenario/Scenario.h"
 #include "sim/Stats.h"
 
 namespace pellam::sim {

@@ -7,7 +7,7 @@
 #include "paths/Picture.h"
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
-#include "sim/Plane.h"
+#include "sim/world/Plane.h"
 #include "sim/Report.h"
 #include "sim/Timeline.h"
 #include "support/Text.h"

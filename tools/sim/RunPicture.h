@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "drawing/MapDrawing.h"
-#include "sim/Events.h"
-#include "sim/Scenario.h"
+#include "sim/world/Events.h"
+#include "sim/scenario/Scenario.h"
 #include "sim/Stats.h"
 
 namespace pellam::sim {

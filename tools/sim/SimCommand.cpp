@@ -15,11 +15,11 @@
 #include "pellam/Arguments.h"
 #include "pellam/Files.h"
 #include "pellam/ShownText.h"
-#include "play/Session.h"
+#include "sim/scenario/ScenarioError.h"
 #include "sim/HoursOption.h"
 #include "sim/Report.h"
 #include "sim/RunPicture.h"
-#include "sim/Scenario.h"
+#include "sim/scenario/Scenario.h"
 #include "sim/Simulator.h"
 #include "sim/SweepCommand.h"
 #include "sim/Timeline.h"
@@ -45,7 +45,7 @@ int RunSim(const SimArgs& a) {
   Scenario scenario;
   try {
     scenario = ParseScenarioFile(a.scenario);
-  } catch (const play::ScriptError& e) {
+  } catch (const ScenarioError& e) {
     std::cerr << ShownText(e.what()) << "\n";
     return kExitUsage;
   } catch (const std::exception& e) {
@@ -109,7 +109,7 @@ int RunSim(const SimArgs& a) {
       if (!svg_file) throw std::runtime_error("cannot write the picture " + a.svg);
     }
     std::cout << (a.json ? SummaryJson(options.seed, summary) : SummaryText(scenario, options.seed, summary));
-  } catch (const play::ScriptError& e) {
+  } catch (const ScenarioError& e) {
     std::cerr << ShownText(e.what()) << "\n";
     return kExitUsage;
   } catch (const std::exception& e) {

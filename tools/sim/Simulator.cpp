@@ -6,7 +6,7 @@
 
 #include "decision/RuleCatalogue.h"
 #include "model/Zones.h"
-#include "play/Session.h"
+#include "sim/scenario/ScenarioError.h"
 #include "play/Texts.h"
 
 namespace pellam::sim {
@@ -58,7 +58,7 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
 
   Addon::NameFixedTexts(scenario_, texts_);
   if (!texts_.Seal()) {
-    throw play::ScriptError(scenario_.file, 1, "radix",
+    throw ScenarioError(scenario_.file, 1, "radix",
                             "the table of game texts has no room left for creature names in this radix");
   }
   CheckRoomForCreatures();
@@ -87,7 +87,7 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
   // The zone must be one the library knows.
   zone_ = ZoneIdOf(scenario_.world.zone);
   if (zone_ == 0) {
-    throw play::ScriptError(scenario_.file, scenario_.world.line, "zone",
+    throw ScenarioError(scenario_.file, scenario_.world.line, "zone",
                             cli::Cp1252ToUtf8Text(scenario_.world.zone) + " is not in the library's zone table");
   }
 
@@ -107,13 +107,13 @@ Simulator::~Simulator() = default;
 // of its own (a corpse gives its index back before the creature comes
 // again), so the spawns together must fit in what the table has left.
 void Simulator::CheckRoomForCreatures() const {
-  const int64_t room = texts_.free_count();
+  const int64_t room = texts_.FreeCount();
   int64_t creatures = 0;
   for (const CreatureKind& kind : scenario_.creatures) {
     for (const SpawnArea& area : kind.spawns) {
       creatures += area.count;
       if (creatures <= room) continue;
-      throw play::ScriptError(
+      throw ScenarioError(
           scenario_.file, area.line, "spawn",
           "this spawn makes " + std::to_string(creatures) + " creatures, more than the " + std::to_string(room) +
               " names the table of game texts has room for in radix " + std::to_string(scenario_.radix) +

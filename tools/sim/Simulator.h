@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "host/Tooling.h"
-#include "sim/Addon.h"
-#include "sim/Events.h"
-#include "sim/GameTexts.h"
-#include "sim/Host.h"
-#include "sim/KeyOrders.h"
-#include "sim/Random.h"
-#include "sim/Scenario.h"
+#include "sim/bridge/Addon.h"
+#include "sim/world/Events.h"
+#include "sim/bridge/GameTexts.h"
+#include "sim/bridge/Host.h"
+#include "sim/bridge/KeyOrders.h"
+#include "sim/world/Random.h"
+#include "sim/scenario/Scenario.h"
 #include "sim/SimPlatform.h"
 #include "sim/Stats.h"
-#include "sim/World.h"
+#include "sim/world/World.h"
 
 namespace pellam::sim {
 
@@ -38,7 +38,7 @@ struct SimOptions {
 
 class Simulator {
  public:
-  // Starts the library and lays out the world. Throws play::ScriptError when
+  // Starts the library and lays out the world. Throws ScenarioError when
   // the library cannot play the scenario (a zone it does not know, a key the
   // bindings leave open).
   Simulator(const Scenario& scenario, SimOptions options);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sim/Plane.h"
+#include "sim/world/Plane.h"
 
 namespace pellam::sim {
 

@@ -14,8 +14,8 @@
 #include <map>
 #include <string>
 
-#include "sim/DeathCauses.h"
-#include "sim/Events.h"
+#include "sim/world/DeathCauses.h"
+#include "sim/world/Events.h"
 
 namespace pellam::sim {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <thread>
 
-#include "play/Session.h"
+#include "sim/scenario/ScenarioError.h"
 #include "sim/Simulator.h"
 
 namespace pellam::sim {
@@ -22,7 +22,7 @@ void Play(const Scenario& scenario, const SweepPlan& plan, SweepRun& run) {
     options.duration = plan.duration.value_or(scenario.duration);
     Simulator simulator(scenario, options);
     run.summary = simulator.Run();
-  } catch (const play::ScriptError& e) {
+  } catch (const ScenarioError& e) {
     run.error = e.what();
     run.scenario_fault = true;
   } catch (const std::exception& e) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/Scenario.h"
+#include "sim/scenario/Scenario.h"
 #include "sim/Stats.h"
 
 namespace pellam::sim {

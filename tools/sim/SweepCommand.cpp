@@ -14,9 +14,9 @@
 #include "pellam/Files.h"
 #include "pellam/Terminal.h"
 #include "pellam/ShownText.h"
-#include "play/Session.h"
+#include "sim/scenario/ScenarioError.h"
 #include "sim/HoursOption.h"
-#include "sim/Scenario.h"
+#include "sim/scenario/Scenario.h"
 #include "sim/SeedList.h"
 #include "sim/Sweep.h"
 #include "sim/SweepCompare.h"
@@ -110,7 +110,7 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
     if (!named.insert(path).second) return Usage(path + " is named twice");
     try {
       scenarios.push_back(ParseScenarioFile(path));
-    } catch (const play::ScriptError& e) {
+    } catch (const ScenarioError& e) {
       std::cerr << ShownText(e.what()) << "\n";
       return kExitUsage;
     } catch (const std::exception& e) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "pellam/Json.h"
-#include "sim/DeathCauses.h"
-#include "sim/Scenario.h"
+#include "sim/world/DeathCauses.h"
+#include "sim/scenario/Scenario.h"
 #include "sim/Sweep.h"
 
 namespace pellam::sim {

@@ -4,7 +4,7 @@
 
 #include "pellam/Cp1252Text.h"
 #include "pellam/Json.h"
-#include "sim/DeathCauses.h"
+#include "sim/world/DeathCauses.h"
 
 namespace pellam::sim {
 namespace {

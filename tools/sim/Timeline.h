@@ -38,7 +38,7 @@
 #include <ostream>
 #include <string>
 
-#include "sim/Events.h"
+#include "sim/world/Events.h"
 
 namespace pellam::sim {
 

@@ -104,7 +104,7 @@ TEST(Addon, TheTooCloseComplaintThePetsHappinessAndAnEnemysCastReachTheLibrary) 
       "spell_cast = 3s\nspawn = 1020 1000 0 1\n[bindings]\np = Création de Pierre d'âme\n");
   Simulator sim(s, SimOptions{});
   sim.world().TargetNearest(sim.now());
-  sim.world().character().too_close = true;
+  ++sim.world().character().complaints.too_close;
   for (int i = 0; i < 3; ++i) sim.StepFrame();
   Engine& e = ToolEngineTestPeer::EngineOf(sim.engine());
   const TCreature* me = e.world.Player();

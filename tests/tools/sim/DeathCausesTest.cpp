@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "SimFixture.h"
-#include "sim/DeathCauses.h"
+#include "sim/world/DeathCauses.h"
 #include "sim/Report.h"
 #include "sim/Simulator.h"
 #include "sim/Stats.h"

@@ -91,11 +91,11 @@ TEST(Host, KeyTableOrdersBecomeCastsAndTheGameSaysWhatWentWrong) {
   rig.world->character().cooldown_until.clear();
   rig.world->character().gcd_until = 0;
   rig.Order("C00'");
-  EXPECT_TRUE(rig.world->character().out_of_range);
+  EXPECT_EQ(rig.world->character().complaints.out_of_range, 1);
   // Behind her: the game asks her to turn.
   rig.world->character().pos = {1070, 1000};
   rig.Order("C00'");
-  EXPECT_TRUE(rig.world->character().turn_needed);
+  EXPECT_EQ(rig.world->character().complaints.turn_needed, 1);
   EXPECT_EQ(rig.log.Count(EventKind::kCast), 1);
 }
 

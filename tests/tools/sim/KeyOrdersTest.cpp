@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "orders/OrderDecoder.h"
-#include "play/Session.h"
+#include "sim/scenario/ScenarioError.h"
 #include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 
@@ -88,7 +88,7 @@ TEST(KeyOrders, SharedKeysNeedABindingThatNamesOneOfTheirActions) {
   try {
     KeyOrders k(testing::ParseText(Warlock("")), kKeys);
     ADD_FAILURE() << "no fault reported";
-  } catch (const play::ScriptError& e) {
+  } catch (const ScenarioError& e) {
     EXPECT_EQ(e.line(), 13);  // the [character] section
     EXPECT_NE(std::string(e.what()).find("[bindings] p = "), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("Captation de vie"), std::string::npos) << e.what();
@@ -104,7 +104,7 @@ TEST(KeyOrders, SharedKeysNeedABindingThatNamesOneOfTheirActions) {
     try {
       KeyOrders k(testing::ParseText(Warlock(bindings)), kKeys);
       ADD_FAILURE() << bindings;
-    } catch (const play::ScriptError& e) {
+    } catch (const ScenarioError& e) {
       EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
     }
   }
@@ -133,7 +133,7 @@ TEST(KeyOrders, AShapesBarHoldsActionsOfItsKeysAndHerOwnBarSettlesEveryKey) {
     try {
       KeyOrders bad(testing::ParseText(druid + bindings), kKeys);
       ADD_FAILURE() << bindings;
-    } catch (const play::ScriptError& e) {
+    } catch (const ScenarioError& e) {
       EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
     }
   }

@@ -7,7 +7,7 @@
 #include "common/ToolEngineTestPeer.h"
 #include "model/CreatureTable.h"
 #include "SimFixture.h"
-#include "sim/Plane.h"
+#include "sim/world/Plane.h"
 #include "sim/Simulator.h"
 
 namespace pellam::sim {

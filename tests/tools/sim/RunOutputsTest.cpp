@@ -14,7 +14,7 @@
 #include "pellam/Command.h"
 #include "pellam/Files.h"
 #include "SimFixture.h"
-#include "sim/Scenario.h"
+#include "sim/scenario/Scenario.h"
 #include "tools/ProgramRun.h"
 
 namespace pellam::sim {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "play/Session.h"
+#include "sim/scenario/ScenarioError.h"
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
 #include "SimFixture.h"
@@ -211,7 +211,7 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
     try {
       ParseText(c.text);
       ADD_FAILURE() << c.what << ": no fault reported";
-    } catch (const play::ScriptError& e) {
+    } catch (const ScenarioError& e) {
       EXPECT_EQ(e.file(), "test.sim") << c.what;
       EXPECT_EQ(e.line(), c.line) << c.what << ": " << e.what();
       EXPECT_EQ(e.field(), c.field) << c.what << ": " << e.what();
@@ -232,20 +232,20 @@ TEST(ScenarioParser, NeedsTheSpellCostsAndAWorld) {
     ParseText("[world]\nzone = Durotar\ngraveyard = 10 10\n[character]\nname = A\nclass = Mage\nrace = Troll\n"
               "level = 1\nposition = 10 10\nhealth = 10\npower = mana 10\n");
     ADD_FAILURE() << "no fault reported";
-  } catch (const play::ScriptError& e) {
+  } catch (const ScenarioError& e) {
     EXPECT_NE(std::string(e.what()).find("ManaCooldowns.txt"), std::string::npos) << e.what();
   }
   try {
     ParseText("[files]\nManaCooldowns.txt = ../ManaCooldowns.txt\n");
     ADD_FAILURE() << "no fault reported";
-  } catch (const play::ScriptError& e) {
+  } catch (const ScenarioError& e) {
     EXPECT_NE(std::string(e.what()).find("needs a [world] section"), std::string::npos) << e.what();
   }
   // The library reads the files under plain names, joined to its TraceRep.
   try {
     ParseText("[files]\n../Trace.txt = ../ManaCooldowns.txt\n");
     ADD_FAILURE() << "no fault reported";
-  } catch (const play::ScriptError& e) {
+  } catch (const ScenarioError& e) {
     EXPECT_EQ(e.line(), 2);
     EXPECT_NE(std::string(e.what()).find("plain file name"), std::string::npos) << e.what();
   }

@@ -8,14 +8,14 @@
 
 #include "host/Exports.h"
 #include "pellam/Cp1252Text.h"
-#include "sim/Addon.h"
-#include "sim/Events.h"
-#include "sim/GameTexts.h"
-#include "sim/Host.h"
-#include "sim/KeyOrders.h"
-#include "sim/Random.h"
-#include "sim/Scenario.h"
-#include "sim/World.h"
+#include "sim/bridge/Addon.h"
+#include "sim/world/Events.h"
+#include "sim/bridge/GameTexts.h"
+#include "sim/bridge/Host.h"
+#include "sim/bridge/KeyOrders.h"
+#include "sim/world/Random.h"
+#include "sim/scenario/Scenario.h"
+#include "sim/world/World.h"
 
 namespace pellam::sim::testing {
 

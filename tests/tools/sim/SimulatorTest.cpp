@@ -10,7 +10,7 @@
 #include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
 #include "sim/Report.h"
-#include "sim/Plane.h"
+#include "sim/world/Plane.h"
 #include "sim/SimPlatform.h"
 #include "sim/Simulator.h"
 #include "sim/Timeline.h"

@@ -5,7 +5,7 @@
 
 #include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
-#include "sim/Plane.h"
+#include "sim/world/Plane.h"
 
 namespace pellam::sim {
 namespace {
@@ -190,7 +190,7 @@ TEST(World, RangedAttacksWantRoomAndTheShotWaitsForIt) {
   boar.pos = {1005, 1000};
   rig.world->Cast("Tir automatique", rig.now);
   EXPECT_EQ(rig.log.events.back().detail, "too close");
-  EXPECT_TRUE(rig.world->character().too_close);  // the add-on's flag for the next player line
+  EXPECT_EQ(rig.world->character().complaints.too_close, 1);  // for the add-on's next player line
   boar.pos = {1020, 1000};
   rig.world->Cast("Tir automatique", rig.now);
   rig.Run(1500);

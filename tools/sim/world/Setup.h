@@ -1,35 +1,24 @@
 #pragma once
-// A simulated world, as its scenario file describes it: the ground and its
-// obstacles, the character and her pet, the creatures and where they spawn,
-// every spell the library may order with its effects, and the key bindings
-// that settle keys shared by two actions. Everything is data; the simulator
-// has no class or spell of its own.
+// What a world is made of: the ground and its walls, the character and her
+// pet, the party, the shapes she takes, the creatures and where they spawn,
+// and every spell with its effects. Everything is data; the world has no
+// class or spell of its own.
 //
 // Texts the game compares (names of classes, races, zones, spells, auras,
-// creatures) are held in Windows-1252, as the library reads them. Times are
-// whole milliseconds; distances are map units; rates are per second.
+// creatures) are held in Windows-1252. Times are whole milliseconds;
+// distances are map units; rates are per second.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "sim/world/Basics.h"
 
 namespace pellam::sim {
 
-using Ms = int64_t;
-
-struct Point {
-  double x = 0;
-  double y = 0;
-};
-
-// A wall the character and the creatures cannot cross.
-struct Segment {
-  Point a, b;
-};
-
-// Items the add-on reports (shards, stones, gems) and those the game uses up
-// when eating and drinking.
+// What her bags hold: soul shards, healthstones and mana gems, and the food
+// and water the game uses up when eating and drinking.
 enum class Item { kSoulShard, kHealthstone, kManaGem, kFood, kWater };
 inline constexpr int kItemCount = 5;
 
@@ -45,7 +34,7 @@ enum class EffectKind {
   kPetHeal,        // aura on the pet, which channels it: amount every `every` for `duration`
   kShield,         // aura on the caster absorbing `amount` damage for `duration`
   kAura,           // an aura with no other effect, on `on`, for `duration`
-  kSummon,         // the scenario's pet appears at full health beside the caster
+  kSummon,         // the setup's pet appears at full health beside the caster
   kDrink,          // aura on the caster: amount power a second for `duration`; moving or combat ends it
   kEat,            // the same for health
   kWand,           // starts or stops a repeating shot of amount every `every`
@@ -91,7 +80,7 @@ enum class SpellTarget {
 };
 
 struct Spell {
-  std::string name;  // Windows-1252, as the library orders it
+  std::string name;  // Windows-1252, as orders name it
   SpellTarget target = SpellTarget::kNone;
   double range = 0;
   double min_range = 0;  // an enemy nearer than this is too close (a ranged attack)
@@ -148,7 +137,7 @@ struct FollowerKind {
 
 struct PetKind : FollowerKind {
   bool at_start = false;    // already summoned when the run begins
-  int happiness = 0;        // 1 to 3 as the add-on reports it; 0: the pet has none
+  int happiness = 0;        // 1 to 3; 0: the pet has none
   Ms happiness_loss = 0;    // one level lost every this long, down to 1; 0: never
 };
 
@@ -168,7 +157,7 @@ struct ShapeKind {
   int line = 0;
 };
 
-// The game's global cooldown, for a scenario that sets none.
+// The game's global cooldown, for a setup that sets none.
 inline constexpr Ms kGameGlobalCooldown = 1500;
 
 struct CharacterSheet {
@@ -193,7 +182,7 @@ struct CharacterSheet {
 };
 
 struct WorldRules {
-  std::string zone;          // Windows-1252, one of the library's zones
+  std::string zone;          // Windows-1252: the zone she is in
   Point graveyard;           // where a released spirit appears
   std::string ghost_aura;    // the aura of a released spirit
   double tab_range = 0;      // the target key's reach
@@ -214,24 +203,7 @@ struct WorldRules {
   int line = 0;
 };
 
-// A key shared by several rows of the class's key table: the action the
-// character's bar puts on it.
-struct Binding {
-  std::string key;    // Windows-1252 character
-  std::string spell;  // Windows-1252
-  std::string shape;  // Windows-1252: the shape whose bar holds it; empty for her own bar
-  int line = 0;
-};
-
-struct Scenario {
-  std::string file;   // as named on the command line, for messages
-  std::string title;  // UTF-8
-  uint64_t seed = 1;
-  Ms duration = 3600000;
-  int32_t radix = 86;
-  // Files the library reads, by the name it reads them under (the path files
-  // and ManaCooldowns.txt), with their bytes.
-  std::map<std::string, std::string> files;
+struct WorldSetup {
   WorldRules world;
   CharacterSheet character;
   std::optional<PetKind> pet;
@@ -239,14 +211,9 @@ struct Scenario {
   std::vector<ShapeKind> shapes;
   std::vector<CreatureKind> creatures;
   std::vector<Spell> spells;
-  std::vector<Binding> bindings;
+  // The most soul shards, healthstones or mana gems her bags hold.
+  int item_cap = 85;
 
-  // The largest number `digits` digits of the line carry in this radix.
-  int64_t MaxOf(int digits) const {
-    int64_t v = 1;
-    for (int i = 0; i < digits; ++i) v *= radix;
-    return v - 1;
-  }
   const Spell* FindSpell(const std::string& name) const {
     for (const Spell& s : spells) {
       if (s.name == name) return &s;
@@ -261,18 +228,5 @@ struct Scenario {
     return -1;
   }
 };
-
-// Reads a scenario file; files it names are read relative to its folder.
-// Throws play::ScriptError (file, line, field) on any fault.
-Scenario ParseScenarioFile(const std::string& path);
-// The same from text; `base_dir` is where the named files are looked for.
-Scenario ParseScenarioText(const std::string& text, const std::string& file_name, const std::string& base_dir);
-
-// Milliseconds of a duration such as "2.5s", "1500ms", "30m" or "1h" (a unit
-// is required); nullopt when the text is none. Exact: no floating point.
-std::optional<Ms> ParseDuration(const std::string& text);
-// A decimal number such as "12", "-3.25"; nullopt when the text is none.
-// Read digit by digit, so that it is the same double on every platform.
-std::optional<double> ParseDecimal(const std::string& text);
 
 }  // namespace pellam::sim

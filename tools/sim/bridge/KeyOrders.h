@@ -18,7 +18,7 @@
 
 #include "host/Tooling.h"
 #include "orders/OrderDecoder.h"
-#include "sim/Scenario.h"
+#include "sim/scenario/Scenario.h"
 
 namespace pellam::sim {
 
@@ -31,7 +31,7 @@ class KeyOrders {
     std::string order;        // the commands matched, for SpellIn
   };
 
-  // Throws play::ScriptError (at the binding's line, or the [character]
+  // Throws ScenarioError (at the binding's line, or the [character]
   // section's) when a shared key has no binding on her own bar, or a binding
   // names an action its key does not have or a key no two actions share.
   KeyOrders(const Scenario& scenario, const MovementKeys& keys);

@@ -1,4 +1,4 @@
-#include "sim/Plane.h"
+#include "sim/world/Plane.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "sim/DeathCauses.h"
+#include "sim/world/DeathCauses.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@ namespace pellam::sim {
 namespace {
 
 constexpr std::size_t kOutnumberedBy = 3;
-constexpr const char* kOutOfRange = "out of range";  // the game's refusal, as World::Aim words it
+constexpr const char* kOutOfRange = "out of range";  // the game's refusal, as Casting::Aim words it
 
 }  // namespace
 

@@ -1,12 +1,12 @@
-#include "sim/KeyOrders.h"
+#include "sim/bridge/KeyOrders.h"
 
 #include <algorithm>
 
 #include "abilities/KeyTable.h"
 #include "host/Tooling.h"
-#include "play/Session.h"
 #include "pellam/Cp1252Text.h"
-#include "sim/SimPlatform.h"
+#include "platform/ManualPlatform.h"
+#include "sim/scenario/ScenarioError.h"
 
 namespace pellam::sim {
 namespace {
@@ -35,7 +35,7 @@ std::string KeyOrders::GroupOf(const std::string& class_name) {
 KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
   // The rows' orders are built by the library on an engine of our own, so
   // that the engine under simulation keeps its trace to itself.
-  SimPlatform scratch_platform;
+  ManualPlatform scratch_platform;
   ToolEngine scratch(scratch_platform);
   scratch.UseMovementKeys(keys);
 
@@ -78,11 +78,11 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
   for (const Binding& b : scenario.bindings) {
     const auto rows = rows_of_key.find(b.key);
     if (rows == rows_of_key.end() || rows->second.size() < 2) {
-      throw play::ScriptError(scenario.file, b.line, cli::Cp1252ToUtf8Text(b.key),
+      throw ScenarioError(scenario.file, b.line, cli::Cp1252ToUtf8Text(b.key),
                               "this key is not shared by two actions of the class's key table; no binding is needed");
     }
     if (std::find(rows->second.begin(), rows->second.end(), b.spell) == rows->second.end()) {
-      throw play::ScriptError(scenario.file, b.line, cli::Cp1252ToUtf8Text(b.key),
+      throw ScenarioError(scenario.file, b.line, cli::Cp1252ToUtf8Text(b.key),
                               cli::Cp1252ToUtf8Text(b.spell) + " is not on this key; it triggers " +
                                   list_of(rows->second));
     }
@@ -98,7 +98,7 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
     const std::vector<std::string>& rows = rows_of_key[entry.key];
     const auto it = own.find(entry.key);
     if (rows.size() > 1 && it == own.end()) {
-      throw play::ScriptError(scenario.file, scenario.character.line, "",
+      throw ScenarioError(scenario.file, scenario.character.line, "",
                               "the key " + cli::Cp1252ToUtf8Text(entry.key) + " triggers " + list_of(rows) +
                                   " in the key table; say which the bar holds: [bindings] " +
                                   cli::Cp1252ToUtf8Text(entry.key) + " = ...");

@@ -18,16 +18,16 @@
 #include <set>
 #include <string_view>
 
+#include "pellam/Cp1252Text.h"
+#include "pellam/Files.h"
 #include "platform/Platform.h"
-#include "play/Session.h"
-#include "play/Texts.h"
-#include "sim/Scenario.h"
+#include "sim/scenario/Scenario.h"
+#include "sim/scenario/ScenarioError.h"
 
 namespace pellam::sim {
 namespace {
 
 namespace fs = std::filesystem;
-using play::ScriptError;
 
 struct Field {
   std::string key;
@@ -75,7 +75,7 @@ std::vector<Section> SplitSections(const std::string& text, const std::string& f
   std::vector<Section> sections;
   const std::vector<std::string> lines = SplitLines(text);
   // A Windows-1252 or Latin-1 file is named as such, once, rather than text by text.
-  if (const auto bad = cli::FirstNotUtf8(lines)) throw ScriptError(file, bad->line, "", cli::NotUtf8Message(*bad));
+  if (const auto bad = cli::FirstNotUtf8(lines)) throw ScenarioError(file, bad->line, "", cli::NotUtf8Message(*bad));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     std::string line = lines[i];
@@ -83,7 +83,7 @@ std::vector<Section> SplitSections(const std::string& text, const std::string& f
     line = Trim(line);
     if (line.empty()) continue;
     if (line.front() == '[') {
-      if (line.back() != ']') throw ScriptError(file, number, "", "a section header ends with ']'");
+      if (line.back() != ']') throw ScenarioError(file, number, "", "a section header ends with ']'");
       const std::string inner = Trim(line.substr(1, line.size() - 2));
       const auto space = inner.find_first_of(" \t");
       Section s;
@@ -95,14 +95,14 @@ std::vector<Section> SplitSections(const std::string& text, const std::string& f
     }
     const auto equals = line.find('=');
     if (equals == std::string::npos) {
-      throw ScriptError(file, number, "", "expected 'field = value' or a [section] header");
+      throw ScenarioError(file, number, "", "expected 'field = value' or a [section] header");
     }
-    if (sections.empty()) throw ScriptError(file, number, "", "a field before the first [section]");
+    if (sections.empty()) throw ScenarioError(file, number, "", "a field before the first [section]");
     Field f;
     f.key = Trim(line.substr(0, equals));
     f.value = Trim(line.substr(equals + 1));
     f.line = number;
-    if (f.key.empty()) throw ScriptError(file, number, "", "a field needs a name before '='");
+    if (f.key.empty()) throw ScenarioError(file, number, "", "a field needs a name before '='");
     sections.back().fields.push_back(std::move(f));
   }
   return sections;
@@ -114,10 +114,10 @@ class Fields {
   Fields(Section& section, const std::string& file) : section_(section), file_(file) {}
 
   [[noreturn]] void Fail(const Field& f, const std::string& message) const {
-    throw ScriptError(file_, f.line, f.key, message);
+    throw ScenarioError(file_, f.line, f.key, message);
   }
   [[noreturn]] void FailSection(const std::string& message) const {
-    throw ScriptError(file_, section_.line, "", message);
+    throw ScenarioError(file_, section_.line, "", message);
   }
 
   // All values of a field (a field that may repeat).
@@ -188,10 +188,10 @@ class Fields {
   }
   // A game text: UTF-8 in the file (\xHH for a raw byte), Windows-1252 for the library.
   std::string Text(const Field& f, const std::string& text) const {
-    if (const std::string bad = play::FindBadByteEscape(text); !bad.empty()) {
+    if (const std::string bad = cli::FindBadByteEscape(text); !bad.empty()) {
       Fail(f, "'" + bad + "' is no byte escape (\\xHH, two hex digits)");
     }
-    const auto cp = cli::Utf8ToCp1252(play::ExpandByteEscapes(text));
+    const auto cp = cli::Utf8ToCp1252(cli::ExpandByteEscapes(text));
     if (!cp) Fail(f, "'" + text + "' has a character that Windows-1252 lacks");
     if (cp->empty()) Fail(f, "needs a text");
     if (cp->find('\0') != std::string::npos) Fail(f, "a game text cannot hold a NUL byte");
@@ -300,11 +300,11 @@ class ScenarioReader {
     for (Section& s : sections) {
       static const std::set<std::string> kOnce = {"scenario", "files", "world", "character", "pet"};
       if (kOnce.count(s.kind) != 0 && !once_seen.insert(s.kind).second) {
-        throw ScriptError(file_, s.line, "", "a second [" + s.kind + "] section");
+        throw ScenarioError(file_, s.line, "", "a second [" + s.kind + "] section");
       }
       // One bar of bindings for her own shape, one for each other.
       if (s.kind == "bindings" && !once_seen.insert("bindings " + s.name).second) {
-        throw ScriptError(file_, s.line, "", "a second [" + s.kind + (s.name.empty() ? "" : " " + s.name) + "] section");
+        throw ScenarioError(file_, s.line, "", "a second [" + s.kind + (s.name.empty() ? "" : " " + s.name) + "] section");
       }
       using Reader = void (ScenarioReader::*)(Fields&);
       static const std::pair<const char*, Reader> kSections[] = {
@@ -321,7 +321,7 @@ class ScenarioReader {
         kinds += std::string(kinds.empty() ? "" : ", ") + kind;
       }
       if (read == nullptr) {
-        throw ScriptError(file_, s.line, "", "unknown section [" + s.kind + "]; sections are " + kinds);
+        throw ScenarioError(file_, s.line, "", "unknown section [" + s.kind + "]; sections are " + kinds);
       }
       Fields f(s, file_);
       (this->*read)(f);
@@ -329,14 +329,15 @@ class ScenarioReader {
     }
     for (const char* needed : {"world", "character"}) {
       if (once_seen.count(needed) == 0) {
-        throw ScriptError(file_, 1, "", std::string("the scenario needs a [") + needed + "] section");
+        throw ScenarioError(file_, 1, "", std::string("the scenario needs a [") + needed + "] section");
       }
     }
     if (scenario_.files.count("ManaCooldowns.txt") == 0) {
-      throw ScriptError(file_, files_line_ ? files_line_ : 1, "",
+      throw ScenarioError(file_, files_line_ ? files_line_ : 1, "",
                         "[files] must give ManaCooldowns.txt, the spell costs the library reads");
     }
     CheckSpells();
+    scenario_.item_cap = scenario_.radix - 1;  // one digit on the inventory line
     return std::move(scenario_);
   }
 
@@ -511,7 +512,7 @@ class ScenarioReader {
   }
 
   std::string HeaderText(Fields& f) const {
-    const auto cp = cli::Utf8ToCp1252(play::ExpandByteEscapes(f.section().name));
+    const auto cp = cli::Utf8ToCp1252(cli::ExpandByteEscapes(f.section().name));
     if (!cp) f.FailSection("the name has a character that Windows-1252 lacks");
     if (cp->find('"') != std::string::npos) f.FailSection("a game text cannot hold a double quote");
     if (cp->find('\0') != std::string::npos) f.FailSection("a game text cannot hold a NUL byte");
@@ -708,21 +709,21 @@ class ScenarioReader {
 
   void CheckSpells() {
     if (!scenario_.pet && !pending_pet_effects_.empty()) {
-      throw ScriptError(file_, pending_pet_effects_.front(), "effect", "this effect needs a [pet NAME] section");
+      throw ScenarioError(file_, pending_pet_effects_.front(), "effect", "this effect needs a [pet NAME] section");
     }
     if (scenario_.pet && scenario_.pet->name == scenario_.character.name) {
-      throw ScriptError(file_, scenario_.pet->line, "", "the pet and the character need different names");
+      throw ScenarioError(file_, scenario_.pet->line, "", "the pet and the character need different names");
     }
     for (const auto& [aura, line] : pending_shapes_) {
       if (scenario_.FindShape(aura) < 0) {
-        throw ScriptError(file_, line, "", "no [shape " + cli::Cp1252ToUtf8Text(aura) + "] section describes this shape");
+        throw ScenarioError(file_, line, "", "no [shape " + cli::Cp1252ToUtf8Text(aura) + "] section describes this shape");
       }
     }
     std::set<std::string> names = {scenario_.character.name};
     if (scenario_.pet) names.insert(scenario_.pet->name);
     for (const MemberKind& m : scenario_.members) {
       if (!names.insert(m.name).second) {
-        throw ScriptError(file_, m.line, "", "each member of the party needs a name of its own");
+        throw ScenarioError(file_, m.line, "", "each member of the party needs a name of its own");
       }
     }
   }

@@ -1,9 +1,9 @@
-#include "sim/Addon.h"
+#include "sim/bridge/Addon.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "sim/Plane.h"
+#include "sim/world/Plane.h"
 
 namespace pellam::sim {
 namespace {
@@ -40,9 +40,13 @@ void Addon::NameFixedTexts(const Scenario& s, GameTexts& texts) {
 }
 
 Addon::Addon(const Scenario& scenario, GameTexts& texts)
-    : scenario_(scenario), texts_(texts), feeder_(scenario.radix) {}
+    : scenario_(scenario),
+      texts_(texts),
+      feeder_(scenario.radix),
+      no_target_id_(texts.FixedIndex("PasDeCible")),
+      no_pet_id_(texts.FixedIndex("PasDePet")) {}
 
-int32_t Addon::Index(const std::string& text) const { return const_cast<GameTexts&>(texts_).Fixed(text); }
+int32_t Addon::Index(const std::string& text) const { return texts_.FixedIndex(text); }
 
 int64_t Addon::TenthsOfSeconds(Ms t) const {
   return t / 100 % (scenario_.MaxOf(5) + 1);  // the cast block's 5 digits
@@ -81,9 +85,9 @@ Addon::Line Addon::AuraLine(int32_t type, const Body& body) const {
   return {type, encoder::Payload(scenario_.radix, r)};
 }
 
-std::vector<Addon::Line> Addon::Records(World& world) {
+std::vector<Addon::Line> Addon::Records(const World& world) {
   const int32_t radix = scenario_.radix;
-  Character& me = world.character();
+  const Character& me = world.character();
   const Pet& pet = world.pet();
   const Creature* creature = world.TargetCreature();
   const Body* target = world.TargetBody();
@@ -92,7 +96,7 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   std::vector<Line> lines;
 
   encoder::TargetStatus t;
-  t.id = target != nullptr ? target->id : world.none_target_id();
+  t.id = target != nullptr ? target->id : no_target_id_;
   if (target != nullptr) {
     t.hp = Clamp(target->health, 2);
     t.max_hp = Clamp(target->max_health, 2);
@@ -121,10 +125,12 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   p.y = std::max(1, Clamp(me.pos.y, 3));
   p.target_id = t.id;
   p.shooting = me.wand != nullptr ? 1 : 0;
-  p.out_of_range = me.out_of_range ? 1 : 0;
-  p.turn_requested = me.turn_needed ? 1 : 0;
-  p.too_close = me.too_close ? 1 : 0;
-  me.out_of_range = me.turn_needed = me.too_close = false;  // the game says it once
+  // The game says each complaint once: the line shows those that came since it was last drawn.
+  const Complaints& said = me.complaints;
+  p.out_of_range = said.out_of_range > shown_.out_of_range ? 1 : 0;
+  p.turn_requested = said.turn_needed > shown_.turn_needed ? 1 : 0;
+  p.too_close = said.too_close > shown_.too_close ? 1 : 0;
+  shown_ = said;
   if (dead) {
     p.corpse_x = Clamp(me.corpse.x, 3);
     p.corpse_y = Clamp(me.corpse.y, 3);
@@ -144,7 +150,7 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   lines.push_back({encoder::kPlayerProfile, encoder::Payload(radix, profile)});
 
   encoder::PetStatus ps;
-  ps.id = pet.present ? pet.id : world.no_pet_id();
+  ps.id = pet.present ? pet.id : no_pet_id_;
   if (pet.present) {
     ps.hp = Clamp(pet.health, 3);
     ps.max_hp = Clamp(pet.max_health, 3);
@@ -161,8 +167,8 @@ std::vector<Addon::Line> Addon::Records(World& world) {
 
   // With no target or no pet, the placeholder creature's auras: none.
   Body no_target, no_pet;
-  no_target.id = world.none_target_id();
-  no_pet.id = world.no_pet_id();
+  no_target.id = no_target_id_;
+  no_pet.id = no_pet_id_;
   lines.push_back(AuraLine(encoder::kAuras, me));
   lines.push_back(AuraLine(kTargetAuras, target != nullptr ? *target : no_target));
   lines.push_back(AuraLine(kPetAuras, pet.present ? static_cast<const Body&>(pet) : no_pet));
@@ -213,7 +219,7 @@ std::vector<Addon::Line> Addon::Records(World& world) {
   return lines;
 }
 
-std::vector<std::vector<int32_t>> Addon::Frame(World& world) {
+std::vector<std::vector<int32_t>> Addon::Frame(const World& world) {
   std::vector<std::vector<int32_t>> out;
   if (first_) {
     encoder::Bindings b;

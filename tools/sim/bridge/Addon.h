@@ -1,6 +1,7 @@
 #pragma once
-// The add-on's side: what a real add-on would draw, every frame, as
-// information lines encoded with the project's encoder.
+// The add-on's side: what a real add-on would draw of the world, every frame,
+// as information lines encoded with the project's encoder. It only reads the
+// world.
 //
 // A frame comes every 100 ms. It draws, one line after the other:
 //   - at the first frame, the key bindings (the scenario's shared keys);
@@ -22,8 +23,9 @@
 #include <vector>
 
 #include "encoder/Encoder.h"
-#include "sim/GameTexts.h"
-#include "sim/World.h"
+#include "sim/bridge/GameTexts.h"
+#include "sim/scenario/Scenario.h"
+#include "sim/world/World.h"
 
 namespace pellam::sim {
 
@@ -36,15 +38,18 @@ class Addon {
   Addon(const Scenario& scenario, GameTexts& texts);
 
   // The colours of each line of this frame, in the order they are drawn.
-  // Takes the game's complaints (out of range, not facing) that it reports.
-  std::vector<std::vector<int32_t>> Frame(World& world);
+  std::vector<std::vector<int32_t>> Frame(const World& world);
+
+  // The creatures the add-on draws for no target and no pet.
+  int32_t NoTargetId() const { return no_target_id_; }
+  int32_t NoPetId() const { return no_pet_id_; }
 
  private:
   struct Line {
     int32_t type = 0;
     std::vector<int32_t> payload;
   };
-  std::vector<Line> Records(World& world);
+  std::vector<Line> Records(const World& world);
   encoder::CastBlock PlayerCast(const Character& me) const;
   // An aura record: 4 the player's or a member's, 7 the target's, 9 the pet's.
   Line AuraLine(int32_t type, const Body& body) const;
@@ -56,7 +61,10 @@ class Addon {
   const Scenario& scenario_;
   GameTexts& texts_;
   encoder::LineFeeder feeder_;
+  int32_t no_target_id_ = 0;
+  int32_t no_pet_id_ = 0;
   std::vector<std::vector<int32_t>> last_;  // per record, the payload last drawn
+  Complaints shown_;                        // the game's complaints drawn so far
   std::size_t refresh_ = 0;
   bool first_ = true;
 };

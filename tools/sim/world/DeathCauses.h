@@ -1,7 +1,7 @@
 #pragma once
 // Why the character died, decided by the world from its own truth (where
-// everyone stood, who struck whom, what the game refused), not from what the
-// library believed. The world keeps a witness of the last seconds; at a
+// everyone stood, who struck whom, what the game refused), not from what
+// whoever plays her believed. The world keeps a witness of the last seconds; at a
 // death it names one cause, the first of this list that holds:
 //
 //   no-combat-rules  her class has no rules in combat: the library leaves her
@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/Events.h"
+#include "sim/world/Events.h"
 
 namespace pellam::sim {
 
@@ -55,7 +55,7 @@ struct DeathEvidence {
   std::vector<Striker> struck_by;  // who struck her in the last 10 s, in the order they first did
 };
 
-// What her class's combat rules hold, as the library's class table says.
+// What her class's combat rules hold, as whoever plays her says.
 struct ClassCombat {
   bool has_rules = true;
   std::vector<std::string> spells;  // Windows-1252: every spell the rules may cast

@@ -1,16 +1,27 @@
-#include "sim/GameTexts.h"
+#include "sim/bridge/GameTexts.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace pellam::sim {
+namespace {
+
+constexpr char kNamedLate[] = "a game text named after the save file was written";
+
+}  // namespace
 
 GameTexts::GameTexts(int32_t max_index) : max_index_(std::min<int32_t>(max_index, 5000)) {}
+
+int32_t GameTexts::FixedIndex(const std::string& text) const {
+  const auto it = fixed_index_.find(text);
+  if (it == fixed_index_.end()) throw std::logic_error(kNamedLate);
+  return it->second;
+}
 
 int32_t GameTexts::Fixed(const std::string& text) {
   const auto it = fixed_index_.find(text);
   if (it != fixed_index_.end()) return it->second;
-  if (sealed_) throw std::logic_error("a game text named after the save file was written");
+  if (sealed_) throw std::logic_error(kNamedLate);
   fixed_.push_back(text);
   const auto index = static_cast<int32_t>(fixed_.size());
   fixed_index_[text] = index;
@@ -23,7 +34,7 @@ bool GameTexts::Seal() {
   return !free_.empty();
 }
 
-int32_t GameTexts::NameCreature(const std::string& name) {
+int32_t GameTexts::Fresh(const std::string& name) {
   if (free_.empty()) throw std::runtime_error("the table of game texts has no room for another creature name");
   const int32_t index = free_.front();
   free_.pop_front();

@@ -1,11 +1,14 @@
 #pragma once
-// What happens in a run, as a stream of events: the summary counts them, and
-// a timeline can write them out one by one.
+// What happens in a run, as a stream of events: the world's own (casts,
+// blows, kills, deaths...), and those the parts around it add to the same
+// stream (the orders the host's side received, the library's message boxes,
+// where she is every few seconds). The summary counts them, and a timeline
+// can write them out one by one.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "sim/Scenario.h"
+#include "sim/world/Basics.h"
 
 namespace pellam::sim {
 
@@ -30,9 +33,9 @@ enum class EventKind {
   kTargeted,         // her target changed (from: what it was, target: what it is, detail: why)
 };
 
-// A body as the add-on names it to the library: its name and the index of
-// that name in the game texts (a creature's index serves another creature
-// once its corpse is gone; the name, with its number, does not).
+// A body as it is named: its name and its identifier (BodyIds: a creature's
+// identifier serves another creature once its corpse is gone; the name, with
+// its number, does not).
 struct Named {
   std::string name;  // Windows-1252; empty: nobody
   int32_t id = 0;

@@ -1,9 +1,8 @@
-#include "sim/Host.h"
+#include "sim/bridge/Host.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "play/Texts.h"
 
 namespace pellam::sim {
 namespace {

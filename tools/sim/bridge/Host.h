@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "orders/OrderDecoder.h"
-#include "sim/Events.h"
-#include "sim/KeyOrders.h"
-#include "sim/World.h"
+#include "sim/bridge/KeyOrders.h"
+#include "sim/world/Events.h"
+#include "sim/world/World.h"
 
 namespace pellam::sim {
 

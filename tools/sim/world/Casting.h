@@ -1,0 +1,62 @@
+#pragma once
+// Her spells: what the game checks before one goes off, what each effect
+// does, the casts and channels under way, the melee swing and the repeating
+// shot. Holds what each spell costs her at her level and the spells her
+// class's combat rules cast.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sim/world/Bodies.h"
+#include "sim/world/Fights.h"
+#include "sim/world/Ground.h"
+#include "sim/world/Setup.h"
+
+namespace pellam::sim {
+
+// What the game charges for a spell at her level.
+struct Price {
+  bool learned = false;  // a rank exists at her level
+  int cost = 0;
+  Ms cooldown = 0;
+};
+
+class Casting {
+ public:
+  Casting(const WorldSetup& setup, Bodies& bodies, const Ground& ground, Fights& fights,
+          std::map<std::string, Price> prices, std::vector<std::string> combat_spells)
+      : setup_(setup), bodies_(bodies), ground_(ground), fights_(fights), prices_(std::move(prices)),
+        combat_spells_(std::move(combat_spells)) {}
+
+  // She casts `spell` (a spell the setup may not have), or the game refuses it.
+  void Cast(const std::string& spell, Ms now);
+  // The cast or channel under way, up to `end`.
+  void StepCast(Ms now, Ms end);
+  // The melee swing, while it runs.
+  void StepSwing(Ms end);
+  // The repeating shot, while it runs.
+  void StepShots(Ms end);
+  // Whether her power is below the cost of every spell of her class's combat
+  // rules that costs power and that she can cast in the shape she is in.
+  bool PowerShort() const;
+
+ private:
+  void ResolveSpell(const Spell& spell, UnitRef target, Ms now);
+  void ChannelTick(Ms now);
+  void Refuse(const Spell& spell, const std::string& why, Ms now);
+  // Why the spell cannot be aimed now (empty: it can), with its target.
+  std::string Aim(const Spell& spell, UnitRef* target);
+  // Whether she can cast it in the shape she is in (a shape change in any).
+  bool CastableInShape(const Spell& spell) const;
+  // Whether the spell's cost is paid from her own power, kept aside in a shape.
+  bool PaidFromOwnPower(const Spell& spell) const;
+
+  const WorldSetup& setup_;
+  Bodies& bodies_;
+  const Ground& ground_;
+  Fights& fights_;
+  std::map<std::string, Price> prices_;
+  std::vector<std::string> combat_spells_;  // Windows-1252
+};
+
+}  // namespace pellam::sim
