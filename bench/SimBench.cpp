@@ -13,8 +13,8 @@
 #include <string>
 
 #include "BenchReport.h"
-#include "sim/Scenario.h"
 #include "sim/Simulator.h"
+#include "sim/scenario/Scenario.h"
 
 namespace {
 

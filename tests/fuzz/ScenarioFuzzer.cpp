@@ -7,8 +7,8 @@
 #include <string>
 
 #include "pellam/ShownText.h"
-#include "sim/scenario/ScenarioError.h"
 #include "sim/scenario/Scenario.h"
+#include "sim/scenario/ScenarioError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

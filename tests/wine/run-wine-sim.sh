@@ -4,7 +4,9 @@
 # byte (the Windows console's CR aside), and write the same timeline and
 # picture. The two warlock scenarios play an hour, the others a quarter of
 # one, which keeps the test short; and a short sweep on threads gives the
-# same document.
+# same document. And the Windows library itself, through its exports in real
+# time (pellam.exe sim --library Pellam.dll): a short run gives the summary
+# and the timeline of the same run in process.
 #   run-wine-sim.sh WINDOWS_BUILD_DIR NATIVE_PELLAM SCENARIO_DIR   (pellam.exe in WINDOWS_BUILD_DIR/bin)
 # Wine runs in a prefix of its own (wine-prefix.sh), under a time limit.
 set -euo pipefail
@@ -14,14 +16,14 @@ native=${2:?native pellam program}
 scenarios=${3:?scenario directory}
 limit=${PELLAM_WINE_TIMEOUT:-240}
 
-for f in "$build_dir/bin/pellam.exe" "$native" "$scenarios"/{warlock,death,priest,hunter,mage,druid,stuck}.sim; do
+for f in "$build_dir/bin/pellam.exe" "$build_dir/Pellam.dll" "$native" "$scenarios"/{warlock,death,priest,hunter,mage,druid,stuck}.sim; do
   [[ -f $f ]] || { echo "missing $f" >&2; exit 1; }
 done
 scenarios=$(cd "$scenarios" && pwd)
 
 . "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
 make_wine_scratch pellam-wine-sim "$limit" || exit 1
-cp "$build_dir/bin/pellam.exe" "$scratch/"
+cp "$build_dir/bin/pellam.exe" "$build_dir/Pellam.dll" "$scratch/"
 
 failed=0
 # compare SCENARIO [OPTIONS...]: the two programs' outputs for one run.
@@ -80,6 +82,27 @@ sweep() {
   fi
 }
 
+# library_run SCENARIO [OPTIONS...]: pellam.exe through Pellam.dll against the
+# native program in process: the summary and the timeline.
+library_run() {
+  local scenario=$1
+  shift
+  local status=0 expected actual
+  expected=$("$native" sim "$scenarios/$scenario" "$@" --timeline "$scratch/in-process.jsonl")
+  actual=$(cd "$scratch" && timeout --kill-after=10 "$limit" wine pellam.exe sim \
+             "$(winepath -w "$scenarios/$scenario")" "$@" --library Pellam.dll --timeline library.jsonl \
+             2>"$scratch/stderr" | tr -d '\r') || status=$?
+  if [[ $status == 0 && "$actual" == "$expected" ]] && cmp -s "$scratch/in-process.jsonl" "$scratch/library.jsonl"; then
+    echo "ok      pellam.exe sim $scenario $* --library Pellam.dll"
+  else
+    echo "FAILED  pellam.exe sim $scenario $* --library Pellam.dll (exit $status)"
+    diff <(echo "$expected") <(echo "$actual") | sed 's/^/  | /' || true
+    diff "$scratch/in-process.jsonl" "$scratch/library.jsonl" | head -5 | sed 's/^/  | /' || true
+    sed 's/^/  ! /' "$scratch/stderr"
+    failed=1
+  fi
+}
+
 compare warlock.sim --json
 compare death.sim
 for scenario in priest.sim hunter.sim mage.sim druid.sim stuck.sim; do
@@ -87,4 +110,5 @@ for scenario in priest.sim hunter.sim mage.sim druid.sim stuck.sim; do
 done
 same_files druid.sim --hours 0.25
 sweep warlock.sim death.sim --seeds 1-3 --hours 0.1 --jobs 4 --json
+library_run druid.sim --hours 0.002 --json
 exit "$failed"

@@ -29,6 +29,11 @@ class Driver {
   virtual void Restart() = 0;
 
   virtual void SaisieInfo(int32_t value) = 0;
+  // A whole information line: SaisieInfo for each colour, then for -1.
+  virtual void SaisieLine(const std::vector<int32_t>& colours) {
+    for (const int32_t colour : colours) SaisieInfo(colour);
+    SaisieInfo(-1);
+  }
   virtual std::string Ordre() = 0;
   virtual std::string Tooltip() = 0;
   virtual void RegisterPathPoint() = 0;

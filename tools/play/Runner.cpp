@@ -1,43 +1,25 @@
 #include "play/Runner.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
 #include "encoder/Encoder.h"
 #include "navigation/PathStore.h"
 #include "pellam/Interrupt.h"
+#include "pellam/Scratch.h"
 #include "platform/Platform.h"
 #include "play/Tally.h"
 #include "play/Texts.h"
-
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 namespace pellam::play {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Where fresh scratch directories go. The library rewrites its logs at the end
-// of every call; on a disk file system each rewrite can wait for the disk, so
-// a memory-backed directory is taken when the system has one: an hour of
-// session then plays in well under a second.
-fs::path ScratchBase() {
-  if (const auto chosen = cli::EnvironmentValue("PELLAM_PLAY_TMPDIR")) return cli::PathOf(*chosen);
-#ifndef _WIN32
-  std::error_code ec;
-  if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
-#endif
-  return fs::temp_directory_path();
-}
 
 fs::path MakeScratch(const RunOptions& options) {
   if (!options.scratch_dir.empty()) {
@@ -56,17 +38,7 @@ fs::path MakeScratch(const RunOptions& options) {
     }
     return dir;
   }
-  static std::atomic<unsigned> counter{0};
-  std::random_device random;
-  const fs::path base = ScratchBase();
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path dir = base /
-                         ("pellam-play-" + std::to_string(random()) + "-" + std::to_string(counter++));
-    std::error_code ec;
-    if (fs::create_directory(dir, ec)) return dir;
-  }
-  throw std::runtime_error("cannot make a scratch directory under " + cli::ResolvedPath(cli::NameOf(base)) +
-                           " (set PELLAM_PLAY_TMPDIR to another place)");
+  return cli::MakeFreshScratch("pellam-play-");
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
@@ -74,21 +46,6 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   std::string reason;
   if (!cli::WriteFileBytes(name, bytes, &reason)) throw std::runtime_error(cli::CannotWrite(name, reason));
 }
-
-// Makes a directory current for the run and goes back whatever happens.
-class CurrentDirectory {
- public:
-  explicit CurrentDirectory(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
-  ~CurrentDirectory() {
-    std::error_code ec;
-    fs::current_path(previous_, ec);
-  }
-  CurrentDirectory(const CurrentDirectory&) = delete;
-  CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
- private:
-  fs::path previous_;
-};
 
 // The box as one line: the library on Linux shows it so, and every mode and
 // system must print the same.
@@ -326,7 +283,7 @@ RunResult RunSession(const Session& session, Driver& driver, Output& output, con
   result.scratch_dir = cli::NameOf(dir);
   try {
     for (const auto& f : session.files) WriteFile(dir / cli::PathOf(f.name), f.bytes);
-    CurrentDirectory here(dir);
+    cli::CurrentDirectory here(dir);
     result.boxes = Player(session, driver, output, dir, options).Play();
   } catch (...) {
     tidy();

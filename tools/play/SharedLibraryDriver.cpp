@@ -209,6 +209,14 @@ class SharedLibraryDriver : public Driver {
   void SaisieInfo(int32_t value) override {
     boxes_.Around([&] { saisie_(value); });
   }
+  // The same calls, with the boxes caught around the line as a whole: the
+  // catching costs more than the calls.
+  void SaisieLine(const std::vector<int32_t>& colours) override {
+    boxes_.Around([&] {
+      for (const int32_t colour : colours) saisie_(colour);
+      saisie_(-1);
+    });
+  }
   std::string Ordre() override { return TextOf(ordre_); }
   std::string Tooltip() override { return TextOf(tooltip_); }
   void RegisterPathPoint() override {

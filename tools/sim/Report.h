@@ -4,8 +4,8 @@
 #include <string>
 
 #include "pellam/Json.h"
-#include "sim/scenario/Scenario.h"
 #include "sim/Stats.h"
+#include "sim/scenario/Scenario.h"
 
 namespace pellam::sim {
 

@@ -7,9 +7,9 @@
 #include "paths/Picture.h"
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
-#include "sim/world/Plane.h"
 #include "sim/Report.h"
 #include "sim/Timeline.h"
+#include "sim/world/Plane.h"
 #include "support/Text.h"
 
 namespace pellam::sim {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "drawing/MapDrawing.h"
-#include "sim/world/Events.h"
-#include "sim/scenario/Scenario.h"
 #include "sim/Stats.h"
+#include "sim/scenario/Scenario.h"
+#include "sim/world/Events.h"
 
 namespace pellam::sim {
 

@@ -4,6 +4,7 @@
 //   pellam sim examples/sim/death.sim --hours 2 --seed 7 --json
 //   pellam sim examples/sim/warlock.sim --logs out/   (the library's Trace.txt, Trace2.txt, Mess.txt)
 //   pellam sim examples/sim/druid.sim --timeline run.jsonl --svg run.svg
+//   pellam sim examples/sim/druid.sim --hours 0.01 --library build/libpellam.so   (a built library, in real time)
 //   pellam sim examples/sim/*.sim --seeds 1-20                (a sweep: SweepCommand.cpp)
 #include "sim/SimCommand.h"
 
@@ -14,20 +15,28 @@
 
 #include "pellam/Arguments.h"
 #include "pellam/Files.h"
+#include "pellam/Interrupt.h"
 #include "pellam/ShownText.h"
-#include "sim/scenario/ScenarioError.h"
 #include "sim/HoursOption.h"
 #include "sim/Report.h"
 #include "sim/RunPicture.h"
-#include "sim/scenario/Scenario.h"
 #include "sim/Simulator.h"
 #include "sim/SweepCommand.h"
 #include "sim/Timeline.h"
+#include "sim/scenario/Scenario.h"
+#include "sim/scenario/ScenarioError.h"
 
 namespace pellam::sim {
 namespace {
 
 using namespace pellam::cli;
+
+// The library as this system names it.
+#ifdef _WIN32
+constexpr const char* kLibraryFile = "Pellam.dll";
+#else
+constexpr const char* kLibraryFile = "libpellam.so";
+#endif
 
 struct SimArgs {
   std::vector<std::string> scenarios;  // as given; one run plays the one scenario
@@ -39,6 +48,7 @@ struct SimArgs {
   std::string logs;
   std::string timeline;
   std::string svg;
+  std::string library;
 };
 
 int RunSim(const SimArgs& a) {
@@ -96,6 +106,11 @@ int RunSim(const SimArgs& a) {
     }
     options.listeners.push_back(&picture);
   }
+  options.library = a.library;
+  // A built library runs in real time: Ctrl-C or a termination request ends
+  // the run between two frames, and its scratch directory goes first.
+  const std::optional<InterruptGuard> interrupts =
+      a.library.empty() ? std::nullopt : std::make_optional<InterruptGuard>();
   try {
     Simulator simulator(scenario, options);
     const Summary summary = simulator.Run();
@@ -109,6 +124,10 @@ int RunSim(const SimArgs& a) {
       if (!svg_file) throw std::runtime_error("cannot write the picture " + a.svg);
     }
     std::cout << (a.json ? SummaryJson(options.seed, summary) : SummaryText(scenario, options.seed, summary));
+  } catch (const Interrupted& e) {
+    std::cout.flush();
+    std::cerr << "\npellam sim: " << ShownText(a.scenario) << ": interrupted\n";
+    EndAsInterrupted(e.signal());
   } catch (const ScenarioError& e) {
     std::cerr << ShownText(e.what()) << "\n";
     return kExitUsage;
@@ -152,11 +171,16 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
                   "recoveries, "
                   "health and power over time")
       ->type_name("FILE.svg");
+  sim->add_option("--library", a->library,
+                  std::string("play through this built ") + kLibraryFile +
+                      "'s five exports instead, in real time (the figures on the world's clock)")
+      ->type_name("PATH");
   AddSweepOptions(*sim, sweep);
   sim->footer(
       "The library runs in this program on a virtual clock, in a closed loop with a small\n"
       "simulated game: the host's side carries out its orders, the add-on's side draws the\n"
       "world as information lines. The same scenario and seed give the same output.\n"
+      "With --library a built library plays instead, through its exports, in real time.\n"
       "A sweep (--seeds) plays every scenario for every seed, several runs at a time, and\n"
       "prints one table: kills per hour, deaths and their causes, idle time, refusals.\n\n"
       "Exit status: 0 done, 2 a usage or scenario error (file, line and field),\n"
@@ -170,7 +194,8 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
     if (SweepAsked(*sweep, a->scenarios.size())) {
       std::vector<std::string> one_run;
       for (const auto& [given, option] : {std::pair{a->seed_given, "--seed"}, {!a->logs.empty(), "--logs"},
-                                          {!a->timeline.empty(), "--timeline"}, {!a->svg.empty(), "--svg"}}) {
+                                          {!a->timeline.empty(), "--timeline"}, {!a->svg.empty(), "--svg"},
+                                          {!a->library.empty(), "--library"}}) {
         if (given) one_run.push_back(option);
       }
       exit_code = RunSweepCommand(*sweep, a->scenarios, a->hours, a->json, one_run);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "decision/RuleCatalogue.h"
 #include "model/Zones.h"
-#include "sim/scenario/ScenarioError.h"
+#include "pellam/Files.h"
 #include "play/Texts.h"
+#include "sim/scenario/ScenarioError.h"
 
 namespace pellam::sim {
 namespace {
@@ -59,49 +59,81 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
   Addon::NameFixedTexts(scenario_, texts_);
   if (!texts_.Seal()) {
     throw ScenarioError(scenario_.file, 1, "radix",
-                            "the table of game texts has no room left for creature names in this radix");
+                        "the table of game texts has no room left for creature names in this radix");
   }
   CheckRoomForCreatures();
-
-  // The library's files, in memory.
-  platform_.files[kParams] = std::string("[Path]\r\nAddonSaveFile=") + kSaveFile +
-                             "\r\nTraceRep=\r\n[Graph]\r\nBaseColorNumber=" + std::to_string(scenario_.radix) +
-                             "\r\n";
-  platform_.files[kSaveFile] = play::SaveFileFromEntries(texts_.fixed());
-  for (const auto& [name, bytes] : scenario_.files) platform_.files[name] = bytes;
-  if (!options_.logs_dir.empty()) {
-    // The journal runs on across runs, as the library's own does.
-    if (auto journal = cli::ReadFileBytes(cli::NameOf(cli::PathOf(options_.logs_dir) / "Trace2.txt"))) {
-      platform_.files["Trace2.txt"] = *journal;
-    }
-  } else {
-    // Nobody reads them: the library's own lists hold them, and copying each
-    // write would cost more than the rest of the run.
-    for (const char* name : kLogFiles) platform_.dropped.insert(name);
-  }
-  platform_.SetNow(ManualPlatform::kDefaultStart);
-  engine_ = std::make_unique<ToolEngine>(platform_);
-  engine_->Start(kParams);
-  CollectMessageBoxes();
-
   // The zone must be one the library knows.
   zone_ = ZoneIdOf(scenario_.world.zone);
   if (zone_ == 0) {
     throw ScenarioError(scenario_.file, scenario_.world.line, "zone",
-                            cli::Cp1252ToUtf8Text(scenario_.world.zone) + " is not in the library's zone table");
+                        cli::Cp1252ToUtf8Text(scenario_.world.zone) + " is not in the library's zone table");
   }
+  LayOutFiles();
 
-  const MovementKeys keys = engine_->Keys();
+  // What the library makes of the scenario's files (its movement keys, what
+  // each spell costs her), asked of an engine of our own started over the
+  // same files: the same whatever library is under simulation.
+  SimPlatform tables_platform;
+  tables_platform.files = files_;
+  for (const char* name : kLogFiles) tables_platform.dropped.insert(name);
+  ToolEngine tables(tables_platform);
+  tables.Start(kParams);
+  const MovementKeys keys = tables.Keys();
+  path_file_ = tables.PathFileName(zone_);
   key_orders_ = std::make_unique<KeyOrders>(scenario_, keys);
-  world_ = std::make_unique<World>(scenario_, PricesOf(scenario_, *engine_), texts_, random_, events_,
+  world_ = std::make_unique<World>(scenario_, PricesOf(scenario_, tables), texts_, random_, events_,
                                    CombatOf(scenario_.character));
-  world_->Start();
   host_ = std::make_unique<Host>(*key_orders_, keys, events_);
   addon_ = std::make_unique<Addon>(scenario_, texts_);
+
+  StartLibrary();
+  CollectMessageBoxes();
+  world_->Start();
   events_.Flush(0);  // the start: the library's message boxes, the creatures appearing
 }
 
+// A built library stays loaded, as under its host; its directory goes (the
+// current directory first goes back), also when the start failed.
 Simulator::~Simulator() = default;
+
+void Simulator::LayOutFiles() {
+  files_[kParams] = std::string("[Path]\r\nAddonSaveFile=") + kSaveFile +
+                    "\r\nTraceRep=\r\n[Graph]\r\nBaseColorNumber=" + std::to_string(scenario_.radix) + "\r\n";
+  files_[kSaveFile] = play::SaveFileFromEntries(texts_.fixed());
+  for (const auto& [name, bytes] : scenario_.files) files_[name] = bytes;
+  if (!options_.logs_dir.empty()) {
+    // Named whole now: the run may make its own directory current.
+    options_.logs_dir = cli::ResolvedPath(options_.logs_dir);
+    // The journal runs on across runs, as the library's own does.
+    if (auto journal = cli::ReadFileBytes(cli::NameOf(cli::PathOf(options_.logs_dir) / "Trace2.txt"))) {
+      files_["Trace2.txt"] = *journal;
+    }
+  }
+}
+
+void Simulator::StartLibrary() {
+  if (options_.library.empty()) {
+    platform_.files = files_;
+    if (options_.logs_dir.empty()) {
+      // Nobody reads them: the library's own lists hold them, and copying each
+      // write would cost more than the rest of the run.
+      for (const char* name : kLogFiles) platform_.dropped.insert(name);
+    }
+    library_ = play::MakeInProcessDriver(platform_, kParams);
+    library_->Start();
+    return;
+  }
+  library_ = play::MakeSharedLibraryDriver(options_.library);  // its path named whole before the directory changes
+  scratch_ = std::make_unique<cli::ScratchDirectory>("pellam-sim-");
+  for (const auto& [name, bytes] : files_) {
+    const std::string path = cli::NameOf(scratch_->path() / cli::PathOf(name));
+    std::string reason;
+    if (!cli::WriteFileBytes(path, bytes, &reason)) throw std::runtime_error(cli::CannotWrite(path, reason));
+  }
+  current_ = std::make_unique<cli::CurrentDirectory>(scratch_->path());
+  library_->Start();
+  pace_.emplace();
+}
 
 // Every creature of the scenario stands at the start, each named by an index
 // of its own (a corpse gives its index back before the creature comes
@@ -134,14 +166,13 @@ void Simulator::Fanout::Flush(Ms t) {
 }
 
 void Simulator::CollectMessageBoxes() {
-  for (const std::string& text : platform_.message_boxes) {
+  for (std::string& text : library_->TakeMessageBoxes()) {
     Event e;
     e.t = now_;
     e.kind = EventKind::kMessageBox;
-    e.what = text;
+    e.what = std::move(text);
     events_.OnEvent(e);
   }
-  platform_.message_boxes.clear();
 }
 
 Activity Simulator::Observe(bool combat) const {
@@ -164,14 +195,15 @@ Activity Simulator::Observe(bool combat) const {
 
 void Simulator::StepFrame() {
   const Ms t = now_;
-  // Whole milliseconds since the start each time, so that hours of frames do not pile up rounding.
-  platform_.SetNow(ManualPlatform::kDefaultStart + static_cast<double>(t) / kMsPerDay);
   host_->CarryOut(t, *world_);
-  for (const std::vector<int32_t>& line : addon_->Frame(*world_)) encoder::FeedColours(*engine_, line);
+  const std::vector<std::vector<int32_t>> lines = addon_->Frame(*world_);
+  if (pace_) pace_->BeforeLines(t, lines.size());
+  for (const std::vector<int32_t>& line : lines) library_->SaisieLine(line);
+  if (pace_) pace_->BeforeOrdre(t);
   if (!host_->Busy(t)) {
-    const std::string framed = engine_->Ordre();
+    const std::string framed = library_->Ordre();
     host_->Receive(framed, t, *world_);
-    engine_->Tooltip();
+    library_->Tooltip();
   }
   CollectMessageBoxes();
   world_->Step(t, kFrameMs);
@@ -200,12 +232,14 @@ void Simulator::StepFrame() {
   // The next frame's events all come after this frame's start: its commands
   // were due after it, and the world's parts have moved to its end.
   events_.Flush(t);
-  now_ += kFrameMs;
+  // In process the library's clock is the world's.
+  if (!pace_) library_->Wait(kFrameMs);
+  now_ = t + kFrameMs;
 }
 
 std::string Simulator::ZonePathFile() const {
-  const auto it = platform_.files.find(engine_->PathFileName(zone_));
-  return it == platform_.files.end() ? std::string() : it->second;
+  const auto it = files_.find(path_file_);
+  return it == files_.end() ? std::string() : it->second;
 }
 
 Summary Simulator::Run() {
@@ -222,11 +256,16 @@ Summary Simulator::Run() {
 void Simulator::WriteLogs() const {
   if (options_.logs_dir.empty()) return;
   for (const char* name : kLogFiles) {
-    const auto it = platform_.files.find(name);
-    if (it == platform_.files.end()) continue;
+    std::optional<std::string> bytes;
+    if (scratch_) {
+      bytes = cli::ReadFileBytes(cli::NameOf(scratch_->path() / name));
+    } else if (const auto it = platform_.files.find(name); it != platform_.files.end()) {
+      bytes = it->second;
+    }
+    if (!bytes) continue;
     const std::string path = cli::NameOf(cli::PathOf(options_.logs_dir) / name);
     std::string reason;
-    if (!cli::WriteFileBytes(path, it->second, &reason)) throw std::runtime_error(cli::CannotWrite(path, reason));
+    if (!cli::WriteFileBytes(path, *bytes, &reason)) throw std::runtime_error(cli::CannotWrite(path, reason));
   }
 }
 

@@ -1,27 +1,41 @@
 #pragma once
-// The closed loop: the library in this process on a private engine over an
-// in-memory platform, the simulated world, the host's side carrying out its
-// orders and the add-on's side drawing the world for it, all on one virtual
-// clock that moves in frames of 100 ms.
+// The closed loop: the library, the simulated world, the host's side
+// carrying out its orders and the add-on's side drawing the world for it, on
+// the world's clock, which moves in frames of 100 ms.
 //
 // Each frame: the host carries out the commands that are due; the add-on
 // draws its lines, fed to SaisieInfo pixel by pixel; when the host has done
 // the previous order it calls Ordre and then Tooltip (the library keeps its
 // own pace); then the world moves on by the frame's time.
+//
+// The library is reached through play's Driver. By default it is an engine
+// in this process over an in-memory platform, whose clock is the world's:
+// an hour of frames costs only their work. A built library (libpellam.so,
+// Pellam.dll) runs on the real clock instead: its files are laid into a
+// scratch directory made current for the run, and the frames are paced in
+// real time (RealTimePace), so that every interval the library measures
+// between its calls is the world's to the millisecond it rounds to. The
+// figures are always counted on the world's clock; a machine too busy to
+// keep the pace may shift a decision by a frame, never the counting.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/Tooling.h"
+#include "pellam/Scratch.h"
+#include "play/Driver.h"
+#include "sim/RealTimePace.h"
+#include "sim/SimPlatform.h"
+#include "sim/Stats.h"
 #include "sim/bridge/Addon.h"
-#include "sim/world/Events.h"
 #include "sim/bridge/GameTexts.h"
 #include "sim/bridge/Host.h"
 #include "sim/bridge/KeyOrders.h"
-#include "sim/world/Random.h"
 #include "sim/scenario/Scenario.h"
-#include "sim/SimPlatform.h"
-#include "sim/Stats.h"
+#include "sim/world/Events.h"
+#include "sim/world/Random.h"
 #include "sim/world/World.h"
 
 namespace pellam::sim {
@@ -34,17 +48,24 @@ struct SimOptions {
   Ms duration = 3600000;
   std::string logs_dir;                // where the library's logs are written at the end; empty: nowhere
   std::vector<EventSink*> listeners;   // also told every event
+  // A built library to play through its exports, in real time; empty: the
+  // engine in this process. One run at a time: the run's scratch directory
+  // is the process's current directory while it lasts.
+  std::string library;
 };
 
 class Simulator {
  public:
-  // Starts the library and lays out the world. Throws ScenarioError when
-  // the library cannot play the scenario (a zone it does not know, a key the
-  // bindings leave open).
+  // Lays out the world and starts the library. Throws ScenarioError when the
+  // library cannot play the scenario (a zone it does not know, a key the
+  // bindings leave open), std::runtime_error when a built library cannot be
+  // loaded or its files written.
   Simulator(const Scenario& scenario, SimOptions options);
   ~Simulator();
 
-  // Runs the remaining frames, writes the logs when asked, and returns the figures.
+  // Runs the remaining frames, writes the logs when asked, and returns the
+  // figures. In real time it stops between two frames when interrupted
+  // (cli::Interrupted).
   Summary Run();
   // One frame.
   void StepFrame();
@@ -56,7 +77,9 @@ class Simulator {
   // the scenario gives none.
   std::string ZonePathFile() const;
   World& world() { return *world_; }
-  ToolEngine& engine() { return *engine_; }
+  // The library under simulation.
+  play::Driver& library() { return *library_; }
+  // The platform of the engine in this process (a built library has its own).
   SimPlatform& platform() { return platform_; }
   const Summary& summary() const { return stats_.summary(); }
 
@@ -64,6 +87,11 @@ class Simulator {
   // A scenario fault at the spawn whose creatures the table of game texts
   // cannot name.
   void CheckRoomForCreatures() const;
+  // The files the library reads, by the names Params.ini gives them.
+  void LayOutFiles();
+  // The library in this process over the in-memory platform, or the built
+  // one from a scratch directory.
+  void StartLibrary();
 
   // Passes the events on in the order of their times. Within a frame the
   // world's events come as its parts move (a hit may carry an earlier time
@@ -90,8 +118,13 @@ class Simulator {
   SimOptions options_;
   Random random_;
   GameTexts texts_;
-  SimPlatform platform_;
-  std::unique_ptr<ToolEngine> engine_;
+  std::map<std::string, std::string> files_;  // the library's files: Params.ini, the save file, the scenario's
+  std::string path_file_;                     // the name of the zone's path file among them
+  SimPlatform platform_;                      // in process: those files and the library's logs, in memory
+  std::unique_ptr<cli::ScratchDirectory> scratch_;     // with a built library: the run's directory...
+  std::unique_ptr<cli::CurrentDirectory> current_;     // ...current while the run lasts
+  std::unique_ptr<play::Driver> library_;
+  std::optional<RealTimePace> pace_;                   // with a built library: the frames in real time
   Stats stats_;
   Fanout events_;
   std::unique_ptr<KeyOrders> key_orders_;

@@ -8,8 +8,8 @@
 #include <system_error>
 #include <thread>
 
-#include "sim/scenario/ScenarioError.h"
 #include "sim/Simulator.h"
+#include "sim/scenario/ScenarioError.h"
 
 namespace pellam::sim {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/scenario/Scenario.h"
 #include "sim/Stats.h"
+#include "sim/scenario/Scenario.h"
 
 namespace pellam::sim {
 

@@ -12,15 +12,15 @@
 #include <thread>
 
 #include "pellam/Files.h"
-#include "pellam/Terminal.h"
 #include "pellam/ShownText.h"
-#include "sim/scenario/ScenarioError.h"
+#include "pellam/Terminal.h"
 #include "sim/HoursOption.h"
-#include "sim/scenario/Scenario.h"
 #include "sim/SeedList.h"
 #include "sim/Sweep.h"
 #include "sim/SweepCompare.h"
 #include "sim/SweepReport.h"
+#include "sim/scenario/Scenario.h"
+#include "sim/scenario/ScenarioError.h"
 
 namespace pellam::sim {
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "pellam/Json.h"
-#include "sim/world/DeathCauses.h"
-#include "sim/scenario/Scenario.h"
 #include "sim/Sweep.h"
+#include "sim/scenario/Scenario.h"
+#include "sim/world/DeathCauses.h"
 
 namespace pellam::sim {
 

@@ -1,9 +1,8 @@
 // The add-on's side: what its lines leave in the library's model, and when it draws them.
 #include <gtest/gtest.h>
 
-#include "common/ToolEngineTestPeer.h"
-#include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
+#include "pellam/Cp1252Text.h"
 #include "sim/Simulator.h"
 
 namespace pellam::sim {
@@ -20,7 +19,7 @@ std::string Scenario1() {
 
 struct Rig {
   Rig() : scenario(testing::ParseText(Scenario1())), sim(scenario, SimOptions{}) {}
-  Engine& e() { return ToolEngineTestPeer::EngineOf(sim.engine()); }
+  Engine& e() { return testing::EngineIn(sim); }
   const TCreature* Player() { return e().world.Player(); }
   const TCreature* TargetOfPlayer() { return e().world.At(Player()->TargetSlot); }
   Scenario scenario;
@@ -106,7 +105,7 @@ TEST(Addon, TheTooCloseComplaintThePetsHappinessAndAnEnemysCastReachTheLibrary) 
   sim.world().TargetNearest(sim.now());
   ++sim.world().character().complaints.too_close;
   for (int i = 0; i < 3; ++i) sim.StepFrame();
-  Engine& e = ToolEngineTestPeer::EngineOf(sim.engine());
+  Engine& e = testing::EngineIn(sim);
   const TCreature* me = e.world.Player();
   ASSERT_NE(me, nullptr);
   EXPECT_TRUE(me->TooClose);

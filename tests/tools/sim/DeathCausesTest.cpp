@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "SimFixture.h"
-#include "sim/world/DeathCauses.h"
 #include "sim/Report.h"
 #include "sim/Simulator.h"
 #include "sim/Stats.h"
 #include "sim/Timeline.h"
+#include "sim/world/DeathCauses.h"
 
 namespace pellam::sim {
 namespace {

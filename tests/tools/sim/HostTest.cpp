@@ -1,8 +1,8 @@
 // The host's side: each command of an order carried out in the world, at its time.
 #include <gtest/gtest.h>
 
-#include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
+#include "pellam/Cp1252Text.h"
 
 namespace pellam::sim {
 namespace {

@@ -2,10 +2,10 @@
 // front of a consumable, delays, and keys that two actions share.
 #include <gtest/gtest.h>
 
-#include "orders/OrderDecoder.h"
-#include "sim/scenario/ScenarioError.h"
-#include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
+#include "orders/OrderDecoder.h"
+#include "pellam/Cp1252Text.h"
+#include "sim/scenario/ScenarioError.h"
 
 namespace pellam::sim {
 namespace {

@@ -3,12 +3,11 @@
 // as a party to the library.
 #include <gtest/gtest.h>
 
-#include "abilities/Queries.h"
-#include "common/ToolEngineTestPeer.h"
-#include "model/CreatureTable.h"
 #include "SimFixture.h"
-#include "sim/world/Plane.h"
+#include "abilities/Queries.h"
+#include "model/CreatureTable.h"
 #include "sim/Simulator.h"
+#include "sim/world/Plane.h"
 
 namespace pellam::sim {
 namespace {
@@ -76,7 +75,7 @@ TEST(Party, TheLibrarySeesTheMemberItsAurasAndHerInTheParty) {
   options.listeners.push_back(&log);
   Simulator sim(s, options);
   for (int i = 0; i < 10; ++i) sim.StepFrame();
-  Engine& e = ToolEngineTestPeer::EngineOf(sim.engine());
+  Engine& e = testing::EngineIn(sim);
   const int32_t me = e.world.PlayerSlot;
   const int32_t brakka = FindCreatureInTab(e, sim.world().members()[0].id);
   ASSERT_NE(brakka, 0);

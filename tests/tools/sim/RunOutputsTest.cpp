@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "SimFixture.h"
 #include "common/TestEngine.h"
 #include "drawing/WalkFile.h"
 #include "pellam/Command.h"
 #include "pellam/Files.h"
-#include "SimFixture.h"
 #include "sim/scenario/Scenario.h"
 #include "tools/ProgramRun.h"
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "sim/scenario/ScenarioError.h"
+#include "SimFixture.h"
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
-#include "SimFixture.h"
+#include "sim/scenario/ScenarioError.h"
 
 namespace pellam::sim {
 namespace {

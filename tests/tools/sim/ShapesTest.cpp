@@ -2,9 +2,8 @@
 // each shape, combo points and finishers, and the melee swing.
 #include <gtest/gtest.h>
 
-#include "common/ToolEngineTestPeer.h"
-#include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
+#include "pellam/Cp1252Text.h"
 #include "sim/Simulator.h"
 
 namespace pellam::sim {
@@ -190,7 +189,7 @@ TEST(Shapes, TheLibrarySeesTheShapesPowerAndTheComboPoints) {
   for (int i = 0; i < 10; ++i) sim.StepFrame();  // the energy for a claw
   sim.world().Cast(W("Griffe"), sim.now());
   for (int i = 0; i < 10; ++i) sim.StepFrame();
-  const TCreature* me = ToolEngineTestPeer::EngineOf(sim.engine()).world.Player();
+  const TCreature* me = testing::EngineIn(sim).world.Player();
   ASSERT_NE(me, nullptr);
   EXPECT_EQ(me->MaxMana, 100);
   EXPECT_EQ(me->ComboPoints, 1);

@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
+#include "SimFixture.h"
 #include "common/TestEngine.h"
 #include "pellam/Command.h"
 #include "tools/ProgramRun.h"
-#include "SimFixture.h"
 
 namespace pellam::sim {
 namespace {
@@ -70,6 +72,35 @@ TEST(SimCommand, FaultsAreUsageErrorsThatSayWhere) {
     EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     EXPECT_EQ(o.out, "");
   }
+}
+
+// A built library that cannot be played: the run stops before its first
+// frame, says why, and leaves no scratch directory and no other current
+// directory behind. (Playing a real one runs on the real clock: the ctest
+// tools.sim.library_run and the Wine tests do it.)
+TEST(SimCommand, ALibraryThatCannotBeLoadedStopsTheRunAndLeavesNothingBehind) {
+  pellam::testing::TempDir dir;
+  dir.Write("not-a-library.so", "text, not a library");
+  const std::string scratch = dir.File("scratch");
+  std::filesystem::create_directory(scratch);
+  ::setenv("PELLAM_PLAY_TMPDIR", scratch.c_str(), 1);
+  const std::filesystem::path before = std::filesystem::current_path();
+  struct Case {
+    std::string library;
+    const char* message;
+  };
+  const Case cases[] = {{dir.File("missing.so"), "no library at"},
+                        {dir.File("not-a-library.so"), "cannot load"},
+                        {dir.path(), "is a directory, not a library"}};
+  for (const Case& c : cases) {
+    const Outcome o = Pellam({"sim", Warlock(), "--hours", "0.01", "--library", c.library});
+    EXPECT_EQ(o.code, cli::kExitLibrary) << o.err;
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+    EXPECT_EQ(o.out, "");
+    EXPECT_TRUE(std::filesystem::is_empty(scratch)) << c.library;
+    EXPECT_EQ(std::filesystem::current_path(), before);
+  }
+  ::unsetenv("PELLAM_PLAY_TMPDIR");
 }
 
 TEST(SimCommand, AnyLengthOfAtLeastOneFrame) {

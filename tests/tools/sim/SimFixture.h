@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "common/ToolEngineTestPeer.h"
 #include "host/Exports.h"
 #include "pellam/Cp1252Text.h"
+#include "sim/Simulator.h"
 #include "sim/bridge/Addon.h"
-#include "sim/world/Events.h"
 #include "sim/bridge/GameTexts.h"
 #include "sim/bridge/Host.h"
 #include "sim/bridge/KeyOrders.h"
-#include "sim/world/Random.h"
 #include "sim/scenario/Scenario.h"
+#include "sim/world/Events.h"
+#include "sim/world/Random.h"
 #include "sim/world/World.h"
 
 namespace pellam::sim::testing {
@@ -53,6 +55,9 @@ global_cooldown = 0s
 }
 
 inline Scenario ParseText(const std::string& text) { return ParseScenarioText(text, "test.sim", ExamplesDir()); }
+
+// The library's engine in a simulator that runs it in this process.
+inline Engine& EngineIn(Simulator& sim) { return ToolEngineTestPeer::EngineOf(*sim.library().InProcessEngine()); }
 
 // Every event, kept.
 struct EventLog : EventSink {

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <set>
 
+#include "SimFixture.h"
 #include "common/TestEngine.h"
 #include "pellam/Cp1252Text.h"
-#include "SimFixture.h"
 #include "sim/Report.h"
-#include "sim/world/Plane.h"
 #include "sim/SimPlatform.h"
 #include "sim/Simulator.h"
 #include "sim/Timeline.h"
+#include "sim/world/Plane.h"
 
 namespace pellam::sim {
 namespace {

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "SimFixture.h"
 #include "common/TestEngine.h"
 #include "pellam/Command.h"
-#include "SimFixture.h"
 #include "tools/ProgramRun.h"
 
 namespace pellam::sim {
@@ -199,6 +199,7 @@ TEST(Sweep, FaultsAreUsageErrors) {
       {{"sim", w, "--seeds", "1", "--timeline", dir.File("t.jsonl")}, "--timeline belongs to one run"},
       {{"sim", w, "--seeds", "1", "--svg", dir.File("t.svg")}, "--svg belongs to one run"},
       {{"sim", w, "--seeds", "1", "--logs", dir.path()}, "--logs belongs to one run"},
+      {{"sim", w, "--seeds", "1", "--library", dir.File("libpellam.so")}, "--library belongs to one run"},
       {{"sim", w, "--seeds", "1", "--hours", "soon"}, "--hours"},
       {{"sim", w, w, "--seeds", "1"}, "is named twice"},
       {{"sim", w, dir.File("bad.sim"), "--seeds", "1"}, "bad.sim:24: field 'level': given twice"},

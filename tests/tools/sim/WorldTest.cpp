@@ -3,8 +3,8 @@
 // close, the pet's happiness, and creatures that cast.
 #include <gtest/gtest.h>
 
-#include "pellam/Cp1252Text.h"
 #include "SimFixture.h"
+#include "pellam/Cp1252Text.h"
 #include "sim/world/Plane.h"
 
 namespace pellam::sim {
