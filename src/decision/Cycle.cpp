@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "abilities/Casting.h"
 #include "abilities/Queries.h"
 #include "abilities/SpellTable.h"
 #include "decision/Classes.h"
@@ -95,6 +96,8 @@ void IA(Engine& e, std::string& order) {
     return;
   }
   e.decision.LastDecisionTime = now;
+  // A cast the game refused for want of aim leaves no cooldown behind.
+  TakeBackRefusedCast(e);
 
   if (player.IsDead) {
     order.clear();

@@ -198,8 +198,14 @@ void PlayerStatus(IntakeView v) {
   c.Shooting = FlagOne(Read(v, FieldOf(L, "shooting")));
   // Sticky: set here, cleared only by the behaviour that reacts to them.
   if (FlagOne(Read(v, FieldOf(L, "outofrange")))) c.OutOfRange = true;
-  if (FlagOne(Read(v, FieldOf(L, "turn")))) c.TurnRequested = true;
-  if (FlagOne(Read(v, FieldOf(L, "tooclose")))) c.TooClose = true;
+  if (FlagOne(Read(v, FieldOf(L, "turn")))) {
+    c.TurnRequested = true;
+    c.CastComplaintTime = v.Now();
+  }
+  if (FlagOne(Read(v, FieldOf(L, "tooclose")))) {
+    c.TooClose = true;
+    c.CastComplaintTime = v.Now();
+  }
   c.CorpseX = Read(v, FieldOf(L, "corpsex"));
   c.CorpseY = Read(v, FieldOf(L, "corpsey"));
   v.logs.Trace(Cat("Pos : ", c.X, " , ", c.Y));

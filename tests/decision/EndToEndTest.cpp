@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "abilities/AbilitiesState.h"
+#include "abilities/SpellTable.h"
 #include "decision/AuraNames.h"
 #include "decision/Scene.h"
 #include "decision/Session.h"
@@ -139,6 +141,44 @@ TEST(EndToEnd, TurnRequest) {
   EXPECT_EQ(s.Ordre(), Framed("C00{Q up}|C00{D up}|C00{Z up}|C00{Q down}|C07{Q up}"));
   s.Status(s.BaseStatus());  // the flag stays cleared: the record never clears it, nor sets it here
   EXPECT_EQ(s.Ordre(), Framed(Cat(kStop, "|C00y")));
+}
+
+// A mage casts Trait de feu (8 s cooldown here), and the next player record
+// carries the game's complaint, or none: a cast the game refused because the
+// target was not in front or too close is asked for again once the complaint
+// is handled; one refused out of range waits for its cooldown, as one cast.
+TEST(EndToEnd, ACastRefusedForWantOfAimLeavesNoCooldownBehind) {
+  struct Row {
+    std::string_view what;
+    void (*complaint)(encoder::PlayerStatus&);
+    bool turns;                 // the complaint asks for a turn first
+    std::string_view next_cast; // the rotation's order after it
+  };
+  const std::string blast = "C00-", fireball = "C00'";
+  for (const Row& r : std::vector<Row>{
+           {"not in front", [](encoder::PlayerStatus& p) { p.turn_requested = 1; }, true, blast},
+           {"too close", [](encoder::PlayerStatus& p) { p.too_close = 1; }, false, blast},
+           {"out of range", [](encoder::PlayerStatus& p) { p.out_of_range = 1; }, false, fireball},
+           {"cast", [](encoder::PlayerStatus&) {}, false, fireball},
+       }) {
+    SCOPED_TRACE(r.what);
+    Session s("Mage");
+    AbilitiesState& a = s.e().abilities;
+    a.Cooldowns[static_cast<std::size_t>(FindCooldown(a, "Trait de feu"))].Duration = 8000;
+    Arrive(s);
+    Fight(s);
+    EXPECT_EQ(s.Ordre(), InCombat(blast));
+    s.t.platform.AdvanceMs(300);  // the game's answer
+    auto status = s.BaseStatus();
+    status.in_combat = 1;
+    r.complaint(status);
+    s.Status(status);
+    if (r.turns) EXPECT_EQ(s.Ordre(800), Framed(Cat(kStop, "|C00{Q down}|C07{Q up}")));
+    EXPECT_EQ(s.Ordre(r.turns ? 1100 : 800), InCombat(r.next_cast));
+    // A complaint is about the cast before it only: the one cast since keeps its cooldown.
+    Fight(s);
+    EXPECT_EQ(s.Ordre(), InCombat(fireball));
+  }
 }
 
 TEST(EndToEnd, UntouchedTargetDroppedOnlyAfter15Seconds) {
