@@ -27,6 +27,14 @@ bool InAnimalForm(Situation& s) {
   return s.Has("Forme d'ours redoutable") || s.Has("Forme d'ours") || s.Has("Forme de félin"_w);
 }
 
+// Leaves an animal or the moonkin shape (PrendreFormeHumaine), the stop order
+// first: out of combat nothing else releases the walk, and the shape's key
+// alone would leave her walking on.
+void LeaveShape(Situation& s, std::string& order) {
+  PrendreFormeHumaine(s.e, order);
+  if (!order.empty()) order = Cat(Mouvement_Stop(s.e), "|", order);
+}
+
 // Rest until healthy, walk the circuit looking for a target, or pull it, as
 // the player's class does.
 void RestAndPull(Situation& s, const Pull& pull, std::string& order) {
@@ -77,7 +85,7 @@ void GroupBuff(Situation& s, std::string_view aura, std::string_view spell, int3
   ClicMembreGroupe(s.e, member, click);
   if (click.empty()) return;  // no frame known for that member
   if (form == FormStep::kAlways || (form == FormStep::kIfAnimal && InAnimalForm(s))) {
-    PrendreFormeHumaine(s.e, order);
+    LeaveShape(s, order);
     if (!order.empty()) return;
   }
   order = Cat(click, "|", s.CastOrder(spell, delay));
@@ -86,7 +94,7 @@ void GroupBuff(Situation& s, std::string_view aura, std::string_view spell, int3
 // Leaves an animal form first; the spell comes on a later cycle then.
 void LeaveFormThenCast(Situation& s, std::string_view spell, bool only_if_animal, std::string& order) {
   if (!only_if_animal || InAnimalForm(s)) {
-    PrendreFormeHumaine(s.e, order);
+    LeaveShape(s, order);
     if (!order.empty()) return;
   }
   s.Cast(spell, order);
@@ -317,7 +325,7 @@ constinit const Pull kDruidPull{
     [](Situation& s) { return s.H() <= 0.9 || (s.M() <= 0.9 && s.player.PowerType != 1); },
     // An animal shape is left first; the pull comes on a later cycle then.
     [](Situation& s, std::string& o) {
-      if (InAnimalForm(s)) PrendreFormeHumaine(s.e, o);
+      if (InAnimalForm(s)) LeaveShape(s, o);
     },
     [](Situation& s) {
       const std::string stop = Mouvement_Stop(s.e);
