@@ -249,9 +249,12 @@ const Rule kMage[] = {
 
 // Drink, eat, or the miscellaneous macro key; for every class.
 const Rule kClosing[] = {
-    {"Boire", "mana under 70 % (a mage: under 90 %) and not drinking yet", {"Boire eau"}, {},
+    {"Boire", "a mana bar under 70 % (a mage's: under 90 %) and not drinking yet", {"Boire eau"}, {},
      [](Situation& s) {
-       return !EnTrainDeBoire(s.e) && (s.M() < 0.7 || (s.M() < 0.9 && s.player.ClassName == "Mage"));
+       // Drinking fills mana: with another bar (a shape's energy or rage) it
+       // is refused, and its long cooldown would start for nothing.
+       return s.player.PowerType == 0 && !EnTrainDeBoire(s.e) &&
+              (s.M() < 0.7 || (s.M() < 0.9 && s.player.ClassName == "Mage"));
      },
      [](Situation& s, std::string& o) { s.Cast("Boire eau", o); }},
     {"Manger", "health under 70 % and not eating yet", {"Manger nourriture"}, {},
