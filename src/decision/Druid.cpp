@@ -137,6 +137,12 @@ const Rule kSpells[] = {
      [](Situation& s, std::string& o) { s.Cast("Feu stellaire", o); }},
     {"X9", "mana over 30 %", {"Colère"_w}, {},
      [](Situation& s) { return s.M() > 0.3; }, [](Situation& s, std::string& o) { s.Cast("Colère"_w, o); }},
+    // Under the price of every spell and shape she strikes rather than stand still while hit.
+    {"X10", "nothing else could be cast: the melee attack (the moonkin's in that shape)", {"Attaque Druide", "Attaque Sélénien"_w}, {},
+     nullptr,
+     [](Situation& s, std::string& o) {
+       s.Cast(s.Has("Forme de sélénien"_w) ? "Attaque Sélénien"_w : "Attaque Druide", o);
+     }},
 };
 
 const Rule kGrasp[] = {
