@@ -224,7 +224,10 @@ std::string DrawSvg(const Map& map) {
       legend.push_back({line_swatch(kWarningColour, "", "4"), "walk in combat"});
     }
     if (std::any_of(map.walk.begin(), map.walk.end(), [](const WalkStep& w) { return w.dead; })) {
-      legend.push_back({"<path d=\"M6 -6 L18 6 M18 -6 L6 6\" stroke=\"#000\" stroke-width=\"2.5\"/>", "death"});
+      const bool labelled =
+          std::any_of(map.walk.begin(), map.walk.end(), [](const WalkStep& w) { return !w.label.empty(); });
+      legend.push_back({"<path d=\"M6 -6 L18 6 M18 -6 L6 6\" stroke=\"#000\" stroke-width=\"2.5\"/>",
+                        labelled ? "death, with its cause" : "death"});
     }
     if (std::any_of(map.walk.begin(), map.walk.end(), [](const WalkStep& w) { return w.ghost; })) {
       legend.push_back({line_swatch(kSpiritColour, " stroke-dasharray=\"6 4\""),
@@ -389,6 +392,10 @@ std::string DrawSvg(const Map& map) {
     svg.Line("<path class=\"death\" d=\"M" + Num(x - 6) + " " + Num(y - 6) + " L" + Num(x + 6) + " " + Num(y + 6) +
              " M" + Num(x + 6) + " " + Num(y - 6) + " L" + Num(x - 6) + " " + Num(y + 6) +
              "\" stroke=\"#000\" stroke-width=\"2.5\"/>");
+    if (!map.walk[i].label.empty()) {
+      svg.Line("<text class=\"death-cause\" x=\"" + Num(x + 9) + "\" y=\"" + Num(y + 4) + "\" font-size=\"11\">" +
+               EscapeMarkup(map.walk[i].label) + "</text>");
+    }
   }
   svg.Line("</g>");
 

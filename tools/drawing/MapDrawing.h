@@ -52,6 +52,7 @@ struct WalkStep {
   bool combat = false;
   bool dead = false;
   bool ghost = false;  // a released spirit
+  std::string label;   // at a death: written beside its cross (the cause)
 };
 
 // A wall that nobody crosses.

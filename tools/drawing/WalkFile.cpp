@@ -75,6 +75,10 @@ WalkRead ReadWalk(std::string_view text) {
     sample.step.combat = Flag(fields, "combat", "in_combat");
     sample.step.dead = Flag(fields, "dead", "is_dead");
     sample.step.ghost = Flag(fields, "ghost", "ghost");
+    // A simulator's death names its cause, which the picture writes beside it.
+    if (sample.step.dead && o.contains("cause") && o["cause"].is_string()) {
+      sample.step.label = o["cause"].get<std::string>();
+    }
     for (const json* holder : {&fields, &o}) {
       if (holder->contains("zone") && (*holder)["zone"].is_string()) {
         sample.zone = (*holder)["zone"].get<std::string>();

@@ -8,7 +8,8 @@
 //   "position": [x, y] or {"x": .., "y": ..},
 //   "player": {"x": .., "y": .., ...}, whose other fields are read as below.
 // With it: "t_ms" (the time), "zone" (a name, UTF-8), "combat" or "in_combat",
-// "dead" or "is_dead" and "ghost" (a released spirit) (true/false or 1/0).
+// "dead" or "is_dead" and "ghost" (a released spirit) (true/false or 1/0),
+// and at a death its "cause" (a text written beside the death's cross).
 #include <cstdint>
 #include <string>
 #include <string_view>

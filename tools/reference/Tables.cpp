@@ -11,11 +11,13 @@
 #include "navigation/PathStore.h"
 #include "pellam/Cp1252Text.h"
 #include "platform/ManualPlatform.h"
-#include "reference/Columns.h"
+#include "pellam/Columns.h"
 #include "support/Text.h"
 
 namespace pellam::reference {
 namespace {
+
+using cli::Columns;
 
 using cli::Cp1252ToUtf8Text;
 using cli::Json;

@@ -48,7 +48,32 @@ Ms TickEvery(const Spell& spell) {
 }  // namespace
 
 void World::Refuse(const Spell& spell, const std::string& why, Ms now) {
+  witness_.Tried(now, spell.name, why);
   Emit(EventKind::kCastRefused, now, spell.name, why);
+}
+
+bool World::CastableInShape(const Spell& s) const {
+  if (EffectOf(s, EffectKind::kShape) != nullptr || s.any_shape) return true;
+  return s.shapes.empty() ? me_.shape < 0 : std::find(s.shapes.begin(), s.shapes.end(), ShapeAura()) != s.shapes.end();
+}
+
+bool World::PaidFromOwnPower(const Spell& s) const {
+  return EffectOf(s, EffectKind::kShape) != nullptr && me_.shape >= 0;
+}
+
+bool World::PowerShort() const {
+  bool any = false;
+  for (const std::string& name : combat_.spells) {
+    const Spell* s = scenario_.FindSpell(name);
+    const auto price = prices_.find(name);
+    if (s == nullptr || price == prices_.end() || !price->second.learned || price->second.cost <= 0) continue;
+    if (!CastableInShape(*s)) continue;
+    const Effect* shape = EffectOf(*s, EffectKind::kShape);
+    if (shape != nullptr && shape->aura == ShapeAura()) continue;  // leaving the shape is free
+    any = true;
+    if ((PaidFromOwnPower(*s) ? me_.own_power : me_.power) >= price->second.cost) return false;
+  }
+  return any;
 }
 
 void World::StopWand() {
@@ -99,6 +124,7 @@ std::string World::Aim(const Spell& s, UnitRef* target) {
 void World::Cast(const std::string& name, Ms now) {
   const Spell* spell = scenario_.FindSpell(name);
   if (spell == nullptr) {
+    witness_.Tried(now, name, "not in the scenario");
     Emit(EventKind::kCastRefused, now, name, "not in the scenario");
     return;
   }
@@ -113,13 +139,10 @@ void World::Cast(const std::string& name, Ms now) {
   if (const auto cd = me_.cooldown_until.find(s.name); cd != me_.cooldown_until.end() && now < cd->second) {
     return Refuse(s, "cooldown", now);
   }
+  if (!CastableInShape(s)) return Refuse(s, "not in this shape", now);
   const Effect* shape = EffectOf(s, EffectKind::kShape);
-  const bool in_shape = shape != nullptr || s.any_shape ||
-                        (s.shapes.empty() ? me_.shape < 0
-                                          : std::find(s.shapes.begin(), s.shapes.end(), ShapeAura()) != s.shapes.end());
-  if (!in_shape) return Refuse(s, "not in this shape", now);
   const bool leaving = shape != nullptr && shape->aura == ShapeAura();
-  double& pool = shape != nullptr && me_.shape >= 0 ? me_.own_power : me_.power;
+  double& pool = PaidFromOwnPower(s) ? me_.own_power : me_.power;
   const int cost = leaving ? 0 : price.cost;
   if (pool < cost) return Refuse(s, "not enough power", now);
   for (const auto& [item, count] : s.uses) {
@@ -139,6 +162,7 @@ void World::Cast(const std::string& name, Ms now) {
   if (!free_of_gcd) me_.gcd_until = now + scenario_.character.global_cooldown;
   if (price.cooldown > 0) me_.cooldown_until[s.name] = now + price.cooldown;
   if (EffectOf(s, EffectKind::kWand) == nullptr) StopWand();
+  witness_.Tried(now, s.name, {});
   Emit(EventKind::kCast, now, s.name, {}, cost);
 
   if (s.cast > 0 || s.channel > 0) {

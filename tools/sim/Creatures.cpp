@@ -104,6 +104,7 @@ void World::StepCreature(int index, Ms now, Ms end, double seconds) {
       // It notices her only in sight: not through a wall.
       if (!me_.dead && Distance(me_.pos, c.pos) <= kind.aggro_radius && !Blocked(me_.pos, c.pos)) {
         Engage(c, {UnitRef::kCharacter, 0}, now);
+        witness_.Noticed(now, NameOf(self), leaving_target_ && !(me_.target == self));
       }
       break;
     case Creature::kEngaged:

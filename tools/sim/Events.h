@@ -1,11 +1,15 @@
 #pragma once
 // What happens in a run, as a stream of events: the summary counts them, and
 // a timeline can write them out one by one.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "sim/Scenario.h"
 
 namespace pellam::sim {
+
+struct DeathEvidence;
 
 enum class EventKind {
   kOrder,            // a non-empty order from the library (what: the order)
@@ -16,13 +20,23 @@ enum class EventKind {
   kFight,            // a fight began (what: her target's name, if any)
   kKill,             // a creature died (what: its name, at: where it fell)
   kLoot,             // a corpse looted (what: its name)
-  kDeath,            // the character died
+  kDeath,            // the character died (detail: the cause's name, death: why)
   kRelease,          // the spirit released, at the graveyard
   kResurrection,     // back to life at the corpse
   kStuckRecovery,    // the library's turn-and-jump when the character does not move
   kPosition,         // the character's position and state, every few seconds (vitals)
   kMessageBox,       // the library showed a message box (what: its text)
   kSpawn,            // a creature appeared (what: its name)
+};
+
+// A body as the add-on names it to the library: its name and the index of
+// that name in the game texts (a creature's index serves another creature
+// once its corpse is gone; the name, with its number, does not).
+struct Named {
+  std::string name;  // Windows-1252; empty: nobody
+  int32_t id = 0;
+  bool dead = false;  // a creature's corpse
+  friend bool operator==(const Named&, const Named&) = default;
 };
 
 // The character's state, with her position.
@@ -43,6 +57,7 @@ struct Event {
   double amount = 0;
   Point at;
   Vitals vitals;  // position events only
+  std::shared_ptr<const DeathEvidence> death;  // death events only: the cause and what shows it
 };
 
 class EventSink {

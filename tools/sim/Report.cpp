@@ -3,19 +3,17 @@
 #include <filesystem>
 
 #include "pellam/Cp1252Text.h"
-#include "pellam/Json.h"
 
 namespace pellam::sim {
-namespace {
 
-// Seconds with one decimal, from whole milliseconds: written by hand so that
-// every platform prints the same digits.
 std::string Seconds(Ms ms) {
   const Ms tenths = ms / 100;
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
 }
 
 double SecondsValue(Ms ms) { return static_cast<double>(ms / 100) / 10.0; }
+
+namespace {
 
 std::string Counts(const std::map<std::string, int>& counts) {
   std::string out;
@@ -39,12 +37,30 @@ std::string Clock(Ms ms) {
   return std::to_string(s / 3600) + ":" + two(s / 60 % 60) + ":" + two(s % 60);
 }
 
+std::string DeathCausesText(const std::array<int, kDeathCauseCount>& deaths_by_cause) {
+  std::string out;
+  for (const DeathCause cause : DeathCauses()) {
+    const int n = deaths_by_cause[static_cast<std::size_t>(cause)];
+    if (n > 0) out += (out.empty() ? "" : ", ") + std::string(DeathCauseName(cause)) + " " + std::to_string(n);
+  }
+  return out;
+}
+
+cli::Json DeathCausesJson(const std::array<int, kDeathCauseCount>& deaths_by_cause) {
+  cli::Json j = cli::Json::object();
+  for (const DeathCause cause : DeathCauses()) {
+    j[DeathCauseName(cause)] = deaths_by_cause[static_cast<std::size_t>(cause)];
+  }
+  return j;
+}
+
 std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& s) {
   std::string out;
   const std::string name = std::filesystem::path(scenario.file).filename().string();
   out += (scenario.title.empty() ? name : scenario.title) + "\n";
   out += "  " + name + ", seed " + std::to_string(seed) + ", " + Clock(s.simulated_ms) + " simulated\n";
-  out += "  kills " + std::to_string(s.kills) + ", deaths " + std::to_string(s.deaths) + ", resurrections " +
+  out += "  kills " + std::to_string(s.kills) + ", deaths " + std::to_string(s.deaths) +
+         (s.deaths > 0 ? " (" + DeathCausesText(s.deaths_by_cause) + ")" : "") + ", resurrections " +
          std::to_string(s.resurrections) + ", loots " + std::to_string(s.loots) + "\n";
   out += "  fighting " + Seconds(s.fighting) + ", resting " + Seconds(s.resting) + ", walking " +
          Seconds(s.walking) + ", looting " + Seconds(s.looting) + ", idle " + Seconds(s.idle) + " (longest " +
@@ -64,12 +80,13 @@ std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& 
   return out;
 }
 
-std::string SummaryJson(uint64_t seed, const Summary& s) {
+cli::Json SummaryObject(uint64_t seed, const Summary& s) {
   cli::Json j;
   j["simulated_seconds"] = SecondsValue(s.simulated_ms);
   j["seed"] = seed;
   j["kills"] = s.kills;
   j["deaths"] = s.deaths;
+  j["deaths_by_cause"] = DeathCausesJson(s.deaths_by_cause);
   j["resurrections"] = s.resurrections;
   j["loots"] = s.loots;
   j["orders"] = s.orders;
@@ -86,7 +103,9 @@ std::string SummaryJson(uint64_t seed, const Summary& s) {
   j["message_boxes"] = s.message_boxes;
   j["unreadable_orders"] = s.unreadable_orders;
   j["refused_casts"] = CountsJson(s.refused);
-  return cli::DumpLine(j) + "\n";
+  return j;
 }
+
+std::string SummaryJson(uint64_t seed, const Summary& s) { return cli::DumpLine(SummaryObject(seed, s)) + "\n"; }
 
 }  // namespace pellam::sim

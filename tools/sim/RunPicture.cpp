@@ -29,14 +29,14 @@ double Share(double value, double max) { return max > 0 ? value / max : 0; }
 void RunPicture::OnEvent(const Event& e) {
   switch (e.kind) {
     case EventKind::kPosition:
-      walk_.push_back({At(e.at), e.t, e.vitals.combat, e.vitals.dead, e.vitals.ghost});
+      walk_.push_back({At(e.at), e.t, e.vitals.combat, e.vitals.dead, e.vitals.ghost, {}});
       samples_.push_back({e.t, e.vitals});
       break;
     // Her steps at the moments that move or change her: where she fell, the
     // graveyard, and her body again.
-    case EventKind::kDeath: walk_.push_back({At(e.at), e.t, false, true, false}); break;
-    case EventKind::kRelease: walk_.push_back({At(e.at), e.t, false, true, true}); break;
-    case EventKind::kResurrection: walk_.push_back({At(e.at), e.t, false, false, false}); break;
+    case EventKind::kDeath: walk_.push_back({At(e.at), e.t, false, true, false, e.detail}); break;
+    case EventKind::kRelease: walk_.push_back({At(e.at), e.t, false, true, true, {}}); break;
+    case EventKind::kResurrection: walk_.push_back({At(e.at), e.t, false, false, false, {}}); break;
     case EventKind::kFight: marks_.push_back({drawing::MapMark::Kind::kFight, At(e.at)}); break;
     case EventKind::kKill: marks_.push_back({drawing::MapMark::Kind::kKill, At(e.at)}); break;
     case EventKind::kStuckRecovery: marks_.push_back({drawing::MapMark::Kind::kStuck, At(e.at)}); break;

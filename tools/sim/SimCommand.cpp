@@ -4,6 +4,7 @@
 //   pellam sim examples/sim/death.sim --hours 2 --seed 7 --json
 //   pellam sim examples/sim/warlock.sim --logs out/   (the library's Trace.txt, Trace2.txt, Mess.txt)
 //   pellam sim examples/sim/druid.sim --timeline run.jsonl --svg run.svg
+//   pellam sim examples/sim/*.sim --seeds 1-20                (a sweep: SweepCommand.cpp)
 #include "sim/SimCommand.h"
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "sim/RunPicture.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"
+#include "sim/SweepCommand.h"
 #include "sim/Timeline.h"
 
 namespace pellam::sim {
@@ -24,6 +26,7 @@ namespace {
 using namespace pellam::cli;
 
 struct SimArgs {
+  std::vector<std::string> scenarios;  // as given; one run plays the one scenario
   std::string scenario;
   std::string hours;
   uint64_t seed = 0;
@@ -116,9 +119,10 @@ int RunSim(const SimArgs& a) {
 void AddSimCommand(CLI::App& program, int& exit_code) {
   auto* sim = program.add_subcommand("sim", "run the library in a simulated world and sum up what it did");
   auto a = std::make_shared<SimArgs>();
-  sim->add_option("scenario", a->scenario, "the scenario file (examples/sim/*.sim)")
+  auto sweep = std::make_shared<SweepArgs>();
+  sim->add_option("scenario", a->scenarios, "the scenario file (examples/sim/*.sim); a sweep takes several")
       ->required()
-      ->type_name("SCENARIO");
+      ->type_name("SCENARIO...");
   sim->add_option("--hours", a->hours, "simulated time in hours (default: the scenario's duration, else 1)")
       ->type_name("H");
   sim->add_option("--seed", a->seed, "seed of the world's random numbers (default: the scenario's seed, else 1)")
@@ -135,14 +139,29 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
                   "recoveries, "
                   "health and power over time")
       ->type_name("FILE.svg");
+  AddSweepOptions(*sim, sweep);
   sim->footer(
       "The library runs in this program on a virtual clock, in a closed loop with a small\n"
       "simulated game: the host's side carries out its orders, the add-on's side draws the\n"
-      "world as information lines. The same scenario and seed give the same output.\n\n"
+      "world as information lines. The same scenario and seed give the same output.\n"
+      "A sweep (--seeds) plays every scenario for every seed, several runs at a time, and\n"
+      "prints one table: kills per hour, deaths and their causes, idle time, refusals.\n\n"
       "Exit status: 0 done, 2 a usage or scenario error (file, line and field),\n"
       "3 the simulation could not run.\n"
       "How to write a scenario: README.md, \"The simulator\".");
-  sim->callback([a, &exit_code] { exit_code = RunSim(*a); });
+  sim->callback([a, sweep, &exit_code] {
+    if (SweepAsked(*sweep, a->scenarios.size())) {
+      std::vector<std::string> one_run;
+      for (const auto& [given, option] : {std::pair{a->seed_given, "--seed"}, {!a->logs.empty(), "--logs"},
+                                          {!a->timeline.empty(), "--timeline"}, {!a->svg.empty(), "--svg"}}) {
+        if (given) one_run.push_back(option);
+      }
+      exit_code = RunSweepCommand(*sweep, a->scenarios, a->hours, a->json, one_run);
+      return;
+    }
+    a->scenario = a->scenarios.front();
+    exit_code = RunSim(*a);
+  });
 }
 
 }  // namespace pellam::sim

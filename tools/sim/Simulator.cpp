@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "abilities/SpellTable.h"
+#include "decision/Classes.h"
 #include "engine/Engine.h"
 #include "host/Exports.h"
 #include "host/Startup.h"
@@ -44,6 +45,24 @@ std::map<std::string, Price> PricesOf(const Scenario& s, const Engine& e) {
     prices[spell.name] = p;
   }
   return prices;
+}
+
+// What her class's combat rules hold, from the library's class table: a
+// class it does not play, or plays without combat rules, has none.
+ClassCombat CombatOf(const CharacterSheet& c) {
+  ClassCombat combat;
+  TCreature player;
+  player.ClassName = c.class_name;
+  const ClassRules* rules = ClassOf(player);
+  combat.has_rules = rules != nullptr && (!rules->combat.empty() || rules->rotation != nullptr);
+  if (!combat.has_rules) return combat;
+  for (const RuleList& list : rules->combat) {
+    for (const Rule& rule : list.rows) {
+      if (!RuleIsForRace(rule.race, c.race)) continue;
+      for (const std::string_view spell : rule.spells) combat.spells.emplace_back(spell);
+    }
+  }
+  return combat;
 }
 
 }  // namespace
@@ -97,7 +116,8 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
   const MovementKeys keys{engine_->nav.KeyTurnLeft, engine_->nav.KeyTurnRight, engine_->nav.KeyForward,
                           engine_->nav.KeyBackward};
   key_orders_ = std::make_unique<KeyOrders>(scenario_, keys);
-  world_ = std::make_unique<World>(scenario_, PricesOf(scenario_, *engine_), texts_, random_, events_);
+  world_ = std::make_unique<World>(scenario_, PricesOf(scenario_, *engine_), texts_, random_, events_,
+                                   CombatOf(scenario_.character));
   world_->Start();
   host_ = std::make_unique<Host>(*key_orders_, keys, events_);
   addon_ = std::make_unique<Addon>(scenario_, texts_);

@@ -17,10 +17,16 @@ void Stats::OnEvent(const Event& e) {
       ++s_.casts[e.what];
       s_.power_spent += e.amount;
       break;
-    case EventKind::kCastRefused: ++s_.refused[e.what + ": " + e.detail]; break;
+    case EventKind::kCastRefused:
+      ++s_.refused[e.what + ": " + e.detail];
+      ++s_.refused_why[e.detail];
+      break;
     case EventKind::kKill: ++s_.kills; break;
     case EventKind::kLoot: ++s_.loots; break;
-    case EventKind::kDeath: ++s_.deaths; break;
+    case EventKind::kDeath:
+      ++s_.deaths;
+      if (e.death) ++s_.deaths_by_cause[static_cast<std::size_t>(e.death->cause)];
+      break;
     case EventKind::kResurrection: ++s_.resurrections; break;
     case EventKind::kStuckRecovery: ++s_.stuck_recoveries; break;
     case EventKind::kMessageBox:

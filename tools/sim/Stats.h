@@ -10,9 +10,11 @@
 // spot does not make it busy); frames of a stretch she never leaves count as
 // resting while she eats, drinks, or has health, power or pet health below
 // full, and as idle otherwise.
+#include <array>
 #include <map>
 #include <string>
 
+#include "sim/DeathCauses.h"
 #include "sim/Events.h"
 
 namespace pellam::sim {
@@ -27,10 +29,12 @@ struct Activity {
 struct Summary {
   Ms simulated_ms = 0;
   int kills = 0, deaths = 0, resurrections = 0, loots = 0;
+  std::array<int, kDeathCauseCount> deaths_by_cause{};  // by DeathCause
   int orders = 0, unreadable_orders = 0, stuck_recoveries = 0, message_boxes = 0;
   double power_spent = 0;
   std::map<std::string, int> casts;    // Windows-1252 spell name -> accepted casts
   std::map<std::string, int> refused;  // "spell: why" -> count
+  std::map<std::string, int> refused_why;  // why -> count, whatever the spell
   std::map<std::string, int> unreadable;  // order -> count
   std::map<std::string, int> boxes;       // message box text -> count
   Ms fighting = 0, resting = 0, walking = 0, looting = 0, idle = 0, dead = 0;

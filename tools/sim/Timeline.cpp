@@ -4,6 +4,7 @@
 
 #include "pellam/Cp1252Text.h"
 #include "pellam/Json.h"
+#include "sim/DeathCauses.h"
 
 namespace pellam::sim {
 namespace {
@@ -37,6 +38,31 @@ const char* KindName(EventKind kind) {
     case EventKind::kSpawn: return "spawn";
   }
   return "";
+}
+
+// What shows the cause of a death: her last casts and refusals, and who struck her.
+cli::Json EvidenceJson(const DeathEvidence& d) {
+  cli::Json casts = cli::Json::array();
+  for (const DeathEvidence::Attempt& a : d.casts) {
+    cli::Json c;
+    c["t_ms"] = a.t;
+    c["spell"] = Utf8(a.spell);
+    if (!a.refused.empty()) c["refused"] = a.refused;
+    casts.push_back(std::move(c));
+  }
+  cli::Json struck = cli::Json::array();
+  for (const DeathEvidence::Striker& s : d.struck_by) {
+    cli::Json by;
+    by["name"] = Utf8(s.who.name);
+    by["id"] = s.who.id;
+    by["blows"] = s.blows;
+    by["damage"] = Tenths(s.damage);
+    struck.push_back(std::move(by));
+  }
+  cli::Json j;
+  j["casts"] = std::move(casts);
+  j["struck_by"] = std::move(struck);
+  return j;
 }
 
 }  // namespace
@@ -90,6 +116,10 @@ std::string TimelineLine(const Event& e) {
       j["y"] = Tenths(e.at.y);
       j["dead"] = e.kind != EventKind::kResurrection;
       j["ghost"] = e.kind == EventKind::kRelease;
+      if (e.death) {
+        j["cause"] = DeathCauseName(e.death->cause);
+        j["evidence"] = EvidenceJson(*e.death);
+      }
       break;
     case EventKind::kPosition: {
       const Vitals& v = e.vitals;

@@ -10,7 +10,11 @@
 //   kill                     "creature", "at": where it fell
 //   loot                     "creature"
 //   stuck_recovery           "at"
-//   death, release, resurrection   "x", "y", "dead", "ghost": where she is then
+//   death, release, resurrection   "x", "y", "dead", "ghost": where she is then;
+//                            a death also "cause" (sim/DeathCauses.h) and
+//                            "evidence": {"casts": [{"t_ms", "spell",
+//                            "refused" (why; none when cast)}], "struck_by":
+//                            [{"name", "id", "blows", "damage"}]}
 //   position                 "x", "y", "health", "max_health", "power",
 //                            "max_power", "power_kind", "combat", "dead", "ghost"
 //   message_box              "text"

@@ -42,8 +42,13 @@ void Body::Remove(const std::string& aura) {
 }
 
 World::World(const Scenario& scenario, std::map<std::string, Price> prices, GameTexts& texts, Random& random,
-             EventSink& events)
-    : scenario_(scenario), prices_(std::move(prices)), texts_(texts), random_(random), events_(events) {
+             EventSink& events, ClassCombat combat)
+    : scenario_(scenario),
+      prices_(std::move(prices)),
+      texts_(texts),
+      random_(random),
+      events_(events),
+      combat_(std::move(combat)) {
   none_target_id_ = texts_.Fixed("PasDeCible");
   no_pet_id_ = texts_.Fixed("PasDePet");
 }
@@ -117,6 +122,7 @@ void World::Step(Ms now, Ms dt) {
   StepMembers(now, end, seconds);
   for (std::size_t i = 0; i < creatures_.size(); ++i) StepCreature(static_cast<int>(i), now, end, seconds);
   StepLoot(end);
+  if (!me_.dead) witness_.Frame(end, HasLivingTarget(), PowerShort());
 }
 
 bool World::Moving() const { return me_.forward != me_.backward || me_.approaching; }
@@ -149,6 +155,12 @@ const Creature* World::TargetCreature() const {
 }
 
 const Body* World::TargetBody() const { return BodyOf(me_.target); }
+
+Named World::NameOf(UnitRef who) const {
+  const Body* body = BodyOf(who);
+  if (body == nullptr) return {};
+  return {body->name, body->id, who.kind == UnitRef::kCreature && !LivingCreature(who)};
+}
 
 const std::string& World::ShapeAura() const {
   static const std::string kOwn;
@@ -205,6 +217,7 @@ Point World::MoveAround(Point from, Point to, double step, double stop_short) co
 
 void World::StepCharacter(Ms now, Ms end, double seconds) {
   const CharacterSheet& sheet = scenario_.character;
+  leaving_target_ = false;
   if (me_.dead && !me_.ghost) return;  // a body lies still
 
   // Turning and walking.
@@ -213,6 +226,7 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
   }
   const Point before = me_.pos;
   const Creature* target = TargetCreature();
+  const bool living_target = HasLivingTarget();
   if (me_.approaching) {
     if (target == nullptr || !LivingCreature(me_.target) || me_.ghost) {
       me_.approaching = false;
@@ -233,6 +247,7 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
   if (me_.ghost) return;
 
   const bool moved = me_.pos.x != before.x || me_.pos.y != before.y;
+  leaving_target_ = moved && living_target && Distance(me_.pos, target->pos) > Distance(before, target->pos);
   const bool combat = InCombat();
   if (moved || combat) {
     // Moving or a fight ends eating and drinking; moving ends a feigned death.
@@ -246,7 +261,8 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
   if (moved && me_.casting != nullptr && (me_.channel || me_.casting->cast > 0)) {
     const Spell& interrupted = *me_.casting;
     me_.casting = nullptr;
-    Refuse(interrupted, "interrupted by moving", now);
+    // Listed with the refusals; to the witness of her deaths it is no new cast.
+    Emit(EventKind::kCastRefused, now, interrupted.name, "interrupted by moving");
   }
 
   // Health and power come back, faster out of combat and while eating or
@@ -361,6 +377,7 @@ void World::Damage(UnitRef victim, double amount, UnitRef source, Ms now) {
       GainShapePower(shape.power_per_hit_taken);
     }
     me_.health -= amount;
+    if (source.kind == UnitRef::kCreature) witness_.Struck(now, NameOf(source), amount, HasLivingTarget());
     Emit(EventKind::kHit, now, me_.name, {}, amount);
     if (me_.health <= 0) Die(now);
     return;
@@ -432,7 +449,16 @@ void World::Die(Ms now) {
   for (Creature& c : creatures_) {
     if (c.state == Creature::kEngaged) Evade(c);
   }
-  Emit(EventKind::kDeath, now, me_.name);
+  // Why she died, from what the world saw of her last seconds.
+  auto evidence = std::make_shared<DeathEvidence>(witness_.Judge(now, combat_.has_rules, HasLivingTarget()));
+  Event e;
+  e.t = now;
+  e.kind = EventKind::kDeath;
+  e.what = me_.name;
+  e.detail = DeathCauseName(evidence->cause);
+  e.at = me_.pos;
+  e.death = std::move(evidence);
+  events_.OnEvent(e);
 }
 
 void World::SetKey(Key key, bool down) {

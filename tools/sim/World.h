@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/DeathCauses.h"
 #include "sim/Events.h"
 #include "sim/GameTexts.h"
 #include "sim/Random.h"
@@ -134,8 +135,9 @@ struct Price {
 
 class World {
  public:
+  // `combat`: what her class's combat rules hold, for the causes of her deaths.
   World(const Scenario& scenario, std::map<std::string, Price> prices, GameTexts& texts, Random& random,
-        EventSink& events);
+        EventSink& events, ClassCombat combat = {});
 
   // Places the character (and her pet, if she has it at the start) and spawns every creature.
   void Start();
@@ -166,6 +168,13 @@ class World {
   const std::vector<Creature>& creatures() const { return creatures_; }
   // The creature the character targets, nullptr when she targets none.
   const Creature* TargetCreature() const;
+  // Whether she targets a creature that lives.
+  bool HasLivingTarget() const { return LivingCreature(me_.target); }
+  // Whether her power is below the cost of every spell of her class's combat
+  // rules that costs power and that she can cast in the shape she is in.
+  bool PowerShort() const;
+  // A body as the add-on names it; nobody for none.
+  Named NameOf(UnitRef who) const;
   // The body she targets, whoever it is; nullptr for none.
   const Body* TargetBody() const;
   bool InCombat() const;
@@ -187,6 +196,10 @@ class World {
   void Refuse(const Spell& spell, const std::string& why, Ms now);
   // Why the spell cannot be aimed now (empty: it can), with its target.
   std::string Aim(const Spell& spell, UnitRef* target);
+  // Whether she can cast it in the shape she is in (a shape change in any).
+  bool CastableInShape(const Spell& spell) const;
+  // Whether the spell's cost is paid from her own power, kept aside in a shape.
+  bool PaidFromOwnPower(const Spell& spell) const;
   void StopWand();
   void StepSwing(Ms end);
   // Shapes.cpp
@@ -235,6 +248,9 @@ class World {
   std::vector<int> numbers_;  // the next number of each creature kind's names
   int32_t none_target_id_ = 0;
   int32_t no_pet_id_ = 0;
+  ClassCombat combat_;
+  DeathWitness witness_;
+  bool leaving_target_ = false;  // this frame she walked away from her living target
 };
 
 }  // namespace pellam::sim

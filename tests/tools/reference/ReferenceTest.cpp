@@ -12,7 +12,7 @@
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
 #include "pellam/Json.h"
-#include "reference/Columns.h"
+#include "pellam/Columns.h"
 #include "tools/ProgramRun.h"
 
 namespace pellam::reference {
@@ -76,7 +76,7 @@ TEST(Reference, ColumnsAlignAccentedNames) {
   for (const std::string& line : Lines(run.out)) {
     const std::size_t at = line.find(line.starts_with("id") ? "path file" : "PathFile");
     ASSERT_NE(at, std::string::npos) << line;
-    const std::size_t characters = Width(line.substr(0, at));
+    const std::size_t characters = cli::Width(line.substr(0, at));
     if (column == 0) column = characters;
     EXPECT_EQ(characters, column) << line;
   }

@@ -57,7 +57,9 @@ TEST_P(BundledRun, ItsTimelineAndPictureHoldWhatTheRunDid) {
   static const std::set<std::string> kKinds = {
       "order", "unreadable_order", "cast", "refused", "hit", "fight", "kill", "loot", "death", "release",
       "resurrection", "stuck_recovery", "position", "message_box", "spawn"};
-  std::map<std::string, int> counts;
+  static const std::set<std::string> kCauses = {"no-combat-rules", "no-target", "out-of-power", "out-of-range",
+                                                "fled-into",       "outnumbered", "other"};
+  std::map<std::string, int> counts, causes;
   int64_t last = 0, next_position = 0;
   std::size_t at = 0;
   while (at < lines.size()) {
@@ -78,6 +80,13 @@ TEST_P(BundledRun, ItsTimelineAndPictureHoldWhatTheRunDid) {
       EXPECT_TRUE(e.at("health").is_number_integer());
       EXPECT_LE(e.at("power"), e.at("max_power"));
     }
+    // A death names its cause, one of the list, and the evidence for it.
+    if (kind == "death") {
+      EXPECT_EQ(kCauses.count(e.at("cause")), 1u) << e;
+      EXPECT_TRUE(e.at("evidence").at("casts").is_array()) << e;
+      EXPECT_TRUE(e.at("evidence").at("struck_by").is_array()) << e;
+      ++causes[e.at("cause")];
+    }
     // Only her steps carry x and y, which a walk reader takes as the walk.
     const bool step = kind == "position" || kind == "death" || kind == "release" || kind == "resurrection";
     EXPECT_EQ(e.contains("x") && e.contains("y"), step) << kind;
@@ -85,6 +94,7 @@ TEST_P(BundledRun, ItsTimelineAndPictureHoldWhatTheRunDid) {
   EXPECT_EQ(next_position, 360000);  // every 2 s of the 6 minutes
   EXPECT_EQ(counts["kill"], summary["kills"]);
   EXPECT_EQ(counts["death"], summary["deaths"]);
+  for (const std::string& cause : kCauses) EXPECT_EQ(causes[cause], summary["deaths_by_cause"][cause]) << cause;
   EXPECT_EQ(counts["resurrection"], summary["resurrections"]);
   EXPECT_EQ(counts["loot"], summary["loots"]);
   EXPECT_EQ(counts["stuck_recovery"], summary["stuck_recoveries"]);
@@ -106,6 +116,7 @@ TEST_P(BundledRun, ItsTimelineAndPictureHoldWhatTheRunDid) {
   EXPECT_EQ(Count(picture, "class=\"kill\""), static_cast<std::size_t>(counts["kill"]));
   EXPECT_EQ(Count(picture, "class=\"stuck\""), static_cast<std::size_t>(counts["stuck_recovery"]));
   EXPECT_EQ(Count(picture, "class=\"death\""), static_cast<std::size_t>(counts["death"]));
+  EXPECT_EQ(Count(picture, "class=\"death-cause\""), static_cast<std::size_t>(counts["death"]));
   EXPECT_EQ(Count(picture, "class=\"wall\""), s.world.obstacles.size());
   EXPECT_EQ(Count(picture, "class=\"chart\""), 1u);
   EXPECT_EQ(Count(picture, "class=\"chart-line\"") >= 2, true);  // health and power

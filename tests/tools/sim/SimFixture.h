@@ -62,14 +62,17 @@ struct EventLog : EventSink {
   std::vector<Event> events;
 };
 
-// A world of its own with the host's side on it; every spell costs 10 and has no cooldown.
+// A world of its own with the host's side on it; every spell costs 10 and has
+// no cooldown. `combat`: what her class's combat rules hold (for the causes of
+// her deaths).
 struct WorldRig {
-  explicit WorldRig(const std::string& text) : scenario(ParseText(text)), texts(5000), random(1) {
+  explicit WorldRig(const std::string& text, ClassCombat combat = {})
+      : scenario(ParseText(text)), texts(5000), random(1) {
     std::map<std::string, Price> prices;
     for (const Spell& s : scenario.spells) prices[s.name] = Price{true, 10, 0};
     Addon::NameFixedTexts(scenario, texts);
     texts.Seal();
-    world = std::make_unique<World>(scenario, prices, texts, random, log);
+    world = std::make_unique<World>(scenario, prices, texts, random, log, std::move(combat));
     world->Start();
     keys = std::make_unique<KeyOrders>(scenario, movement);
     host = std::make_unique<Host>(*keys, movement, log);

@@ -1,8 +1,8 @@
-#include "reference/Columns.h"
+#include "pellam/Columns.h"
 
 #include <algorithm>
 
-namespace pellam::reference {
+namespace pellam::cli {
 
 std::size_t Width(const std::string& utf8) {
   // Every byte but the continuation bytes of a sequence starts a character.
@@ -13,6 +13,11 @@ std::size_t Width(const std::string& utf8) {
 void Columns::Row(std::vector<std::string> cells) { lines_.push_back({false, std::move(cells)}); }
 
 void Columns::Heading(std::string text) { lines_.push_back({true, {std::move(text)}}); }
+
+void Columns::AlignRight(std::size_t column) {
+  if (right_.size() <= column) right_.resize(column + 1, false);
+  right_[column] = true;
+}
 
 std::string Columns::Text() const {
   std::vector<std::size_t> widths;
@@ -25,8 +30,11 @@ std::string Columns::Text() const {
   for (const Line& line : lines_) {
     std::string text;
     for (std::size_t i = 0; i < line.cells.size(); ++i) {
-      text += line.cells[i];
-      if (!line.heading && i + 1 < line.cells.size()) text += std::string(widths[i] - Width(line.cells[i]) + 2, ' ');
+      const std::string pad =
+          line.heading ? std::string() : std::string(widths[i] - Width(line.cells[i]), ' ');
+      const bool right = i < right_.size() && right_[i];
+      text += right ? pad + line.cells[i] : line.cells[i];
+      if (!line.heading && i + 1 < line.cells.size()) text += (right ? "" : pad) + "  ";
     }
     while (!text.empty() && text.back() == ' ') text.pop_back();
     out += text + "\n";
@@ -34,4 +42,4 @@ std::string Columns::Text() const {
   return out;
 }
 
-}  // namespace pellam::reference
+}  // namespace pellam::cli

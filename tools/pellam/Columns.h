@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace pellam::reference {
+namespace pellam::cli {
 
 class Columns {
  public:
@@ -11,6 +11,8 @@ class Columns {
   void Row(std::vector<std::string> cells);
   // A line of its own between rows, such as a group's name.
   void Heading(std::string text);
+  // The cells of this column (numbers) end at its right edge.
+  void AlignRight(std::size_t column);
   // Every column as wide as its widest cell (in characters), two blanks
   // between columns, no blank at the end of a line.
   std::string Text() const;
@@ -21,9 +23,10 @@ class Columns {
     std::vector<std::string> cells;
   };
   std::vector<Line> lines_;
+  std::vector<bool> right_;
 };
 
 // The characters of a UTF-8 text (its code points).
 std::size_t Width(const std::string& utf8);
 
-}  // namespace pellam::reference
+}  // namespace pellam::cli

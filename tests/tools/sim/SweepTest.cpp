@@ -1,0 +1,143 @@
+// `pellam sim SCENARIO... --seeds`: every scenario for every seed, on several
+// threads, summed up in one table or one document that does not depend on
+// how many runs went at once.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "common/TestEngine.h"
+#include "pellam/Command.h"
+#include "SimFixture.h"
+#include "tools/ProgramRun.h"
+
+namespace pellam::sim {
+namespace {
+
+using nlohmann::json;
+using pellam::testing::RunPellam;
+
+std::string Bundled(const char* name) { return testing::ExamplesDir() + "/" + name; }
+
+// A short sweep of two scenarios, one of which dies.
+std::vector<std::string> Sweep(std::vector<std::string> more) {
+  std::vector<std::string> args = {"sim", Bundled("warlock.sim"), Bundled("death.sim"), "--seeds", "1-5",
+                                   "--hours", "0.05"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+json Document(const std::vector<std::string>& args) {
+  const auto run = RunPellam(args);
+  EXPECT_EQ(run.code, cli::kExitOk) << run.err;
+  EXPECT_EQ(run.err, "");
+  json doc = json::parse(run.out);
+  EXPECT_TRUE(doc.contains("wall_seconds"));
+  doc.erase("wall_seconds");  // the one field that depends on the machine
+  return doc;
+}
+
+TEST(Sweep, TheDocumentIsTheSameWhateverTheJobs) {
+  const json one = Document(Sweep({"--json", "--jobs", "1"}));
+  const json eight = Document(Sweep({"--json", "--jobs", "8"}));
+  EXPECT_EQ(one, eight);
+  EXPECT_EQ(one.dump(), eight.dump());  // byte for byte, in the same order
+
+  ASSERT_EQ(one["scenarios"].size(), 2u);
+  EXPECT_EQ(one["seeds"], json::parse("[1,2,3,4,5]"));
+  for (const json& s : one["scenarios"]) {
+    ASSERT_EQ(s["runs"].size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(s["runs"][i]["seed"], i + 1);
+  }
+  EXPECT_GT(one["scenarios"][1]["deaths"], 0) << "death.sim: she dies within three minutes";
+}
+
+TEST(Sweep, EachRunIsTheRunOfItsSeedAndTheFiguresSumThemUp) {
+  const json doc = Document(Sweep({"--json"}));
+  for (const json& s : doc["scenarios"]) {
+    // A run of the sweep is what the one run of its scenario and seed says.
+    const auto single = RunPellam({"sim", s["scenario"], "--seed", "3", "--hours", "0.05", "--json"});
+    ASSERT_EQ(single.code, cli::kExitOk) << single.err;
+    EXPECT_EQ(s["runs"][2], json::parse(single.out)) << s["scenario"];
+
+    int deaths = 0, seeds_with_deaths = 0, resurrections = 0;
+    std::vector<double> kills;
+    json causes = json::object();
+    for (const json& run : s["runs"]) {
+      deaths += run["deaths"].get<int>();
+      seeds_with_deaths += run["deaths"].get<int>() > 0;
+      resurrections += run["resurrections"].get<int>();
+      kills.push_back(run["kills"].get<double>() / 0.05);
+      for (const auto& [cause, n] : run["deaths_by_cause"].items()) {
+        causes[cause] = causes.value(cause, 0) + n.get<int>();
+      }
+    }
+    std::sort(kills.begin(), kills.end());
+    EXPECT_EQ(s["deaths"], deaths);
+    EXPECT_EQ(s["seeds_with_deaths"], seeds_with_deaths);
+    EXPECT_EQ(s["resurrections"], resurrections);
+    EXPECT_EQ(s["deaths_by_cause"], causes);
+    EXPECT_EQ(s["kills_per_hour"]["min"], kills.front());
+    EXPECT_EQ(s["kills_per_hour"]["median"], kills[2]);
+    EXPECT_EQ(s["kills_per_hour"]["max"], kills.back());
+    EXPECT_EQ(s["simulated_seconds"], 180.0);
+  }
+}
+
+TEST(Sweep, TheTableHasARowAScenarioTheCausesOfDeathAndTheRefusals) {
+  const auto run = RunPellam(Sweep({"--jobs", "2"}));
+  ASSERT_EQ(run.code, cli::kExitOk) << run.err;
+  const std::string& out = run.out;
+  EXPECT_EQ(out.rfind("2 scenarios, seeds 1-5, 0:03:00 simulated each: 10 runs in ", 0), 0u) << out;
+  EXPECT_NE(out.find(" s with 2 jobs\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\nscenario     kills/h min  median"), std::string::npos) << out;
+  EXPECT_NE(out.find("\nwarlock.sim  "), std::string::npos) << out;
+  EXPECT_NE(out.find("\ndeath.sim    "), std::string::npos) << out;
+  // death.sim dies, the warlock among weak creatures does not.
+  const std::size_t causes = out.find("\ndeaths by cause:\n  death.sim  ");
+  ASSERT_NE(causes, std::string::npos) << out;
+  EXPECT_EQ(out.find("warlock.sim", causes), out.find("\n  warlock.sim", causes) + 3) << out;
+  EXPECT_NE(out.find("casts refused by the game, the 5 most frequent reasons:\n"), std::string::npos) << out;
+}
+
+TEST(Sweep, FaultsAreUsageErrors) {
+  pellam::testing::TempDir dir;
+  dir.Write("not-json", "seeds: 1-5\n");
+  dir.Write("other.json", R"({"runs": []})");
+  std::string bad = testing::BaseScenario() + "level = 21\n";
+  bad.replace(bad.find("../"), 3, testing::ExamplesDir() + "/../");
+  dir.Write("bad.sim", bad);
+  const std::string w = Bundled("warlock.sim"), d = Bundled("death.sim");
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"sim", w, d}, "several scenarios make a sweep: give its seeds with --seeds"},
+      {{"sim", w, "--jobs", "2"}, "--jobs and --compare belong to a sweep"},
+      {{"sim", w, "--seeds", "20-1"}, "--seeds: the range 20-1 runs downward"},
+      {{"sim", w, "--seeds", "1,,2"}, "--seeds: an empty item"},
+      {{"sim", w, "--seeds", "-1"}, "--seeds"},
+      {{"sim", w, "--seeds", "99999999999999999999"}, "--seeds: 99999999999999999999 is too large"},
+      {{"sim", w, "--seeds", ""}, "--seeds"},
+      {{"sim", w, "--seeds", "1", "--jobs", "0"}, "--jobs"},
+      {{"sim", w, "--seeds", "1", "--seed", "2"}, "--seed belongs to one run"},
+      {{"sim", w, "--seeds", "1", "--timeline", dir.File("t.jsonl")}, "--timeline belongs to one run"},
+      {{"sim", w, "--seeds", "1", "--svg", dir.File("t.svg")}, "--svg belongs to one run"},
+      {{"sim", w, "--seeds", "1", "--logs", dir.path()}, "--logs belongs to one run"},
+      {{"sim", w, "--seeds", "1", "--hours", "soon"}, "--hours"},
+      {{"sim", w, w, "--seeds", "1"}, "is named twice"},
+      {{"sim", w, dir.File("bad.sim"), "--seeds", "1"}, "bad.sim:23: field 'level': given twice"},
+      {{"sim", w, "--seeds", "1", "--compare", dir.File("missing.json")}, "--compare: cannot read"},
+      {{"sim", w, "--seeds", "1", "--compare", dir.File("not-json")}, "not the --json output of a sweep (not JSON)"},
+      {{"sim", w, "--seeds", "1", "--compare", dir.File("other.json")}, "no \"scenarios\" list"},
+  };
+  for (const Case& c : cases) {
+    const auto o = RunPellam(c.args);
+    EXPECT_EQ(o.code, cli::kExitUsage) << c.message << ": " << o.err;
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+    EXPECT_EQ(o.out, "") << c.message;
+  }
+}
+
+}  // namespace
+}  // namespace pellam::sim
