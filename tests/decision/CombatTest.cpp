@@ -214,11 +214,18 @@ TEST(HunterCombat, RowsInOrder) {
       {"mark missing", [](Scene& s) { s.target().Debuffs = {}; }, "C00\"", "K6"},
       {"too close: step back, trap, strike", [](Scene& s) { s.player().TooClose = true; },
        "C00{S down}|C20{S up}|C00)|C00è"_w, "K7"},
-      {"too close, both casts refused",
+      {"too close, the raptor's strike refused: the melee attack",
+       [](Scene& s) {
+         s.player().TooClose = true;
+         s.Refuse("Attaque du raptor");
+       },
+       "C00{S down}|C20{S up}|C00)|C00&", "K7"},
+      {"too close, every cast refused",
        [](Scene& s) {
          s.player().TooClose = true;
          s.Refuse("Piège d'immolation"_w);
          s.Refuse("Attaque du raptor");
+         s.Refuse("Attaque Chasseur");
        },
        "C00{S down}|C20{S up}||", "K7"},
       {"sting missing",
