@@ -42,6 +42,13 @@ const Outcome* TargetToDrop(Engine& e, const TCreature& player, const TCreature&
   return nullptr;
 }
 
+// The approach key walks her to her target until she is near it. The stop
+// order only releases keys and does not end that walk (no movement key is
+// pressed), and the game refuses a spell with a cast time started while she
+// walks; so the first order after an approach that does not approach again
+// starts with a press of the forward key, which the stop order then releases.
+void EndApproach(Engine& e, std::string& order) { order = Cat("C00{", e.nav.KeyForward, " down}|", order); }
+
 // Out of combat, whether the player's class stays in its rotation: a hunter
 // feigning death.
 bool HoldsCombat(Engine& e, const TCreature& player) {
@@ -126,13 +133,18 @@ void IA(Engine& e, std::string& order) {
 
   MiseAJourCooldown(e);
 
+  // An approach under way ends before the next order, unless that order
+  // approaches again (see EndApproach).
+  const bool approached = e.decision.Approaching;
+  e.decision.Approaching = false;
   if (player.InCombat || HoldsCombat(e, player)) {
     std::string combat;
     GestionCombat(e, combat);
     order = Cat(Mouvement_Stop(e), "|", combat);
+    if (approached && !e.decision.Approaching && !combat.empty()) EndApproach(e, order);
   } else {
     order.clear();
-    GestionHorsCombat(e, order);
+    GestionHorsCombat(e, order);  // the way to a corpse after a fight's approach is left alone
   }
 }
 

@@ -181,6 +181,34 @@ TEST(EndToEnd, ACastRefusedForWantOfAimLeavesNoCooldownBehind) {
   }
 }
 
+// The approach key walks her to her target, and the stop order's releases do
+// not end that walk: the first order after it presses the forward key first,
+// so that a spell with a cast time is not refused for walking.
+TEST(EndToEnd, TheOrderAfterAnApproachEndsIt) {
+  Session s("Démoniste"_w);
+  Arrive(s);
+  auto status = s.BaseStatus();
+  status.in_combat = 1;
+  status.out_of_range = 1;
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), InCombat("C00ù|C05t"_w));
+  status.out_of_range = 0;
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), Framed(Cat("C00{Z down}|", kStop, "|C00'")));  // the curse, once she stands
+  EXPECT_EQ(s.Ordre(), InCombat("C00'"));  // no approach under way: the stop order alone
+
+  // An approach after an approach is not ended before it.
+  status.out_of_range = 1;
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), InCombat("C00ù|C05t"_w));
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), InCombat("C00ù|C05t"_w));
+  // The fight over, the way to the corpse is hers: the loot key as it was.
+  s.Target(0);
+  s.Status(s.BaseStatus());
+  EXPECT_EQ(s.Ordre(), Framed("C40;|S41S"));
+}
+
 TEST(EndToEnd, UntouchedTargetDroppedOnlyAfter15Seconds) {
   for (double wait : {15000.0, 15001.0}) {
     SCOPED_TRACE(wait);
