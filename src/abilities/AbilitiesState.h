@@ -37,6 +37,8 @@ struct AbilitiesState {
   // decision cycle has looked at the game's answer to it.
   std::string LastCast;
   double LastCastTime = 0;
+  // The last cast looked at when the game refused it out of range; empty otherwise.
+  std::string RangeRefused;
 };
 
 }  // namespace pellam

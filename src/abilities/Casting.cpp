@@ -44,6 +44,8 @@ void TakeBackRefusedCast(AbilitiesView v) {
     v.logs.Trace("TakeBackRefusedCast");
     RemoveCooldown(v, a.LastCast);
   }
+  a.RangeRefused.clear();
+  if (player != nullptr && player->OutOfRangeTime > a.LastCastTime) a.RangeRefused = a.LastCast;
   a.LastCast.clear();
 }
 

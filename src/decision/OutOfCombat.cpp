@@ -3,8 +3,10 @@
 // macro key for every class.
 #include "decision/OutOfCombat.h"
 
+#include "abilities/AbilitiesState.h"
 #include "abilities/Availability.h"
 #include "abilities/Queries.h"
+#include "abilities/SpellTable.h"
 #include "decision/AuraNames.h"
 #include "decision/Cycle.h"
 #include "decision/Outcomes.h"
@@ -35,6 +37,19 @@ void LeaveShape(Situation& s, std::string& order) {
   if (!order.empty()) order = Cat(Mouvement_Stop(s.e), "|", order);
 }
 
+constexpr std::string_view kApproachKey = "C00\xF9";  // ù: walks her to her target
+
+// The game refused the class's pull out of range (the player record after it
+// said so).
+bool PullRefusedForRange(Situation& s, const Pull& pull) {
+  const std::string& refused = s.e.abilities.RangeRefused;
+  if (refused.empty()) return false;
+  for (const std::string_view spell : pull.spells) {
+    if (spell == refused) return true;
+  }
+  return false;
+}
+
 // Rest until healthy, walk the circuit looking for a target, or pull it, as
 // the player's class does.
 void RestAndPull(Situation& s, const Pull& pull, std::string& order) {
@@ -62,6 +77,24 @@ void RestAndPull(Situation& s, const Pull& pull, std::string& order) {
       Decided(e, {pull.label, pull.reason});
       return;
     }
+  }
+  if (s.T() >= 1.0 && PullRefusedForRange(s, pull)) {
+    // The pull never happened: its cooldown goes, and she walks into range,
+    // or, refused again after that walk, looks for another target.
+    RemoveCooldown(e, e.abilities.RangeRefused);
+    e.abilities.RangeRefused.clear();
+    s.player.OutOfRange = false;
+    if (e.decision.PullApproachSlot == s.player.TargetSlot) {
+      e.decision.PullApproachSlot = 0;
+      Deciblage(e, order);
+      Decided(e, outcome::kPullGiveUp);
+    } else {
+      order = std::string(kApproachKey);
+      e.decision.PullApproaching = true;
+      e.decision.PullApproachSlot = s.player.TargetSlot;
+      Decided(e, outcome::kPullApproach);
+    }
+    return;
   }
   if (s.T() >= 1.0) {
     order = pull.opening(s);

@@ -197,7 +197,10 @@ void PlayerStatus(IntakeView v) {
   c.StatusFlagC = FlagOne(Read(v, FieldOf(L, "flagc")));
   c.Shooting = FlagOne(Read(v, FieldOf(L, "shooting")));
   // Sticky: set here, cleared only by the behaviour that reacts to them.
-  if (FlagOne(Read(v, FieldOf(L, "outofrange")))) c.OutOfRange = true;
+  if (FlagOne(Read(v, FieldOf(L, "outofrange")))) {
+    c.OutOfRange = true;
+    c.OutOfRangeTime = v.Now();
+  }
   if (FlagOne(Read(v, FieldOf(L, "turn")))) {
     c.TurnRequested = true;
     c.CastComplaintTime = v.Now();

@@ -209,6 +209,54 @@ TEST(EndToEnd, TheOrderAfterAnApproachEndsIt) {
   EXPECT_EQ(s.Ordre(), Framed("C40;|S41S"));
 }
 
+// A pull the game refused out of range: its cooldown goes, she walks to the
+// target and pulls again; refused again after that walk, she drops the target
+// and looks for another.
+TEST(EndToEnd, APullRefusedOutOfRangeWalksIntoRangeThenGivesUp) {
+  Session s("Mage");
+  AbilitiesState& a = s.e().abilities;
+  a.Cooldowns[static_cast<std::size_t>(FindCooldown(a, "Explosion pyrotechnique"))].Duration = 8000;
+  s.Profile();
+  for (const auto& [index, aura] : std::vector<std::pair<int32_t, std::string_view>>{
+           {50, "Intelligence des arcanes"}, {51, "Armure du mage"}, {52, "Atténuation de la magie"_w}, {53, "Combustion"}}) {
+    s.Text(index, aura);
+  }
+  s.Target(80);
+  s.Status(s.BaseStatus());
+  s.Auras(Session::kMe, {50, 51, 52, 53});
+  encoder::Inventory bag;
+  bag.mana_gems = 1;
+  s.Send(bag);
+  const std::string pull = Framed(Cat(kStop, "|C00\""));
+  const std::string far = Framed("C00ù"_w);
+
+  EXPECT_EQ(s.Ordre(), pull);
+  auto refused = s.BaseStatus();
+  refused.out_of_range = 1;
+  s.t.platform.AdvanceMs(300);
+  s.Status(refused);
+  EXPECT_EQ(s.Ordre(800), far);
+  EXPECT_EQ(s.e().decision.LastRule, "pull-approach");
+  EXPECT_FALSE(s.e().world.Player()->OutOfRange);
+  s.Status(s.BaseStatus());
+  EXPECT_EQ(s.Ordre(), Framed(Cat("C00{Z down}|", kStop, "|C00\"")));  // its cooldown taken back
+  s.t.platform.AdvanceMs(300);
+  s.Status(refused);
+  EXPECT_EQ(s.Ordre(800), Framed("S02L056-072|C03{ESC}"));
+  EXPECT_EQ(s.e().decision.LastRule, "pull-give-up");
+
+  // A pull refused out of range on a target she did not walk to: the walk again.
+  s.Target(80, 80, Session::kPet);  // another creature, under another name
+  auto other = s.BaseStatus();
+  other.target_id = Session::kPet;
+  s.Status(other);
+  EXPECT_EQ(s.Ordre(), pull);
+  other.out_of_range = 1;
+  s.t.platform.AdvanceMs(300);
+  s.Status(other);
+  EXPECT_EQ(s.Ordre(800), far);
+}
+
 TEST(EndToEnd, UntouchedTargetDroppedOnlyAfter15Seconds) {
   for (double wait : {15000.0, 15001.0}) {
     SCOPED_TRACE(wait);
