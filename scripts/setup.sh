@@ -11,7 +11,7 @@
 set -euo pipefail
 
 native=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev)
-full=("${native[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+full=("${native[@]}" libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev clang libclang-rt-14-dev
       g++-mingw-w64-i686 wine wine32:i386 chromium chromium-driver python3-selenium)
 
 wanted=("${full[@]}")

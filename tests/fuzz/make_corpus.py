@@ -95,6 +95,52 @@ FILES = {
     },
 }
 
+def lf(*lines):
+    return b"".join(line + b"\n" for line in lines)
+
+SCENARIO = lf(b"[files]", b"ManaCooldowns.txt = ManaCooldowns.txt", b"[world]", b"zone = Durotar",
+              b"graveyard = 2000 1000", b"[character]", b"name = Grokmar", b"class = D\xc3\xa9moniste",
+              b"race = Orc", b"level = 20", b"position = 1000 1000", b"health = 400", b"power = mana 500")
+
+# Small files of each kind the tools read, written the ways people and
+# other programs write them.
+FILES.update({
+    "session": {
+        "trailing-blanks": lf(b"title ", b"ordre ", b"tooltip\t", b"register ", b"save\t", b"restart ",
+                              b"wait 1s ", b"run 3s every 1s\t", b"end "),
+        "directives": lf(b"file Params.ini <<END", b"[Path]", b"TraceRep=../", b"AddonSaveFile=/x/s.lua", b"[Graph]",
+                         b"BaseColorNumber=86", b"END", b"file Par\0ams.ini x", b"strings", b"PasDeCible",
+                         b"Sanglier tachet\xc3\xa9", b"end", b"tooltips off"),
+        "records": lf(b"strings", b"Grokmar", b"Durotar", b"end",
+                      b'player name=Grokmar hp=310 x=4081 y=4212 target="Grok\\x00mar" combat=1',
+                      b"profile name=#1 zone=Durotar level=12 values=1,2,3", b"auras name=Grokmar buffs=#2@3",
+                      b"chunk index=20 text=\"\\xC2\\xA0\" chunk=1 count=2", b"colors 0x10 20 0xFFFFFF",
+                      b"digits 1 85 0", b"run 100h every 1ms quiet", b"show Trace.txt 3", b"edges PathFile1.txt"),
+    },
+    "scenario": {
+        "bom-and-bindings": b"\xef\xbb\xbf" + SCENARIO + lf(b"[bindings]", b"1 = Corruption", b"1 = Peur",
+                                                          b"[scenario]", b"radix = 10", b"seed = -1"),
+        "creatures-and-spells": SCENARIO + lf(b"[creature Bo\\x00ar]", b"health = 80", b"damage = 1",
+                                              b"spawn = 900 900 10 50", b"[spell Peur]", b"target = enemy",
+                                              b"range = 20", b"effect = fear for 3s aura Peur", b"[shape Ours]",
+                                              b"power = rage 100", b"[bindings Ours]", b"\" = Peur"),
+    },
+    "walk": {
+        "play-json": lf(b'{"event":"ordre","t_ms":1200,"player":{"x":4081,"y":4212,"zone":"Durotar","combat":true}}',
+                        b'{"event":"tooltip","t_ms":1200}', b"",
+                        b'{"t_ms":2400,"position":[4090,4200],"dead":1,"ghost":true}',
+                        b'{"x":1e308,"y":-1e308,"zone":"Tanaris"}'),
+        "not-json": lf(b'{"x":1,"y":2}', b"[1, 2]", b'{"x": "4081"'),
+    },
+    "pathcheck": {
+        "utf-16": b"\xff\xfe" + b"".join(bytes([c, 0]) for c in crlf(*path_slots([(4000, 4100, 4010, 4110)], 2))),
+        "zero-y-terminator": crlf(*path_slots([(4000, 4100, 4010, 4110), (4010, 0, 4020, 4120),
+                                               (4020, 4120, 4030, 4130), (4030, 4130, 4030, 4130)])),
+        "extremes": crlf(*path_slots([(-2147483648, -2147483648, 2147483647, 2147483647),
+                                      (2147483647, 2147483647, 1, 1), (1, 1, 1, 1)], 4)),
+    },
+})
+
 def write_files():
     for target, files in sorted(FILES.items()):
         os.makedirs(os.path.join(CORPUS, target), exist_ok=True)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and fuzzes each for its share of a time
 # budget (PELLAM_FUZZ_SECONDS, default 120: the fuzzing time of all of them
-# together, the intake a third of it), from its seed corpus and the project's
-# own sample file. Targets run side by side as far as PELLAM_JOBS allows
+# together, the intake three shares of it, every other target one), from its
+# seed corpus and the project's own sample files. Targets run side by side as far as PELLAM_JOBS allows
 # (default: the number of cores), which only shortens the wait. Fails on any
 # finding (crash, sanitizer report, timeout, escaping exception, memory
 # limit) or a failed build, and prints each target's executions.
@@ -14,11 +14,17 @@ build=${1:-$root/build-fuzz}
 budget=${PELLAM_FUZZ_SECONDS:-120}
 jobs=${PELLAM_JOBS:-$(nproc)}
 
-# Shares of the budget, in parts: the intake is the widest way in.
-targets=(intake ini strings spells paths)
-declare -A parts=([intake]=2 [ini]=1 [strings]=1 [spells]=1 [paths]=1)
+# Shares of the budget, in parts: the intake is the widest way in. The
+# library's readers come first, then the tools' (a session, a scenario, a
+# walk, a path file through `pellam paths`).
+targets=(intake ini strings spells paths session scenario walk pathcheck)
+declare -A parts=([intake]=3 [ini]=1 [strings]=1 [spells]=1 [paths]=1 [session]=1 [scenario]=1 [walk]=1
+                  [pathcheck]=1)
+# The project's own files each target starts from (globs, from the top of the tree).
 declare -A seed=([ini]=examples/Params.ini [strings]=examples/SavedVariables.lua
-                 [spells]=examples/ManaCooldowns.txt [paths]=examples/PathFile1.txt)
+                 [spells]=examples/ManaCooldowns.txt [paths]=examples/PathFile1.txt
+                 [session]='examples/*.session' [scenario]='examples/sim/*.sim'
+                 [pathcheck]=examples/PathFile1.txt)
 # The file readers' targets keep one engine for every input, whose memory
 # the leak check would scan after each input that made it grow: no leak check.
 declare -A options=([ini]=-detect_leaks=0 [strings]=-detect_leaks=0 [spells]=-detect_leaks=0 [paths]=-detect_leaks=0)
@@ -38,7 +44,9 @@ trap '[[ $keep_work == 1 ]] || rm -rf "$work"' EXIT
 fuzz() {
   local t=$1 seconds=$2
   mkdir -p "$work/$t/corpus" "$work/$t/artifacts"
-  [[ -n ${seed[$t]:-} ]] && cp "$root/${seed[$t]}" "$work/$t/corpus/"
+  if [[ -n ${seed[$t]:-} ]]; then
+    (cd "$root" && cp ${seed[$t]} "$work/$t/corpus/")
+  fi
   "$build/tests/fuzz/pellam_${t}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     ${options[$t]:-} -print_final_stats=1 -artifact_prefix="$work/$t/artifacts/" \
     "$work/$t/corpus" "$root/tests/fuzz/corpus/$t" >"$work/$t/log" 2>&1

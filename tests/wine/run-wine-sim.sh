@@ -3,7 +3,8 @@
 # the Windows build under Wine: both must print the same summary, byte for
 # byte (the Windows console's CR aside), and write the same timeline and
 # picture. The two warlock scenarios play an hour, the others a quarter of
-# one, which keeps the test short.
+# one, which keeps the test short; and a short sweep on threads gives the
+# same document.
 #   run-wine-sim.sh WINDOWS_BUILD_DIR NATIVE_PELLAM SCENARIO_DIR   (pellam.exe in WINDOWS_BUILD_DIR/bin)
 # Wine runs in a prefix of its own (wine-prefix.sh), under a time limit.
 set -euo pipefail
@@ -61,10 +62,29 @@ same_files() {
   fi
 }
 
+# sweep OPTIONS...: a sweep's document from both programs, its wall time aside
+# (pellam.exe runs its runs on threads too); run in the scenarios' folder, so
+# that both name the scenarios alike.
+sweep() {
+  local status=0 expected actual
+  expected=$(cd "$scenarios" && "$native" sim "$@" | sed 's/,"wall_seconds":[0-9.e+-]*//')
+  actual=$(cd "$scenarios" && timeout --kill-after=10 "$limit" wine "$scratch/pellam.exe" sim "$@" \
+             2>"$scratch/stderr" | tr -d '\r' | sed 's/,"wall_seconds":[0-9.e+-]*//') || status=$?
+  if [[ $status == 0 && -n "$expected" && "$actual" == "$expected" ]]; then
+    echo "ok      pellam.exe sim (a sweep) $*"
+  else
+    echo "FAILED  pellam.exe sim (a sweep) $* (exit $status)"
+    diff <(echo "$expected") <(echo "$actual") | head -5 | sed 's/^/  | /' || true
+    sed 's/^/  ! /' "$scratch/stderr"
+    failed=1
+  fi
+}
+
 compare warlock.sim --json
 compare death.sim
 for scenario in priest.sim hunter.sim mage.sim druid.sim stuck.sim; do
   compare "$scenario" --hours 0.25
 done
 same_files druid.sim --hours 0.25
+sweep warlock.sim death.sim --seeds 1-3 --hours 0.1 --jobs 4 --json
 exit "$failed"

@@ -4,6 +4,7 @@
 //
 //   pellam check                     (the current directory)
 //   pellam check ~/bot --class warlock --race orc --level 12 --zone Durotar
+#include "pellam/ShownText.h"
 #include "check/CheckCommand.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ struct CheckArgs {
 };
 
 int Fault(const std::string& text) {
-  std::cerr << "pellam check: " << text << "\n";
+  std::cerr << "pellam check: " << cli::ShownText(text) << "\n";
   return kExitUsage;
 }
 
@@ -158,7 +159,7 @@ int Check(const CheckArgs& a) {
   const std::size_t warnings = findings::CountOf(found, Severity::kWarning);
   if (!a.json) {
     const std::size_t infos = findings::CountOf(found, Severity::kInfo);
-    std::cout << "read " << Join(setup->files_read(), ", ") << ": " << errors << (errors == 1 ? " error, " : " errors, ")
+    std::cout << "read " << cli::ShownText(Join(setup->files_read(), ", ")) << ": " << errors << (errors == 1 ? " error, " : " errors, ")
               << warnings << (warnings == 1 ? " warning, " : " warnings, ") << infos
               << (infos == 1 ? " info\n" : " infos\n");
   }

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "pellam/Cp1252Text.h"
+#include "pellam/ShownText.h"
+
 namespace pellam::drawing {
 namespace {
 
@@ -142,8 +145,11 @@ std::string MarkSymbol(MapMark::Kind kind, double x, double y, bool on_map) {
 std::string SvgNumber(double v) { return Num(v); }
 
 std::string EscapeMarkup(const std::string& text) {
+  // XML takes only UTF-8 and no control character, even escaped: a name
+  // that is not UTF-8 is read as Windows-1252, and control bytes are shown
+  // as the terminal shows them (\x1b).
   std::string out;
-  for (const char c : text) {
+  for (const char c : cli::ShownText(cli::AsUtf8Text(text))) {
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;

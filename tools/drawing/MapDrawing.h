@@ -137,7 +137,9 @@ std::string SvgNumber(double v);
 std::string PieceColour(int32_t piece);
 int32_t PieceColourCount();
 
-// Text made safe inside SVG or HTML markup and its quoted attributes.
+// Text from anywhere made safe inside SVG or HTML markup and its quoted
+// attributes: UTF-8 (a text that is not is read as Windows-1252), control
+// bytes shown as escapes, markup characters as entities.
 std::string EscapeMarkup(const std::string& text);
 
 }  // namespace pellam::drawing

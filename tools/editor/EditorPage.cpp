@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/EditorAssets.h"
+#include "pellam/Cp1252Text.h"
 
 namespace pellam::editor {
 namespace {
@@ -32,7 +33,7 @@ nlohmann::json TreeData(const PageInput& input, const drawing::Placement& place)
   nlohmann::json colours = nlohmann::json::array();
   for (int32_t i = 0; i < drawing::PieceColourCount(); ++i) colours.push_back(drawing::PieceColour(i));
   return {
-      {"file", input.file_name},
+      {"file", cli::AsUtf8Text(input.file_name)},
       {"slots", input.slots},
       {"edges", edges},
       {"colours", colours},

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <tuple>
 
+#include "pellam/ShownText.h"
+
 namespace pellam::findings {
 
 std::string_view SeverityName(Severity severity) {
@@ -29,7 +31,8 @@ std::string FormatText(const Finding& f) {
   text += ": ";
   text += f.message;
   if (!f.fix.empty()) text += " (" + f.fix + ")";
-  return text;
+  // A file's line or name may hold any byte: shown so that one finding stays one line.
+  return cli::ShownText(text);
 }
 
 nlohmann::ordered_json ToJson(const std::vector<Finding>& findings) {

@@ -30,7 +30,8 @@ struct Finding {
 };
 
 // `file:line: severity: message (fix)`; the line, the file and the fix are
-// left out when there are none. Texts are UTF-8.
+// left out when there are none. Texts are UTF-8; control bytes and bytes
+// that are not UTF-8 are shown as escapes (cli::ShownText).
 std::string FormatText(const Finding& finding);
 
 // {"findings": [{severity, file, line?, code, message, fix}, ...],

@@ -186,9 +186,11 @@ class Checker {
     for (const FileEdge& e : input_.edges) {
       const TArete& a = e.edge;
       const int32_t line = PathFileLineOf(e.slot);
-      if (a.Length > options_.long_edge) {
+      // In double: an edge between far coordinates is longer than an int32 holds.
+      const double length = PlaneDistance(a.X1, a.Y1, a.X2, a.Y2);
+      if (length > options_.long_edge) {
         Add(Severity::kWarning, line, "long-edge",
-            "slot " + std::to_string(e.slot) + ": the edge " + EdgeText(a) + " is " + Units(a.Length) +
+            "slot " + std::to_string(e.slot) + ": the edge " + EdgeText(a) + " is " + Units(length) +
                 " long, over " + std::to_string(options_.long_edge),
             "record points in between: the bot walks it in a straight line");
       }

@@ -12,6 +12,26 @@ namespace {
 using findings::Finding;
 using findings::Severity;
 
+// What a file that is no text of numbers looks like, when it does: saved
+// as UTF-16 (a byte order mark, or a NUL beside every character), or
+// binary (NUL bytes); empty for a text.
+std::string NotATextFile(const std::vector<std::string>& lines) {
+  if (lines.empty()) return "";
+  const std::string& first = lines.front();
+  if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF")) return "looks like UTF-16";
+  const auto nul_at = [&](std::size_t parity) {
+    for (std::size_t i = parity; i < first.size(); i += 2) {
+      if (first[i] != '\0') return false;
+    }
+    return first.size() > parity;
+  };
+  if (first.size() >= 2 && (nul_at(0) || nul_at(1))) return "looks like UTF-16";
+  for (const std::string& line : lines) {
+    if (line.find('\0') != std::string::npos) return "looks like a binary file";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string PointText(TPoint p) { return "(" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ")"; }
@@ -62,6 +82,15 @@ PathFileInput ParsePathFile(const std::string& file, const std::vector<std::stri
   // has a zero coordinate, a line that fails, or slot 500. The zone's slots
   // are then what the bot searches: its usable run.
   const PathFileRead read = ReadPathFile(lines);
+  // A file the bot cannot read from its first line, and that is no text at
+  // all, is said so once, not line by line.
+  if (read.failure && read.failure->failed_line == 1 && !read.failure->line_missing) {
+    if (const std::string kind = NotATextFile(lines); !kind.empty()) {
+      add(Severity::kError, 1, "partial-load", "not a path file: " + kind + ": the bot loads no edge of the file",
+          "a path file is plain text, one whole number a line: save it so, or write it again with the bot");
+      return input;
+    }
+  }
   PathTreeStore store;
   for (std::size_t i = 0; i < read.slots.size(); ++i) store.Set(1, static_cast<int32_t>(i + 1), read.slots[i]);
   const int32_t last_read = read.stopped_at;  // the slot the load stopped at
@@ -127,7 +156,8 @@ PathFileInput ParsePathFile(const std::string& file, const std::vector<std::stri
                                                 std::to_string(last_hidden);
     add(Severity::kError, PathFileLineOf(first_hidden), "hidden-edges",
         std::to_string(hidden) + (hidden == 1 ? " edge" : " edges") + " in " + where +
-            " lie behind " + stop + ", where the bot stops reading: it never sees them",
+            (hidden == 1 ? " lies" : " lie") + " behind " + stop + ", where the bot stops reading: it never sees " +
+            (hidden == 1 ? "it" : "them"),
         salvage ? "write them into the tree with 'pellam paths merge --salvage FILE -o OUT'"
                 : "see them with 'pellam paths check --salvage' and keep them with 'pellam paths "
                   "merge --salvage FILE -o OUT'");

@@ -24,6 +24,7 @@
 #include "editor/EditorPage.h"
 #include "findings/Finding.h"
 #include "navigation/NavigationState.h"
+#include "navigation/PathStore.h"
 #include "paths/Arguments.h"
 #include "paths/Checks.h"
 #include "paths/Mend.h"
@@ -35,6 +36,7 @@
 #include "platform/StdPlatform.h"
 #include "support/Text.h"
 #include "pellam/Files.h"
+#include "pellam/ShownText.h"
 
 namespace pellam::paths {
 namespace {
@@ -45,7 +47,7 @@ constexpr int32_t kSlots = NavigationState::kEdgeSlots;
 
 // Reports a usage or input fault of a subcommand; returns kExitUsage.
 int Fault(const std::string& command, const std::string& text) {
-  std::cerr << "pellam paths " << command << ": " << text << "\n";
+  std::cerr << "pellam paths " << command << ": " << ShownText(text) << "\n";
   return kExitUsage;
 }
 
@@ -80,13 +82,29 @@ void AddZoneAndLevel(CLI::App* app, ZoneAndLevel& z) {
       ->check(CLI::Range(0, Workbench::kTopLevel));
 }
 
-// Files written in the text of the bot's own writer.
+// Files written in the text of the bot's own writer, and only files the
+// bot loads whole: an edge whose start has a zero coordinate ends its load,
+// and an edge behind it would never be read.
 int WriteTree(const std::string& command, const std::vector<TArete>& edges, const std::string& out) {
   Workbench bench(0);
   bench.SetEdges(edges);
+  const PathFileRead read_back = ReadPathFile(SplitLines(bench.FileText()));
+  if (!read_back.complete()) {
+    const int32_t slot = read_back.stopped_at;  // a slot of the tree: edges lie behind it
+    const TArete edge = slot >= 1 && static_cast<std::size_t>(slot) <= edges.size()
+                            ? edges[static_cast<std::size_t>(slot - 1)]
+                            : TArete{};
+    const int32_t behind = read_back.behind.edges;
+    std::cerr << "pellam paths " << command << ": slot " << slot << " of the tree, "
+              << PointText({edge.X1, edge.Y1}) << " -> " << PointText({edge.X2, edge.Y2})
+              << ", starts at a zero coordinate, which ends the bot's load: the " << behind
+              << (behind == 1 ? " edge" : " edges")
+              << " after it would never be read; nothing written (correct the edge, or leave it out)\n";
+    return kExitFailed;
+  }
   const FileResult<> written = bench.WriteFile(out);
   if (!written) {
-    std::cerr << "pellam paths " << command << ": " << CannotWrite(out, written.error()) << "\n";
+    std::cerr << "pellam paths " << command << ": " << ShownText(CannotWrite(out, written.error())) << "\n";
     return kExitFailed;
   }
   return kExitOk;
@@ -204,7 +222,7 @@ int Show(ShowArgs& a) {
     const int32_t zone = options.zone ? *options.zone : input->zone_of_name;
     options.walk = drawing::StepsInZone(walk.samples, Workbench(zone).ZoneLabel());
     if (options.walk.empty()) {
-      std::cerr << "pellam paths show: " << a.walk << " holds no position"
+      std::cerr << "pellam paths show: " << ShownText(a.walk) << " holds no position"
                 << (walk.samples.empty() ? "" : " in this zone") << "; no walk is drawn\n";
     }
   }
@@ -214,7 +232,7 @@ int Show(ShowArgs& a) {
                     : drawing::DrawSvg(map);
   std::string reason;
   if (!cli::WriteFileBytes(a.out, text, &reason)) {
-    std::cerr << "pellam paths show: " << CannotWrite(a.out, reason) << "\n";
+    std::cerr << "pellam paths show: " << ShownText(CannotWrite(a.out, reason)) << "\n";
     return kExitFailed;
   }
   return kExitOk;
@@ -249,7 +267,7 @@ int Merge(const MergeArgs& a) {
                               " edges, more than the 500 a path file holds: nothing written");
   }
   if (const int status = WriteTree("merge", merged.edges, a.out); status != kExitOk) return status;
-  std::cout << "wrote " << a.out << ": " << merged.edges.size() << " edges from " << a.files.size()
+  std::cout << "wrote " << ShownText(a.out) << ": " << merged.edges.size() << " edges from " << a.files.size()
             << (a.files.size() == 1 ? " file" : " files") << " (" << merged.duplicates
             << (merged.duplicates == 1 ? " duplicate" : " duplicates") << " left out)\n";
   return kExitOk;
@@ -279,9 +297,11 @@ int Join(const JoinArgs& a) {
               << PointText({e.edge.X2, e.edge.Y2}) << ", " << static_cast<int64_t>(e.distance)
               << " units, joining piece " << e.from_piece << " and piece " << e.to_piece << "\n";
   }
-  std::cout << "wrote " << a.out << ": " << joined.added.size() << (joined.added.size() == 1 ? " edge" : " edges")
+  std::cout << "wrote " << ShownText(a.out) << ": " << joined.added.size() << (joined.added.size() == 1 ? " edge" : " edges")
             << " added; ";
-  if (joined.pieces_after <= 1) {
+  if (joined.edges.empty()) {
+    std::cout << "the tree has no edges\n";
+  } else if (joined.pieces_after <= 1) {
     std::cout << "the tree is one piece\n";
   } else {
     std::cout << joined.pieces_after << " pieces are left, the closest two "
@@ -356,7 +376,8 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
   m->footer("The edges of the files in turn, each edge once: a repeat of an edge already taken is\n"
             "left out (one recorded the other way is kept). Nothing is written, exit status 2, when\n"
             "the file names are of different zones or the tree would pass the 500 edges a path\n"
-            "file holds.");
+            "file holds; exit status 1 when an edge starting at a zero coordinate would end the\n"
+            "bot's load before the edges after it.");
   m->callback([merge, &exit_code] { exit_code = Merge(*merge); });
 
   auto join = std::make_shared<JoinArgs>();

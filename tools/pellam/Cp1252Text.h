@@ -22,4 +22,14 @@ std::string Cp1252ToUtf8Text(std::string_view text);
 // nullopt when all of it is.
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view text);
 
+// The length of the UTF-8 character at `i` and its code point, read strictly
+// (the shortest form, no surrogate, at most U+10FFFF), as documents and
+// terminals need it; 0 when the bytes there are no such character.
+std::size_t StrictUtf8At(std::string_view text, std::size_t i, char32_t* cp);
+
+// A text for a document that must be UTF-8 (SVG, HTML): as it is when it is
+// strict UTF-8, else the whole of it read as Windows-1252, the bot's code
+// page, which a file name from Windows often is ("\xE9t\xE9.txt" is "été.txt").
+std::string AsUtf8Text(std::string_view text);
+
 }  // namespace pellam::cli

@@ -8,6 +8,7 @@
 #include "pellam/Command.h"
 #include "pellam/Commands.h"
 #include "pellam/Nearest.h"
+#include "pellam/ShownText.h"
 
 namespace pellam::cli {
 namespace {
@@ -44,7 +45,7 @@ std::vector<std::string_view> CommandNames(const CLI::App& program) {
 // A word where a command of `parent` (named `path`, as "pellam paths") was
 // expected that names none.
 int UnknownCommand(const CLI::App& parent, const std::string& path, const std::string& word) {
-  std::cerr << path << ": '" << word << "' is not a " << path << " command.";
+  std::cerr << path << ": '" << ShownText(word) << "' is not a " << path << " command.";
   const auto names = CommandNames(parent);
   if (const std::string near = NearestName(word, names); !near.empty()) {
     std::cerr << " Did you mean '" << near << "'?";
@@ -128,7 +129,7 @@ int RunProgram(int argc, const char* const* argv) {
       return UnknownCommand(program, "pellam", extras.front());
     }
     const std::string where = CommandPath(program);
-    std::cerr << where << ": " << e.what() << ". See '" << where << " --help'.\n";
+    std::cerr << where << ": " << ShownText(e.what()) << ". See '" << where << " --help'.\n";
     return kExitUsage;
   } catch (const CLI::ParseError& e) {
     // The parser's own codes are 100 and up; every fault it finds is a usage error.
@@ -136,10 +137,10 @@ int RunProgram(int argc, const char* const* argv) {
     if (const std::string word = StrayCommandWord(program); !word.empty()) {
       return UnknownCommand(DeepestCommand(program), where, word);
     }
-    std::cerr << where << ": " << e.what() << ". See '" << where << " --help'.\n";
+    std::cerr << where << ": " << ShownText(e.what()) << ". See '" << where << " --help'.\n";
     return kExitUsage;
   } catch (const std::exception& e) {
-    std::cerr << "pellam: " << e.what() << "\n";
+    std::cerr << "pellam: " << ShownText(e.what()) << "\n";
     return kExitFailed;
   }
   if (program.get_subcommands().empty()) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "pellam/Json.h"
+#include "pellam/ShownText.h"
 #include "play/Texts.h"
 
 namespace pellam::play {
@@ -36,7 +37,9 @@ std::string EdgeText(const PathEdge& e) {
 
 class TextOutput : public Output {
  public:
-  TextOutput(std::ostream& out, bool verbose) : out_(out), verbose_(verbose) {}
+  // Every line goes out through ShownText: a session's notes, the files it
+  // shows and the library's texts may hold any byte.
+  TextOutput(std::ostream& out, bool verbose) : shown_(out.rdbuf()), out_(&shown_), verbose_(verbose) {}
 
   void Title(const std::string& title) override {
     if (!title.empty()) out_ << "== " << title << " ==\n" << std::flush;
@@ -148,7 +151,8 @@ class TextOutput : public Output {
   }
   std::ostream& Indent() { return out_ << std::string(kIndent, ' '); }
 
-  std::ostream& out_;
+  cli::ShownLinesBuffer shown_;
+  std::ostream out_;
   bool verbose_;
 };
 

@@ -21,6 +21,7 @@
 #include "pellam/Files.h"
 #include "pellam/Interrupt.h"
 #include "pellam/LineDiff.h"
+#include "pellam/ShownText.h"
 #include "pellam/Terminal.h"
 #include "play/Driver.h"
 #include "play/Output.h"
@@ -45,6 +46,7 @@ struct PlayOptions {
   bool keep = false;
   bool strict = false;
   bool why = false;
+  bool allow_outside_scratch = false;
 };
 
 std::string ExpectedPath(const std::string& session) {
@@ -57,7 +59,7 @@ std::string ExpectedPath(const std::string& session) {
 // stream, rewritten in place and cleared when the wait ends.
 class Progress {
  public:
-  explicit Progress(std::string name) : name_(std::move(name)) {}
+  explicit Progress(const std::string& name) : name_(ShownText(name)) {}
 
   void operator()(int64_t t_ms, int64_t total_ms, bool done) {
     std::string line;
@@ -78,17 +80,19 @@ int CheckExpected(const std::string& session, const std::string& actual) {
   std::string reason;
   const std::optional<std::string> expected = ReadFileBytes(expected_path, &reason);
   if (!expected) {
-    std::cerr << "pellam play: " << session << ": " << cli::CannotRead(expected_path, reason)
-              << "; to make it from this run: pellam play --update-expected " << session << "\n";
+    std::cerr << ShownText("pellam play: " + session + ": " + cli::CannotRead(expected_path, reason) +
+                           "; to make it from this run: pellam play --update-expected " + session)
+              << "\n";
     return kExitFailed;
   }
   if (*expected != actual) {
-    std::cerr << cli::UnifiedDiff(*expected, actual, expected_path, "output of " + session)
-              << "pellam play: " << session << ": differs from " << expected_path
-              << " (after a reviewed change: pellam play --update-expected " << session << ")\n";
+    std::cerr << ShownLines(cli::UnifiedDiff(*expected, actual, expected_path, "output of " + session))
+              << ShownText("pellam play: " + session + ": differs from " + expected_path +
+                           " (after a reviewed change: pellam play --update-expected " + session + ")")
+              << "\n";
     return kExitFailed;
   }
-  std::cerr << "pellam play: " << session << ": as expected\n";
+  std::cerr << "pellam play: " << ShownText(session) << ": as expected\n";
   return kExitOk;
 }
 
@@ -96,11 +100,11 @@ int CheckExpected(const std::string& session, const std::string& actual) {
 int PlayOne(const PlayOptions& o, const std::string& path) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) {
-    std::cerr << "pellam play: " << cli::ResolvedPath(path) << " is a directory, not a session file\n";
+    std::cerr << "pellam play: " << ShownText(cli::ResolvedPath(path)) << " is a directory, not a session file\n";
     return kExitUsage;
   }
   const Session session = ParseSessionFile(path);
-  for (const auto& warning : session.warnings) std::cerr << warning << "\n";
+  for (const auto& warning : session.warnings) std::cerr << ShownText(warning) << "\n";
   std::ostringstream captured;
   const bool capture = o.check || o.update;
   std::ostream& stream = capture ? static_cast<std::ostream&>(captured) : std::cout;
@@ -110,25 +114,26 @@ int PlayOne(const PlayOptions& o, const std::string& path) {
   options.scratch_dir = o.scratch;
   options.keep_scratch = o.keep || !o.scratch.empty();
   options.why = o.why;
+  options.allow_outside_scratch = o.allow_outside_scratch;
   if (!o.library.empty() && cli::IsTerminal(stderr)) options.progress = Progress(fs::path(path).filename().string());
   const RunResult result = RunSession(session, *driver, *output, options);
-  if (o.keep) std::cerr << "pellam play: " << path << ": files left in " << result.scratch_dir << "\n";
+  if (o.keep) std::cerr << "pellam play: " << ShownText(path + ": files left in " + result.scratch_dir) << "\n";
   std::cout.flush();
 
   int status = kExitOk;
   if (o.update) {
     std::string reason;
     if (!cli::WriteFileBytes(ExpectedPath(path), captured.str(), &reason)) {
-      std::cerr << "pellam play: " << cli::CannotWrite(ExpectedPath(path), reason) << "\n";
+      std::cerr << "pellam play: " << ShownText(cli::CannotWrite(ExpectedPath(path), reason)) << "\n";
       status = kExitFailed;
     } else {
-      std::cerr << "pellam play: wrote " << ExpectedPath(path) << "\n";
+      std::cerr << "pellam play: wrote " << ShownText(ExpectedPath(path)) << "\n";
     }
   } else if (o.check) {
     status = CheckExpected(path, captured.str());
   }
   if (o.strict && result.boxes > 0) {
-    std::cerr << "pellam play: " << path << ": the library raised " << result.boxes << " message box"
+    std::cerr << "pellam play: " << ShownText(path) << ": the library raised " << result.boxes << " message box"
               << (result.boxes > 1 ? "es" : "") << " (--strict)\n";
     status = std::max(status, int{kExitFailed});
   }
@@ -167,16 +172,16 @@ int Play(const PlayOptions& o) {
       status = std::max(status, PlayOne(o, path));
     } catch (const cli::Interrupted& e) {
       std::cout.flush();
-      std::cerr << "\npellam play: " << path << ": interrupted\n";
+      std::cerr << "\npellam play: " << ShownText(path) << ": interrupted\n";
       cli::EndAsInterrupted(e.signal());
     } catch (const ScriptError& e) {
-      std::cerr << e.what() << "\n";
+      std::cerr << ShownText(e.what()) << "\n";
       status = std::max(status, int{kExitUsage});
     } catch (const InputError& e) {
-      std::cerr << "pellam play: " << path << ": " << e.what() << "\n";
+      std::cerr << "pellam play: " << ShownText(path + ": " + e.what()) << "\n";
       status = std::max(status, int{kExitUsage});
     } catch (const std::exception& e) {
-      std::cerr << "pellam play: " << path << ": " << e.what() << "\n";
+      std::cerr << "pellam play: " << ShownText(path + ": " + e.what()) << "\n";
       status = std::max(status, int{kExitLibrary});
     }
   }
@@ -204,6 +209,9 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
   play->add_flag("--strict", o->strict, "a message box of the library fails the session (exit 1)");
   play->add_option("--scratch", o->scratch, "use DIR (new or empty) as the scratch directory, and keep it")
       ->type_name("DIR");
+  play->add_flag("--allow-outside-scratch", o->allow_outside_scratch,
+                 "let a session's Params.ini send the library out of the scratch directory (a TraceRep "
+                 "or AddonSaveFile elsewhere: it writes its logs and path files there)");
   play->footer(std::string("Each session runs in a fresh scratch directory. Every order is printed as\n"
                            "returned and decoded, with the tooltips and message boxes. By default the\n"
                            "engine runs in this program on a virtual clock.\n\n"

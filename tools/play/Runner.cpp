@@ -347,6 +347,7 @@ class Player {
 }  // namespace
 
 RunResult RunSession(const Session& session, Driver& driver, Output& output, const RunOptions& options) {
+  if (!options.allow_outside_scratch) CheckInsideScratch(session);
   const fs::path dir = MakeScratch(options);
   const auto tidy = [&] {
     std::error_code ec;

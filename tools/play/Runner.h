@@ -24,6 +24,9 @@ struct RunOptions {
   std::string scratch_dir;    // empty: a fresh directory under the system's temporary directory
   bool keep_scratch = false;  // leave the directory (and the library's logs) behind
   bool why = false;           // show what decided each order (the driver must tell it)
+  // Let the session's Params.ini lead the library out of the scratch
+  // directory (a TraceRep or AddonSaveFile elsewhere); else that is a fault.
+  bool allow_outside_scratch = false;
   // Called during real-time waits, a few times a second: the session time
   // reached and the session's whole length; then once with `done` true when
   // the wait is over, to clear what it showed.
@@ -35,7 +38,9 @@ struct RunResult {
   int64_t boxes = 0;        // message boxes the library raised
 };
 
-// Throws InputError for a scratch directory that cannot be used,
+// Throws ScriptError for a session whose Params.ini leads out of the scratch
+// directory (unless allowed), before anything runs; InputError for a scratch
+// directory that cannot be used,
 // std::runtime_error when the library cannot be loaded or its files written,
 // and cli::Interrupted when a stop was requested; the scratch directory is
 // removed in every case unless it is to be kept.

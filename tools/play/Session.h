@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "play/SentState.h"
@@ -43,7 +44,18 @@ class ScriptError : public std::runtime_error {
 struct SessionFile {
   std::string name;
   std::string bytes;
-  int line = 0;  // where the script gave it
+  int line = 0;       // where the script gave it
+  int body_line = 0;  // a file written from the script's own lines: the line of its first
+};
+
+// A setting of the session's Params.ini that leads the library out of the
+// scratch directory: a TraceRep it would write its logs and path files
+// under, or an AddonSaveFile it would read.
+struct OutsideSetting {
+  int line = 0;       // the key's line in the script, else the `file` line
+  std::string key;    // TraceRep, AddonSaveFile
+  std::string value;  // as Params.ini gives it (Windows-1252)
+  int params_line = 0;  // the key's line in Params.ini, when the script does not hold it
 };
 
 struct Step {
@@ -88,7 +100,23 @@ struct Session {
   std::vector<SessionFile> files;
   std::vector<Step> steps;
   std::vector<std::string> warnings;  // "file:line: field 'x': ..." notes that are no faults
+  std::vector<OutsideSetting> outside_scratch;
 };
+
+// Whether a path that the library joins to its names leads out of the
+// directory it starts in: absolute (/x, \\x, a drive C:), or up through
+// "..". `prefix`: the path is a prefix that file names follow (TraceRep), so
+// its last part is no directory.
+bool LeavesDirectory(std::string_view path, bool prefix);
+
+// A session fault (ScriptError) for the first setting that leads out of the
+// scratch directory, unless the user allowed it.
+void CheckInsideScratch(const Session& session);
+
+// The most Ordre calls a session may make, its `ordre` steps and its runs
+// together: ten million take the library about a minute; more is refused
+// before anything is played.
+inline constexpr int64_t kMaxOrdreCalls = 10'000'000;
 
 // Reads and parses a script. Throws ScriptError.
 Session ParseSessionFile(const std::string& path);

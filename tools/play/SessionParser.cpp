@@ -12,6 +12,7 @@
 // Directives come before the first step. Record steps are written as named
 // fields; see RecordFields.cpp for the fields of each record.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -180,7 +181,8 @@ int64_t ParseInteger(const LineParser& p, const std::string& field, const std::s
 
 bool PlainFileName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
-  return name.find_first_of("/\\:") == std::string::npos;
+  // A NUL ends a name for the system: "Par\0ams.ini" would be written as "Par".
+  return name.find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos;
 }
 
 class Parser {
@@ -201,7 +203,9 @@ class Parser {
       const LineParser p(path_, line);
       const std::size_t space = text.find_first_of(" \t");
       const std::string keyword = text.substr(0, space);
-      const std::string rest = space == std::string::npos ? "" : text.substr(text.find_first_not_of(" \t", space));
+      // Blanks after the keyword alone leave no argument: "ordre " is "ordre".
+      const std::size_t argument = space == std::string::npos ? space : text.find_first_not_of(" \t", space);
+      const std::string rest = argument == std::string::npos ? "" : text.substr(argument);
       if (Directive(p, line, keyword, rest)) continue;
       ParseStep(p, line, keyword, rest);
     }
@@ -291,8 +295,11 @@ class Parser {
         converted.push_back(*bytes);
       }
       f.bytes = JoinCrLf(converted);  // Windows-1252 lines, each ended by CR LF
+      f.body_line = line + 1;
     } else {
       if (t.size() > 3 || (t.size() == 3 && t[2].value != "utf8")) p.Fail("file", "file NAME PATH [utf8]");
+      // The system would read the path only up to a NUL: another file.
+      if (t[1].value.find('\0') != std::string::npos) p.Fail("file", "a PATH cannot hold a NUL byte");
       // A relative PATH starts at the session file's directory.
       const fs::path source = base_ / t[1].value;
       std::string reason;
@@ -339,6 +346,7 @@ class Parser {
                         "Params.ini needs [Graph] BaseColorNumber, a radix of 2 to 86");
     }
     session_.radix = *radix;
+    FindOutsideSettings(ini, *params);
 
     std::string save = ini.GetString("Path", "AddonSaveFile");
     if (save.rfind("./", 0) == 0 || save.rfind(".\\", 0) == 0) save = save.substr(2);
@@ -366,7 +374,36 @@ class Parser {
     builder_ = std::make_unique<RecordBuilder>(path_, session_.radix);
   }
 
+  // TraceRep and AddonSaveFile that lead out of the scratch directory.
+  void FindOutsideSettings(const TIniManager& ini, const SessionFile& params) {
+    for (const auto& [key, prefix] : {std::pair{"TraceRep", true}, std::pair{"AddonSaveFile", false}}) {
+      const TIniKey* found = ini.FindKey("Path", key);
+      if (found == nullptr || !LeavesDirectory(found->value, prefix)) continue;
+      OutsideSetting o;
+      o.key = key;
+      o.value = found->value;
+      const int key_line = static_cast<int>(found->line);
+      if (params.body_line > 0) {
+        o.line = params.body_line + key_line - 1;
+      } else {
+        o.line = params.line;
+        o.params_line = key_line;
+      }
+      session_.outside_scratch.push_back(std::move(o));
+    }
+  }
+
   void Add(pellam::play::Step step) { session_.steps.push_back(std::move(step)); }
+
+  // The session's Ordre calls so far; a step that takes them past the limit
+  // is a fault, found before anything runs.
+  void CountCalls(const LineParser& p, const std::string& keyword, int64_t calls) {
+    calls_ += calls;
+    if (calls_ <= kMaxOrdreCalls) return;
+    p.Fail(keyword, "the session makes " + std::to_string(calls_) + " Ordre calls up to this step, more than the " +
+                        std::to_string(kMaxOrdreCalls) + " a session may make: play a shorter run, or " +
+                        "call less often ('every')");
+  }
 
   void ParseStep(const LineParser& p, int line, const std::string& keyword, const std::string& rest) {
     if (!ready_) Prepare(line);
@@ -421,6 +458,7 @@ class Parser {
         texts_ = start_texts_;
         builder_->ForgetCreatures();
       }
+      if (s.kind == Step::kOrdre) CountCalls(p, keyword, 1);
       Add(std::move(s));
       return;
     }
@@ -444,6 +482,7 @@ class Parser {
       s.ms = ParseDuration(p, "run", args[0].value);
       s.every_ms = args.size() == 3 ? ParseDuration(p, "every", args[2].value) : 1200;
       if (s.every_ms <= 0) p.Fail("every", "the period must be longer than 0");
+      CountCalls(p, "run", s.ms / s.every_ms);
       Add(std::move(s));
       return;
     }
@@ -493,9 +532,47 @@ class Parser {
   TextTable texts_;
   TextTable start_texts_;
   std::unique_ptr<RecordBuilder> builder_;
+  int64_t calls_ = 0;
 };
 
 }  // namespace
+
+bool LeavesDirectory(std::string_view path, bool prefix) {
+  if (path.empty()) return false;
+  if (path[0] == '/' || path[0] == '\\') return true;  // the root, or another machine
+  const auto letter = static_cast<unsigned char>(path[0]);
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(letter)) return true;  // a drive
+  // Down and up the directories, both separators counted (the session may be
+  // played on Windows); the part after the last separator of a prefix is the
+  // start of a file name.
+  int depth = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string_view::npos && prefix) return false;
+    const std::string_view part = path.substr(start, end == std::string_view::npos ? end : end - start);
+    if (part == "..") {
+      if (--depth < 0) return true;
+    } else if (!part.empty() && part != ".") {
+      ++depth;
+    }
+    if (end == std::string_view::npos) return false;
+    start = end + 1;
+  }
+}
+
+void CheckInsideScratch(const Session& session) {
+  if (session.outside_scratch.empty()) return;
+  const OutsideSetting& o = session.outside_scratch.front();
+  const bool trace = o.key == "TraceRep";
+  throw ScriptError(session.path, o.line, o.key,
+                    "\"" + Cp1252ToUtf8Text(o.value) + "\"" +
+                        (o.params_line > 0 ? " (line " + std::to_string(o.params_line) + " of Params.ini)" : "") +
+                        " leads out of the scratch directory: the library would " +
+                        (trace ? "write its logs and path files there" : "read its save file there") +
+                        "; keep it inside (" + (trace ? "TraceRep=./" : "a plain file name") +
+                        "), or play with --allow-outside-scratch if that is meant");
+}
 
 Session ParseSession(const std::string& path, const std::string& text) {
   // Editors may start a UTF-8 file with a byte order mark; it is no text of the script.

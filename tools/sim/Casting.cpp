@@ -154,7 +154,7 @@ void World::Cast(const std::string& name, Ms now) {
   if (EffectOf(s, EffectKind::kFinisher) != nullptr && (me_.combo == 0 || !(me_.combo_target == target))) {
     return Refuse(s, "no combo points", now);
   }
-  if ((s.cast > 0 || s.channel > 0) && Moving()) return Refuse(s, "moving", now);
+  if ((s.cast > 0 || s.channel > 0) && MovedLongEnough(now)) return Refuse(s, "moving", now);
 
   // Accepted: paid now, whatever comes of it.
   pool -= cost;
@@ -376,7 +376,7 @@ void World::ResolveSpell(const Spell& s, UnitRef target, Ms now) {
         me_.power = std::min(me_.max_power, me_.power + e.amount2);
         break;
       case EffectKind::kAssist:
-        if (pet_.present && pet_.target >= 0) me_.target = {UnitRef::kCreature, pet_.target};
+        if (pet_.present && pet_.target >= 0) SetTarget({UnitRef::kCreature, pet_.target}, "pet's assist", now);
         break;
       case EffectKind::kCreate: {
         int& count = me_.items[static_cast<int>(e.item)];

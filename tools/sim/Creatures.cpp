@@ -88,7 +88,7 @@ void World::StepCreature(int index, Ms now, Ms end, double seconds) {
       if (end >= c.corpse_until) {
         c.state = Creature::kGone;
         texts_.Release(c.id);
-        if (me_.target == self) me_.target = {};
+        if (me_.target == self) SetTarget({}, "corpse gone", now);  // within this frame, as the samples see it
         if (me_.loot_corpse == index) {
           me_.loot_corpse = -1;
           me_.loot_open = false;

@@ -12,21 +12,22 @@ namespace pellam::sim {
 struct DeathEvidence;
 
 enum class EventKind {
-  kOrder,            // a non-empty order from the library (what: the order)
+  kOrder,            // a non-empty order from the library (what: the order; target: hers)
   kUnreadableOrder,  // an order with a command the host cannot carry out (what: the order)
   kCast,             // the game accepted a cast (what: the spell, amount: the power it cost)
   kCastRefused,      // the game refused it (what: the spell, detail: why)
-  kHit,              // damage dealt (what: who was hit, detail: by whom, amount)
-  kFight,            // a fight began (what: her target's name, if any)
+  kHit,              // damage dealt (what, target: who was hit; detail, by: by whom; amount)
+  kFight,            // a fight began (what, target: her target, if any)
   kKill,             // a creature died (what: its name, at: where it fell)
   kLoot,             // a corpse looted (what: its name)
   kDeath,            // the character died (detail: the cause's name, death: why)
   kRelease,          // the spirit released, at the graveyard
   kResurrection,     // back to life at the corpse
   kStuckRecovery,    // the library's turn-and-jump when the character does not move
-  kPosition,         // the character's position and state, every few seconds (vitals)
+  kPosition,         // the character's position and state, every few seconds (vitals; target: hers)
   kMessageBox,       // the library showed a message box (what: its text)
   kSpawn,            // a creature appeared (what: its name)
+  kTargeted,         // her target changed (from: what it was, target: what it is, detail: why)
 };
 
 // A body as the add-on names it to the library: its name and the index of
@@ -57,6 +58,9 @@ struct Event {
   double amount = 0;
   Point at;
   Vitals vitals;  // position events only
+  Named target;   // her target (positions, orders, fights, targeted), or who was hit
+  Named by;       // who struck a blow
+  Named from;     // targeted: her target before
   std::shared_ptr<const DeathEvidence> death;  // death events only: the cause and what shows it
 };
 

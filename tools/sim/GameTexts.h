@@ -33,6 +33,9 @@ class GameTexts {
   // Names given since the last call, for the add-on to send.
   std::vector<std::pair<int32_t, std::string>> TakeNewNames();
 
+  // How many indexes are free for creature names now.
+  int64_t free_count() const { return static_cast<int64_t>(free_.size()); }
+
   // The fixed texts, entry 1 first: the add-on's save file.
   const std::vector<std::string>& fixed() const { return fixed_; }
   const std::string& At(int32_t index) const;

@@ -86,6 +86,7 @@ void Host::Receive(const std::string& framed, Ms now, World& world) {
   e.kind = EventKind::kOrder;
   e.what = order.body;
   e.at = world.character().pos;
+  e.target = world.NameOf(world.character().target);
   events_.OnEvent(e);
 
   bool readable = order.framing_ok;
@@ -184,16 +185,16 @@ void Host::CarryOut(Ms now, World& world) {
 
 void Host::Do(const Action& a, World& world) {
   switch (a.kind) {
-    case Action::kKeyDown: world.SetKey(a.key, true); break;
-    case Action::kKeyUp: world.SetKey(a.key, false); break;
+    case Action::kKeyDown: world.SetKey(a.key, true, a.at); break;
+    case Action::kKeyUp: world.SetKey(a.key, false, a.at); break;
     case Action::kTab: world.TargetNearest(a.at); break;
-    case Action::kEscape: world.ClearTarget(); break;
+    case Action::kEscape: world.ClearTarget(a.at); break;
     case Action::kJump: world.Jump(); break;
     case Action::kPetAttack: world.PetAttack(); break;
-    case Action::kApproach: world.Approach(); break;
+    case Action::kApproach: world.Approach(a.at); break;
     case Action::kLootKey: world.LootKey(a.at); break;
-    case Action::kTargetSelf: world.TargetSelf(); break;
-    case Action::kTargetMember: world.TargetMember(a.x); break;
+    case Action::kTargetSelf: world.TargetSelf(a.at); break;
+    case Action::kTargetMember: world.TargetMember(a.x, a.at); break;
     case Action::kDialog: world.ClickDialog(a.at); break;
     case Action::kLootClick: world.LootClick(a.x, a.y, a.at); break;
     case Action::kCast: world.Cast(key_orders_.SpellIn(a.cast, world.ShapeAura()), a.at); break;

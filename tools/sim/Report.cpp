@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "pellam/Cp1252Text.h"
+#include "pellam/ShownText.h"
 
 namespace pellam::sim {
 
@@ -18,7 +19,7 @@ namespace {
 std::string Counts(const std::map<std::string, int>& counts) {
   std::string out;
   for (const auto& [name, n] : counts) {
-    out += (out.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(name) + " " + std::to_string(n);
+    out += (out.empty() ? "" : ", ") + cli::ShownText(cli::Cp1252ToUtf8Text(name)) + " " + std::to_string(n);
   }
   return out.empty() ? "none" : out;
 }
@@ -56,8 +57,9 @@ cli::Json DeathCausesJson(const std::array<int, kDeathCauseCount>& deaths_by_cau
 
 std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& s) {
   std::string out;
-  const std::string name = std::filesystem::path(scenario.file).filename().string();
-  out += (scenario.title.empty() ? name : scenario.title) + "\n";
+  // The scenario's title and name, and the library's texts, may hold any byte.
+  const std::string name = cli::ShownText(std::filesystem::path(scenario.file).filename().string());
+  out += (scenario.title.empty() ? name : cli::ShownText(scenario.title)) + "\n";
   out += "  " + name + ", seed " + std::to_string(seed) + ", " + Clock(s.simulated_ms) + " simulated\n";
   out += "  kills " + std::to_string(s.kills) + ", deaths " + std::to_string(s.deaths) +
          (s.deaths > 0 ? " (" + DeathCausesText(s.deaths_by_cause) + ")" : "") + ", resurrections " +
@@ -72,10 +74,10 @@ std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& 
   out += "  casts: " + Counts(s.casts) + "\n";
   out += "  refused by the game: " + Counts(s.refused) + "\n";
   for (const auto& [order, n] : s.unreadable) {
-    out += "  unreadable order (" + std::to_string(n) + "x): " + cli::Cp1252ToUtf8Text(order) + "\n";
+    out += "  unreadable order (" + std::to_string(n) + "x): " + cli::ShownText(cli::Cp1252ToUtf8Text(order)) + "\n";
   }
   for (const auto& [text, n] : s.boxes) {
-    out += "  message box (" + std::to_string(n) + "x): " + cli::Cp1252ToUtf8Text(text) + "\n";
+    out += "  message box (" + std::to_string(n) + "x): " + cli::ShownText(cli::Cp1252ToUtf8Text(text)) + "\n";
   }
   return out;
 }

@@ -17,6 +17,8 @@ std::string Seconds(Ms ms);
 // The same as a number: 6.6.
 double SecondsValue(Ms ms);
 
+// Texts from the scenario and the library are shown with their control bytes
+// escaped (cli::ShownText), so that every line of the summary stays one line.
 std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& s);
 // The fields simulated_seconds, kills, deaths, resurrections, loots, orders,
 // casts (spell -> count), seconds_fighting, seconds_resting, seconds_walking,

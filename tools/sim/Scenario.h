@@ -168,6 +168,9 @@ struct ShapeKind {
   int line = 0;
 };
 
+// The game's global cooldown, for a scenario that sets none.
+inline constexpr Ms kGameGlobalCooldown = 1500;
+
 struct CharacterSheet {
   std::string name;   // Windows-1252
   std::string class_name;
@@ -183,7 +186,7 @@ struct CharacterSheet {
   double speed = 0;           // forward, units per second
   double backward_speed = 0;
   double ghost_speed = 0;
-  Ms global_cooldown = 0;
+  Ms global_cooldown = kGameGlobalCooldown;
   bool wand = false;          // a ranged weapon in the ranged slot
   int items[kItemCount] = {};
   int line = 0;
@@ -197,6 +200,9 @@ struct WorldRules {
   double front_arc = 180;    // degrees: what counts as in front, for the target key and for casting
   double melee_range = 0;    // where creatures and the pet hit from
   double approach_range = 0; // where the approach key stops short of the target
+  double approach_distance = 0;  // how far one press of the approach key walks at most; 0: no limit
+  Ms moving_refusal = 0;     // moving this long, she has a cast-time spell refused, one under way cut short
+  Ms stop_delay = 0;         // how long she goes on walking after a movement key is released
   double loot_range = 0;     // how near a corpse must be for the loot key
   Ms loot_delay = 0;         // loot key to loot window
   Point loot_point;          // screen pixel of the loot window's item

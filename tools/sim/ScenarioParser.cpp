@@ -14,7 +14,9 @@
 #include <charconv>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <set>
+#include <string_view>
 
 #include "platform/Platform.h"
 #include "play/Session.h"
@@ -190,6 +192,7 @@ class Fields {
     const auto cp = cli::Utf8ToCp1252(play::ExpandByteEscapes(text));
     if (!cp) Fail(f, "'" + text + "' has a character that Windows-1252 lacks");
     if (cp->empty()) Fail(f, "needs a text");
+    if (cp->find('\0') != std::string::npos) Fail(f, "a game text cannot hold a NUL byte");
     // The add-on's save file quotes its texts.
     if (cp->find('"') != std::string::npos) Fail(f, "a game text cannot hold a double quote");
     return *cp;
@@ -346,9 +349,12 @@ class ScenarioReader {
     files_line_ = f.section().line;
     for (const Field& field : f.Every()) {
       // The library joins these names to its TraceRep: plain names only.
-      if (field.key.find_first_of("/\\:") != std::string::npos || field.key == "." || field.key == "..") {
+      if (field.key.find_first_of(std::string_view("/\\:\0", 4)) != std::string::npos || field.key == "." ||
+          field.key == "..") {
         f.Fail(field, "the name the library reads must be a plain file name");
       }
+      // The system reads a path only up to a NUL: another file.
+      if (field.value.find('\0') != std::string::npos) f.Fail(field, "a path cannot hold a NUL byte");
       const fs::path path = fs::path(base_) / fs::path(field.value);
       std::string reason;
       const auto bytes = cli::ReadFileBytes(path, &reason);
@@ -371,6 +377,11 @@ class ScenarioReader {
     w.front_arc = f.DecimalOr("front_arc", 180, 0, 360);
     w.melee_range = f.DecimalOr("melee_range", 5, 0, 1e6);
     w.approach_range = f.DecimalOr("approach_range", 40, 0, 1e6);
+    if (const Field* a = f.One("approach_distance"); a != nullptr && a->value != "none") {
+      w.approach_distance = f.Decimal(*a, a->value, 0.1, 1e6);
+    }
+    w.moving_refusal = f.DurationOr("moving_refusal", 0);
+    w.stop_delay = f.DurationOr("stop_delay", 0);
     w.loot_range = f.DecimalOr("loot_range", 40, 0, 1e6);
     w.loot_delay = f.DurationOr("loot_delay", 500);
     w.loot_point = {812, 400};
@@ -418,7 +429,7 @@ class ScenarioReader {
     c.speed = f.DecimalOr("speed", 14, 0.1, 1000);
     c.backward_speed = f.DecimalOr("backward_speed", c.speed * 0.6, 0, 1000);
     c.ghost_speed = f.DecimalOr("ghost_speed", c.speed * 1.25, 0.1, 1000);
-    c.global_cooldown = f.DurationOr("global_cooldown", 0);
+    c.global_cooldown = f.DurationOr("global_cooldown", kGameGlobalCooldown);
     if (const Field* wand = f.One("wand")) c.wand = f.Flag(*wand);
     const std::pair<const char*, Item> kBag[] = {{"soul_shards", Item::kSoulShard},
                                                  {"healthstones", Item::kHealthstone},
@@ -499,6 +510,7 @@ class ScenarioReader {
     const auto cp = cli::Utf8ToCp1252(play::ExpandByteEscapes(f.section().name));
     if (!cp) f.FailSection("the name has a character that Windows-1252 lacks");
     if (cp->find('"') != std::string::npos) f.FailSection("a game text cannot hold a double quote");
+    if (cp->find('\0') != std::string::npos) f.FailSection("a game text cannot hold a NUL byte");
     return *cp;
   }
 
@@ -673,11 +685,15 @@ class ScenarioReader {
   void ReadBindings(Fields& f) {
     const std::string shape = f.section().name.empty() ? std::string() : HeaderText(f);
     if (!shape.empty()) pending_shapes_.emplace_back(shape, f.section().line);
+    std::map<std::string, int> bound;  // key -> its line
     for (const Field& field : f.Every()) {
       Binding b;
       // A key may be the double quote, which no game text holds.
       const auto key = cli::Utf8ToCp1252(field.key);
       if (!key || key->size() != 1) f.Fail(field, "a binding names one key character");
+      if (const auto [first, added] = bound.emplace(*key, field.line); !added) {
+        f.Fail(field, "the key is bound twice in this bar (first on line " + std::to_string(first->second) + ")");
+      }
       b.key = *key;
       b.spell = f.Text(field, field.value);
       b.shape = shape;
@@ -774,6 +790,8 @@ std::optional<Ms> ParseDuration(const std::string& text) {
 }
 
 Scenario ParseScenarioText(const std::string& text, const std::string& file_name, const std::string& base_dir) {
+  // Editors may start a UTF-8 file with a byte order mark; it is no text of the scenario.
+  if (text.starts_with("\xEF\xBB\xBF")) return ScenarioReader(file_name, base_dir).Read(text.substr(3));
   return ScenarioReader(file_name, base_dir).Read(text);
 }
 

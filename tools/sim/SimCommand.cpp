@@ -12,7 +12,9 @@
 #include <iostream>
 #include <memory>
 
+#include "pellam/ShownText.h"
 #include "play/Session.h"
+#include "sim/HoursOption.h"
 #include "sim/Report.h"
 #include "sim/RunPicture.h"
 #include "sim/Scenario.h"
@@ -42,19 +44,19 @@ int RunSim(const SimArgs& a) {
   try {
     scenario = ParseScenarioFile(a.scenario);
   } catch (const play::ScriptError& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << ShownText(e.what()) << "\n";
     return kExitUsage;
   } catch (const std::exception& e) {
-    std::cerr << "pellam sim: " << e.what() << "\n";
+    std::cerr << "pellam sim: " << ShownText(e.what()) << "\n";
     return kExitUsage;
   }
   SimOptions options;
   options.seed = a.seed_given ? a.seed : scenario.seed;
   options.duration = scenario.duration;
   if (!a.hours.empty()) {
-    const auto ms = ParseDuration(a.hours + "h");
-    if (!ms || *ms <= 0) {
-      std::cerr << "pellam sim: --hours: '" << a.hours << "' is not a number of hours above 0\n";
+    const auto ms = ParseHoursOption(a.hours);
+    if (!ms) {
+      std::cerr << "pellam sim: " << HoursOptionFault(a.hours) << "\n";
       return kExitUsage;
     }
     options.duration = *ms;
@@ -63,7 +65,7 @@ int RunSim(const SimArgs& a) {
     std::error_code ec;
     std::filesystem::create_directories(a.logs, ec);
     if (ec || !std::filesystem::is_directory(a.logs)) {
-      std::cerr << "pellam sim: --logs: cannot make the folder " << a.logs << "\n";
+      std::cerr << "pellam sim: --logs: cannot make the folder " << ShownText(a.logs) << "\n";
       return kExitUsage;
     }
     options.logs_dir = a.logs;
@@ -73,7 +75,7 @@ int RunSim(const SimArgs& a) {
   if (!a.timeline.empty()) {
     timeline_file.open(a.timeline, std::ios::binary | std::ios::trunc);
     if (!timeline_file) {
-      std::cerr << "pellam sim: --timeline: cannot write " << a.timeline << "\n";
+      std::cerr << "pellam sim: --timeline: cannot write " << ShownText(a.timeline) << "\n";
       return kExitUsage;
     }
     timeline = std::make_unique<Timeline>(timeline_file);
@@ -86,7 +88,7 @@ int RunSim(const SimArgs& a) {
   if (!a.svg.empty()) {
     svg_file.open(a.svg, std::ios::binary | std::ios::trunc);
     if (!svg_file) {
-      std::cerr << "pellam sim: --svg: cannot write " << a.svg << "\n";
+      std::cerr << "pellam sim: --svg: cannot write " << ShownText(a.svg) << "\n";
       return kExitUsage;
     }
     options.listeners.push_back(&picture);
@@ -105,10 +107,10 @@ int RunSim(const SimArgs& a) {
     }
     std::cout << (a.json ? SummaryJson(options.seed, summary) : SummaryText(scenario, options.seed, summary));
   } catch (const play::ScriptError& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << ShownText(e.what()) << "\n";
     return kExitUsage;
   } catch (const std::exception& e) {
-    std::cerr << "pellam sim: " << a.scenario << ": " << e.what() << "\n";
+    std::cerr << "pellam sim: " << ShownText(a.scenario + ": " + e.what()) << "\n";
     return kExitLibrary;
   }
   return kExitOk;
@@ -122,11 +124,19 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
   auto sweep = std::make_shared<SweepArgs>();
   sim->add_option("scenario", a->scenarios, "the scenario file (examples/sim/*.sim); a sweep takes several")
       ->required()
-      ->type_name("SCENARIO...");
-  sim->add_option("--hours", a->hours, "simulated time in hours (default: the scenario's duration, else 1)")
+      ->type_name("SCENARIO");
+  sim->add_option("--hours", a->hours, "simulated time in hours, at least one frame of 100 ms (default: the scenario's duration, else 1)")
       ->type_name("H");
   sim->add_option("--seed", a->seed, "seed of the world's random numbers (default: the scenario's seed, else 1)")
       ->type_name("N")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            // The parser would take -1 as the largest number.
+            return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
+                       ? std::string()
+                       : "a seed is a whole number of 0 or more: " + text;
+          },
+          ""))
       ->each([a](const std::string&) { a->seed_given = true; });
   sim->add_flag("--json", a->json, "the summary as one JSON object");
   sim->add_option("--logs", a->logs, "write the library's Trace.txt, Trace2.txt and Mess.txt into DIR at the end")
@@ -135,7 +145,7 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
                   "write every event of the run as JSON lines (pellam paths show --walk reads them)")
       ->type_name("FILE.jsonl");
   sim->add_option("--svg", a->svg,
-                  "draw the run: the walk over the zone's path tree, fights, kills, deaths and stuck "
+                  "draw the run: the walk over the zone's path tree, fights, kills, deaths (and why) and stuck "
                   "recoveries, "
                   "health and power over time")
       ->type_name("FILE.svg");

@@ -80,6 +80,7 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
     throw play::ScriptError(scenario_.file, 1, "radix",
                             "the table of game texts has no room left for creature names in this radix");
   }
+  CheckRoomForCreatures();
 
   // The library's files, in memory.
   platform_.files[kParams] = std::string("[Path]\r\nAddonSaveFile=") + kSaveFile +
@@ -125,6 +126,26 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
 }
 
 Simulator::~Simulator() = default;
+
+// Every creature of the scenario stands at the start, each named by an index
+// of its own (a corpse gives its index back before the creature comes
+// again), so the spawns together must fit in what the table has left.
+void Simulator::CheckRoomForCreatures() const {
+  const int64_t room = texts_.free_count();
+  int64_t creatures = 0;
+  for (const CreatureKind& kind : scenario_.creatures) {
+    for (const SpawnArea& area : kind.spawns) {
+      creatures += area.count;
+      if (creatures <= room) continue;
+      throw play::ScriptError(
+          scenario_.file, area.line, "spawn",
+          "this spawn makes " + std::to_string(creatures) + " creatures, more than the " + std::to_string(room) +
+              " names the table of game texts has room for in radix " + std::to_string(scenario_.radix) +
+              " (two digits: at most " + std::to_string(std::min<int64_t>(scenario_.MaxOf(2), 5000)) +
+              " texts, " + std::to_string(texts_.fixed().size()) + " of them the scenario's own)");
+    }
+  }
+}
 
 void Simulator::Fanout::Flush(Ms t) {
   std::stable_sort(waiting_.begin(), waiting_.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
@@ -186,6 +207,7 @@ void Simulator::StepFrame() {
     e.t = t;
     e.kind = EventKind::kFight;
     if (const Creature* c = world_->TargetCreature()) e.what = c->name;
+    if (!e.what.empty()) e.target = world_->NameOf(me.target);
     e.at = me.pos;
     events_.OnEvent(e);
   }
@@ -196,6 +218,7 @@ void Simulator::StepFrame() {
     e.kind = EventKind::kPosition;
     e.at = me.pos;
     e.vitals = {me.health, me.max_health, me.power, me.max_power, me.power_kind, combat, me.dead, me.ghost};
+    e.target = world_->NameOf(me.target);
     events_.OnEvent(e);
   }
   // The next frame's events all come after this frame's start: its commands

@@ -64,6 +64,10 @@ class Simulator {
   const Summary& summary() const { return stats_.summary(); }
 
  private:
+  // A scenario fault at the spawn whose creatures the table of game texts
+  // cannot name.
+  void CheckRoomForCreatures() const;
+
   // Passes the events on in the order of their times. Within a frame the
   // world's events come as its parts move (a hit may carry an earlier time
   // than a tick before it), and a command carried out at a frame may have

@@ -38,6 +38,7 @@ void Stats::OnEvent(const Event& e) {
     case EventKind::kRelease:
     case EventKind::kPosition:
     case EventKind::kSpawn:
+    case EventKind::kTargeted:
       break;
   }
 }

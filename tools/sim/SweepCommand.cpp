@@ -13,7 +13,9 @@
 
 #include "pellam/Files.h"
 #include "pellam/Terminal.h"
+#include "pellam/ShownText.h"
 #include "play/Session.h"
+#include "sim/HoursOption.h"
 #include "sim/Scenario.h"
 #include "sim/SeedList.h"
 #include "sim/Sweep.h"
@@ -25,8 +27,11 @@ namespace {
 
 using namespace pellam::cli;
 
+constexpr int kMostJobs = 1024;
+
+// Messages hold the user's own texts (names, lists): shown safe for a terminal.
 int Usage(const std::string& message) {
-  std::cerr << "pellam sim: " << message << "\n";
+  std::cerr << "pellam sim: " << ShownText(message) << "\n";
   return kExitUsage;
 }
 
@@ -56,9 +61,8 @@ void AddSweepOptions(CLI::App& sim, const std::shared_ptr<SweepArgs>& sweep) {
                  "a sweep: every scenario for each of these seeds (1-20, 1,5,9 or 7), summed up in one table")
       ->type_name("LIST")
       ->each([sweep](const std::string&) { sweep->seeds_given = true; });
-  sim.add_option("--jobs", sweep->jobs, "a sweep's runs at a time (default: the machine's cores)")
+  sim.add_option("--jobs", sweep->jobs, "a sweep's runs at a time, 1 to 1024 (default: the machine's cores)")
       ->type_name("N")
-      ->check(CLI::Range(1u, 1024u))
       ->each([sweep](const std::string&) { sweep->jobs_given = true; });
   sim.add_option("--compare", sweep->compare,
                  "a sweep: the change in kills per hour and deaths against a saved sweep (its --json output)")
@@ -79,13 +83,16 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
     return Usage(one_run_options.front() + " belongs to one run; a sweep takes --seeds, --hours, --jobs, --json "
                                            "and --compare");
   }
+  if (sweep.jobs_given && (sweep.jobs < 1 || sweep.jobs > kMostJobs)) {
+    return Usage("--jobs: " + std::to_string(sweep.jobs) + " is not from 1 to " + std::to_string(kMostJobs));
+  }
   std::string error;
   const auto seeds = ParseSeedList(sweep.seeds, &error);
   if (!seeds) return Usage("--seeds: " + error + " (write 1-20, 1,5,9 or 7)");
   Ms duration = 0;
   if (!hours.empty()) {
-    const auto ms = ParseDuration(hours + "h");
-    if (!ms || *ms <= 0) return Usage("--hours: '" + hours + "' is not a number of hours above 0");
+    const auto ms = ParseHoursOption(hours);
+    if (!ms) return Usage(HoursOptionFault(hours));
     duration = *ms;
   }
   std::optional<SavedSweep> saved;
@@ -104,7 +111,7 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
     try {
       scenarios.push_back(ParseScenarioFile(path));
     } catch (const play::ScriptError& e) {
-      std::cerr << e.what() << "\n";
+      std::cerr << ShownText(e.what()) << "\n";
       return kExitUsage;
     } catch (const std::exception& e) {
       return Usage(e.what());
@@ -114,7 +121,7 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
   SweepPlan plan;
   plan.seeds = *seeds;
   if (duration > 0) plan.duration = duration;
-  plan.jobs = sweep.jobs_given ? sweep.jobs : std::max(1u, std::thread::hardware_concurrency());
+  plan.jobs = sweep.jobs_given ? static_cast<unsigned>(sweep.jobs) : std::max(1u, std::thread::hardware_concurrency());
   ProgressLine progress(IsTerminal(stderr));
   plan.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
   const auto start = std::chrono::steady_clock::now();
@@ -127,7 +134,9 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
   std::set<std::string> told;
   for (const SweepRun& run : runs) {
     if (run.error.empty()) continue;
-    if (told.insert(run.error).second) std::cerr << (run.scenario_fault ? "" : "pellam sim: ") << run.error << "\n";
+    if (told.insert(run.error).second) {
+      std::cerr << (run.scenario_fault ? "" : "pellam sim: ") << ShownText(run.error) << "\n";
+    }
     if (failed != kExitLibrary) failed = run.scenario_fault ? kExitUsage : kExitLibrary;
   }
   if (failed != kExitOk) return failed;

@@ -12,7 +12,7 @@ namespace pellam::sim {
 struct SweepArgs {
   std::string seeds;
   bool seeds_given = false;
-  unsigned jobs = 0;    // 0: one for each of the machine's cores
+  int jobs = 0;  // runs at a time; without --jobs, one for each of the machine's cores
   bool jobs_given = false;
   std::string compare;  // a saved sweep's --json output
 };

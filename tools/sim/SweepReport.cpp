@@ -6,6 +6,7 @@
 
 #include "pellam/Columns.h"
 #include "pellam/Cp1252Text.h"
+#include "pellam/ShownText.h"
 #include "sim/Report.h"
 #include "sim/SeedList.h"
 
@@ -38,7 +39,7 @@ std::vector<std::string> TableNames(const std::vector<ScenarioTally>& tallies) {
     const bool shared = std::count_if(tallies.begin(), tallies.end(), [&](const ScenarioTally& other) {
                           return FileName(other.scenario) == name;
                         }) > 1;
-    names.push_back(shared ? t.scenario : name);
+    names.push_back(cli::ShownText(shared ? t.scenario : name));  // names from outside, safe for a terminal
   }
   return names;
 }
@@ -113,7 +114,7 @@ std::string SweepText(const SweepHeading& h, const std::vector<ScenarioTally>& t
                     (h.duration > 0 ? Clock(h.duration) + " simulated each" : "each for its own duration") + ": " +
                     std::to_string(runs) + (runs == 1 ? " run" : " runs") + " in " + OneDecimal(h.wall_seconds) +
                     " s with " + std::to_string(h.jobs) + (h.jobs == 1 ? " job" : " jobs") + "\n";
-  if (!h.baseline.empty()) out += "compared with " + h.baseline + ", over the seeds both ran\n";
+  if (!h.baseline.empty()) out += "compared with " + cli::ShownText(h.baseline) + ", over the seeds both ran\n";
   out += "\n";
 
   const bool compare = !h.baseline.empty();
@@ -134,7 +135,7 @@ std::string SweepText(const SweepHeading& h, const std::vector<ScenarioTally>& t
                                     OneDecimal(t.kills_max)};
     const auto change = [&](bool kills) -> std::string {
       if (!t.change || !t.change->found) return "new";
-      if (t.change->common_seeds == 0) return "no seed";
+      if (t.change->common_seeds == 0) return "none";
       return kills ? OneDecimal(t.change->kills_per_hour_median, true) : Signed(t.change->deaths);
     };
     if (compare) row.push_back(change(true));
@@ -154,7 +155,8 @@ std::string SweepText(const SweepHeading& h, const std::vector<ScenarioTally>& t
          " longest idle: the longest of any run;\nstuck: stuck recoveries; unreadable: unreadable orders;"
          " boxes: message boxes; wall: the runs' own time, added up\n";
   if (compare) {
-    out += "change: the median's change in kills per hour, and the change in deaths, against the saved sweep\n";
+    out += "change: the median's change in kills per hour, and the change in deaths, against the saved sweep\n"
+           "  (new: the saved sweep lacks the scenario; none: it ran none of these seeds)\n";
     for (std::size_t i = 0; i < tallies.size(); ++i) {
       if (tallies[i].change && tallies[i].change->other_length) {
         out += names[i] + ": the saved sweep ran some of these seeds for another time; deaths compare unlike runs\n";

@@ -36,8 +36,18 @@ const char* KindName(EventKind kind) {
     case EventKind::kPosition: return "position";
     case EventKind::kMessageBox: return "message_box";
     case EventKind::kSpawn: return "spawn";
+    case EventKind::kTargeted: return "targeted";
   }
   return "";
+}
+
+// A body by its name and id ("target", "target_id"), and "target_dead" for a
+// corpse; nothing for nobody.
+void PutNamed(cli::Json& j, const std::string& key, const Named& who) {
+  if (who.name.empty()) return;
+  j[key] = Utf8(who.name);
+  j[key + "_id"] = who.id;
+  if (who.dead) j[key + "_dead"] = true;
 }
 
 // What shows the cause of a death: her last casts and refusals, and who struck her.
@@ -80,6 +90,7 @@ std::string TimelineLine(const Event& e) {
     case EventKind::kOrder:
     case EventKind::kUnreadableOrder:
       j["order"] = Utf8(e.what);
+      PutNamed(j, "target", e.target);
       break;
     case EventKind::kCast:
       j["spell"] = Utf8(e.what);
@@ -90,13 +101,18 @@ std::string TimelineLine(const Event& e) {
       j["why"] = e.detail;
       break;
     case EventKind::kHit:
-      j["target"] = Utf8(e.what);
-      if (!e.detail.empty()) j["by"] = Utf8(e.detail);
+      PutNamed(j, "target", e.target);
+      PutNamed(j, "by", e.by);
       j["amount"] = Tenths(e.amount);
       break;
     case EventKind::kFight:
-      if (!e.what.empty()) j["enemy"] = Utf8(e.what);
+      PutNamed(j, "enemy", e.target);
       j["at"] = At(e.at);
+      break;
+    case EventKind::kTargeted:
+      PutNamed(j, "from", e.from);
+      PutNamed(j, "to", e.target);
+      j["why"] = e.detail;
       break;
     case EventKind::kKill:
     case EventKind::kSpawn:
@@ -133,6 +149,7 @@ std::string TimelineLine(const Event& e) {
       j["combat"] = v.combat;
       j["dead"] = v.dead;
       j["ghost"] = v.ghost;
+      PutNamed(j, "target", e.target);
       break;
     }
     case EventKind::kMessageBox:

@@ -2,11 +2,17 @@
 // A run's timeline: one JSON object a line for every event, in the order
 // they happen, each with its time ("t_ms", simulated milliseconds) and its
 // kind ("event"):
-//   order, unreadable_order  "order": the library's order
+//   order, unreadable_order  "order": the library's order; "target": hers
 //   cast                     "spell", "cost"
 //   refused                  "spell", "why": a cast the game refused
-//   hit                      "target", "by" (none for a creature's hit), "amount"
+//   hit                      "target": who was struck, "by": who struck, "amount"
 //   fight                    "enemy" (her target, when she has one), "at"
+//   targeted                 "from" (none: she had no target), "to" (none: she
+//                            has none now), "why": her target changed, by
+//                            "target key", "clear key", "own frame", "party
+//                            frame", "pet's assist"; "died" (her target died,
+//                            she targets its corpse), "corpse gone",
+//                            "released" (her spirit left the body)
 //   kill                     "creature", "at": where it fell
 //   loot                     "creature"
 //   stuck_recovery           "at"
@@ -16,13 +22,17 @@
 //                            "refused" (why; none when cast)}], "struck_by":
 //                            [{"name", "id", "blows", "damage"}]}
 //   position                 "x", "y", "health", "max_health", "power",
-//                            "max_power", "power_kind", "combat", "dead", "ghost"
+//                            "max_power", "power_kind", "combat", "dead", "ghost",
+//                            "target": hers
 //   message_box              "text"
 //   spawn                    "creature", "at"
 // Only the character's steps carry "x" and "y" (the position lines, and her
 // death, release and resurrection), so that a walk reader (`pellam paths show
 // --walk`) takes them, and only them, as the walk; the other lines keep their
-// place in "at": [x, y]. Texts are UTF-8; map positions and amounts have one
+// place in "at": [x, y]. A body named ("target", "by", "enemy", "from",
+// "to") comes with its id, the index of its name in the game texts, as
+// "target_id" and so on, and "target_dead": true for a corpse; a field is
+// left out for nobody. Texts are UTF-8; map positions and amounts have one
 // decimal, health and power are whole, so that the lines read the same on
 // every platform.
 #include <ostream>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "sim/Plane.h"
 
@@ -125,7 +126,19 @@ void World::Step(Ms now, Ms dt) {
   if (!me_.dead) witness_.Frame(end, HasLivingTarget(), PowerShort());
 }
 
-bool World::Moving() const { return me_.forward != me_.backward || me_.approaching; }
+bool World::Moving(Ms now) const { return me_.forward != me_.backward || me_.approaching || now < me_.coast_until; }
+
+void World::NoteMoving(Ms now) {
+  if (!Moving(now)) {
+    me_.moving_since = -1;
+  } else if (me_.moving_since < 0) {
+    me_.moving_since = now;
+  }
+}
+
+bool World::MovedLongEnough(Ms now) const {
+  return Moving(now) && me_.moving_since >= 0 && now - me_.moving_since >= scenario_.world.moving_refusal;
+}
 
 bool World::Resting() const {
   return std::any_of(me_.auras.begin(), me_.auras.end(), [](const Aura& a) {
@@ -224,9 +237,19 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
   if (me_.left != me_.right) {
     me_.facing = Turned(me_.facing, (me_.left ? 1.0 : -1.0) * kTurnDegreesPerSecond * seconds);
   }
+  NoteMoving(now);
   const Point before = me_.pos;
   const Creature* target = TargetCreature();
   const bool living_target = HasLivingTarget();
+  const double own = me_.shape >= 0 && scenario_.shapes[static_cast<std::size_t>(me_.shape)].speed > 0
+                         ? scenario_.shapes[static_cast<std::size_t>(me_.shape)].speed
+                         : sheet.speed;
+  // Walks along her facing for `time` seconds, forward or back.
+  const auto walk = [&](bool forward, double time) {
+    const double speed = forward ? (me_.ghost ? sheet.ghost_speed : own) : -sheet.backward_speed;
+    const Point next{me_.pos.x + me_.facing.x * speed * time, me_.pos.y + me_.facing.y * speed * time};
+    if (!Blocked(me_.pos, next)) me_.pos = next;
+  };
   if (me_.approaching) {
     if (target == nullptr || !LivingCreature(me_.target) || me_.ghost) {
       me_.approaching = false;
@@ -234,16 +257,19 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
       me_.approaching = false;
     } else {
       me_.facing = Normalised({target->pos.x - me_.pos.x, target->pos.y - me_.pos.y});
-      me_.pos = MoveToward(me_.pos, target->pos, sheet.speed * seconds, scenario_.world.approach_range);
+      const Point from = me_.pos;
+      me_.pos = MoveToward(me_.pos, target->pos, std::min(sheet.speed * seconds, me_.approach_left),
+                           scenario_.world.approach_range);
+      me_.approach_left -= Distance(from, me_.pos);
+      if (me_.approach_left <= 0) me_.approaching = false;  // as far as one press walks
     }
   } else if (me_.forward != me_.backward) {
-    const double own = me_.shape >= 0 && scenario_.shapes[static_cast<std::size_t>(me_.shape)].speed > 0
-                           ? scenario_.shapes[static_cast<std::size_t>(me_.shape)].speed
-                           : sheet.speed;
-    const double speed = me_.forward ? (me_.ghost ? sheet.ghost_speed : own) : -sheet.backward_speed;
-    const Point next{me_.pos.x + me_.facing.x * speed * seconds, me_.pos.y + me_.facing.y * speed * seconds};
-    if (!Blocked(me_.pos, next)) me_.pos = next;
+    walk(me_.forward, seconds);
+  } else if (me_.coast_until > now) {
+    walk(me_.coast_forward, static_cast<double>(std::min(me_.coast_until, end) - now) / 1000.0);
   }
+  const Ms moving_since = me_.moving_since;  // she moved this frame: since then
+  NoteMoving(end);
   if (me_.ghost) return;
 
   const bool moved = me_.pos.x != before.x || me_.pos.y != before.y;
@@ -258,7 +284,8 @@ void World::StepCharacter(Ms now, Ms end, double seconds) {
                                    }),
                     me_.auras.end());
   }
-  if (moved && me_.casting != nullptr && (me_.channel || me_.casting->cast > 0)) {
+  const bool moved_long_enough = moving_since >= 0 && end - moving_since >= scenario_.world.moving_refusal;
+  if (moved && moved_long_enough && me_.casting != nullptr && (me_.channel || me_.casting->cast > 0)) {
     const Spell& interrupted = *me_.casting;
     me_.casting = nullptr;
     // Listed with the refusals; to the witness of her deaths it is no new cast.
@@ -347,8 +374,7 @@ void World::Damage(UnitRef victim, double amount, UnitRef source, Ms now) {
     }
     c.health -= amount;
     if (amount > 0) {
-      const Body* by = BodyOf(source);
-      Emit(EventKind::kHit, now, c.name, by != nullptr ? by->name : std::string(), amount);
+      EmitHit(victim, source, amount, now);
       if (source.kind == UnitRef::kCharacter && me_.shape >= 0) {
         GainShapePower(scenario_.shapes[static_cast<std::size_t>(me_.shape)].power_per_hit_dealt);
       }
@@ -378,13 +404,13 @@ void World::Damage(UnitRef victim, double amount, UnitRef source, Ms now) {
     }
     me_.health -= amount;
     if (source.kind == UnitRef::kCreature) witness_.Struck(now, NameOf(source), amount, HasLivingTarget());
-    Emit(EventKind::kHit, now, me_.name, {}, amount);
+    EmitHit(victim, source, amount, now);
     if (me_.health <= 0) Die(now);
     return;
   }
   if (victim.kind == UnitRef::kPet && pet_.present) {
     pet_.health -= amount;
-    Emit(EventKind::kHit, now, pet_.name, {}, amount);
+    EmitHit(victim, source, amount, now);
     if (pet_.health <= 0) {
       pet_.present = false;
       pet_.health = 0;
@@ -394,8 +420,43 @@ void World::Damage(UnitRef victim, double amount, UnitRef source, Ms now) {
   }
 }
 
+void World::EmitHit(UnitRef victim, UnitRef source, double amount, Ms now) {
+  Event e;
+  e.t = now;
+  e.kind = EventKind::kHit;
+  e.target = NameOf(victim);
+  e.by = NameOf(source);
+  e.what = e.target.name;
+  e.detail = e.by.name;
+  e.amount = amount;
+  e.at = me_.pos;
+  events_.OnEvent(e);
+}
+
+void World::EmitTargeted(Named from, Named to, const char* why, Ms now) {
+  Event e;
+  e.t = now;
+  e.kind = EventKind::kTargeted;
+  e.from = std::move(from);
+  e.target = std::move(to);
+  e.detail = why;
+  e.at = me_.pos;
+  events_.OnEvent(e);
+}
+
+void World::SetTarget(UnitRef to, const char* why, Ms now) {
+  if (to == me_.target) return;
+  Named from = NameOf(me_.target);
+  me_.target = to;
+  EmitTargeted(std::move(from), NameOf(to), why, now);
+}
+
 void World::Kill(int index, Ms now) {
   Creature& c = creatures_[static_cast<std::size_t>(index)];
+  // Her target stays on the corpse; she has no living one now.
+  if (me_.target == UnitRef{UnitRef::kCreature, index}) {
+    EmitTargeted(NameOf(me_.target), {c.name, c.id, true}, "died", now);
+  }
   c.state = Creature::kDead;
   c.health = 0;
   c.auras.clear();
@@ -435,6 +496,7 @@ void World::Die(Ms now) {
   me_.corpse = me_.pos;
   me_.casting = nullptr;
   me_.approaching = false;
+  me_.coast_until = 0;
   LeaveShape();
   me_.auras.clear();
   me_.loot_corpse = -1;
@@ -461,22 +523,32 @@ void World::Die(Ms now) {
   events_.OnEvent(e);
 }
 
-void World::SetKey(Key key, bool down) {
+void World::SetKey(Key key, bool down, Ms now) {
+  const bool walking = me_.forward != me_.backward, forward = me_.forward;
   switch (key) {
     case Key::kForward: me_.forward = down; break;
     case Key::kBackward: me_.backward = down; break;
     case Key::kLeft: me_.left = down; break;
     case Key::kRight: me_.right = down; break;
   }
-  // A movement key pressed takes the walk back from the approach.
-  if (down && (key == Key::kForward || key == Key::kBackward)) me_.approaching = false;
+  if (key == Key::kForward || key == Key::kBackward) {
+    if (down) {
+      me_.approaching = false;  // a movement key pressed takes the walk back from the approach
+      me_.coast_until = 0;
+    } else if (walking && me_.forward == me_.backward) {
+      // Released, she stops only after the game's delay.
+      me_.coast_until = now + scenario_.world.stop_delay;
+      me_.coast_forward = forward;
+    }
+  }
+  NoteMoving(now);
 }
 
 void World::Jump() {
   // A jump leaves the character where she stands: walls are too high to jump.
 }
 
-void World::TargetNearest(Ms) {
+void World::TargetNearest(Ms now) {
   if (me_.dead) return;
   int best = -1;
   double best_distance = 0;
@@ -492,18 +564,18 @@ void World::TargetNearest(Ms) {
       best_distance = d;
     }
   }
-  if (best >= 0) me_.target = {UnitRef::kCreature, best};
+  if (best >= 0) SetTarget({UnitRef::kCreature, best}, "target key", now);
 }
 
-void World::ClearTarget() { me_.target = {}; }
+void World::ClearTarget(Ms now) { SetTarget({}, "clear key", now); }
 
-void World::TargetMember(int position) {
+void World::TargetMember(int position, Ms now) {
   if (me_.dead || position < 1 || position > static_cast<int>(members_.size())) return;
-  me_.target = {UnitRef::kMember, position - 1};
+  SetTarget({UnitRef::kMember, position - 1}, "party frame", now);
 }
 
-void World::TargetSelf() {
-  if (!me_.dead) me_.target = {UnitRef::kCharacter, 0};
+void World::TargetSelf(Ms now) {
+  if (!me_.dead) SetTarget({UnitRef::kCharacter, 0}, "own frame", now);
 }
 
 void World::ClickDialog(Ms now) {
@@ -511,8 +583,9 @@ void World::ClickDialog(Ms now) {
     me_.ghost = true;
     me_.pos = scenario_.world.graveyard;
     me_.health = 1;
-    me_.target = {};
+    SetTarget({}, "released", now);
     me_.forward = me_.backward = false;
+    NoteMoving(now);
     me_.Put({scenario_.world.ghost_aura, false, 0});
     Emit(EventKind::kRelease, now, me_.name);
     return;
@@ -534,9 +607,13 @@ void World::PetAttack() {
   }
 }
 
-void World::Approach() {
+void World::Approach(Ms now) {
   if (me_.dead || me_.ghost) return;
-  if (LivingCreature(me_.target)) me_.approaching = true;
+  if (!LivingCreature(me_.target)) return;
+  me_.approaching = true;
+  const double limit = scenario_.world.approach_distance;
+  me_.approach_left = limit > 0 ? limit : std::numeric_limits<double>::infinity();
+  NoteMoving(now);
 }
 
 void World::LootKey(Ms now) {

@@ -94,6 +94,11 @@ struct Character : Body {
   Point facing{1, 0};  // unit vector of the heading
   bool forward = false, backward = false, left = false, right = false;  // movement keys held
   bool approaching = false;  // walking to the target after the approach key
+  double approach_left = 0;  // how far the approach may still walk her
+  Ms moving_since = -1;      // walking since then; -1 while she stands
+  // After a movement key is released she goes on until coast_until, forward or back.
+  Ms coast_until = 0;
+  bool coast_forward = true;
   UnitRef target;
   // Her shape (-1: her own) and, while she is in another, her own power kept aside.
   int shape = -1;
@@ -146,16 +151,16 @@ class World {
 
   // The host's commands.
   enum class Key { kForward, kBackward, kLeft, kRight };
-  void SetKey(Key key, bool down);
+  void SetKey(Key key, bool down, Ms now);
   void Jump();
   void TargetNearest(Ms now);
-  void ClearTarget();
-  void TargetSelf();
+  void ClearTarget(Ms now);
+  void TargetSelf(Ms now);
   // A click on the party frame of member `position` (1 to 4).
-  void TargetMember(int position);
+  void TargetMember(int position, Ms now);
   void ClickDialog(Ms now);
   void PetAttack();
-  void Approach();
+  void Approach(Ms now);
   void LootKey(Ms now);
   void LootClick(int32_t x, int32_t y, Ms now);
   void Cast(const std::string& spell, Ms now);
@@ -179,7 +184,8 @@ class World {
   const Body* TargetBody() const;
   bool InCombat() const;
   bool PetInCombat() const;
-  bool Moving() const;
+  // Walking by her keys or her approach, or still going after a key released.
+  bool Moving(Ms now) const;
   bool Alive() const { return !me_.dead; }
   // Eating or drinking.
   bool Resting() const;
@@ -219,9 +225,17 @@ class World {
 
   // World.cpp
   void StepCharacter(Ms now, Ms end, double seconds);
+  // Notes when she started moving (see moving_refusal).
+  void NoteMoving(Ms now);
+  // Whether she has moved long enough for the game to refuse a cast for it.
+  bool MovedLongEnough(Ms now) const;
   void StepAuras(Body& body, UnitRef who, Ms end);
   void StepLoot(Ms end);
   void Damage(UnitRef victim, double amount, UnitRef source, Ms now);
+  void EmitHit(UnitRef victim, UnitRef source, double amount, Ms now);
+  // Her target becomes `to`, for the reason `why` (the timeline's words).
+  void SetTarget(UnitRef to, const char* why, Ms now);
+  void EmitTargeted(Named from, Named to, const char* why, Ms now);
   void Kill(int index, Ms now);
   void Die(Ms now);
   Body* BodyOf(UnitRef who);

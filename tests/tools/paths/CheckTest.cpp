@@ -156,6 +156,12 @@ TEST(PathsCheck, ShapeWarningsPointAtTheLine) {
   CheckOptions lenient;
   lenient.long_edge = 5000;
   EXPECT_TRUE(Coded(Check("PathFile1.txt", edges, lenient), "long-edge").empty());
+  // An edge between the extremes of the coordinates is longer than an int32 holds.
+  const auto far = Check("f.txt", {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 0}});
+  const auto extremes = Coded(far, "long-edge");
+  ASSERT_EQ(extremes.size(), 1u);
+  EXPECT_TRUE(Has(extremes[0]->message, "(2147483647, 2147483647) is 6074000998 units long"))
+      << extremes[0]->message;
 
   const auto zero = Coded(list, "zero-coordinate");
   ASSERT_EQ(zero.size(), 1u);

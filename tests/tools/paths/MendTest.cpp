@@ -96,6 +96,44 @@ TEST_F(PathsTest, SalvageMendsAFileWhoseEdgesTheBotCannotSee) {
   EXPECT_FALSE(Has(check.out, "behind")) << check.out;
 }
 
+TEST_F(PathsTest, MergeAndJoinWriteOnlyFilesTheBotLoadsWhole) {
+  // Slot 3 starts at Y = 0: the bot uses it (its X is set) but stops reading
+  // there, so whatever comes after it in a file is never loaded.
+  std::vector<TArete> edges = Chain(2, 4090, 4195);
+  edges.push_back({4110, 0, 4120, 4195, 0});
+  const std::vector<TArete> behind = Chain(3, 4130, 4195);
+  edges.insert(edges.end(), behind.begin(), behind.end());
+  const std::string damaged = Write("PathFile1.txt", edges);
+  const std::string other = Write("other/PathFile1.txt", Chain(2, 5000, 5000));
+  const std::string ends_at_zero = Write("zero/PathFile1.txt", std::vector<TArete>(edges.begin(), edges.begin() + 3));
+  const std::string out = dir.File("out.txt");
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case refused[] = {
+      // Salvage reads slots 4 to 6 back in, behind slot 3.
+      {{"merge", "--salvage", damaged, "-o", out}, "slot 3 of the tree, (4110, 0) -> (4120, 4195), starts at a zero "
+                                                  "coordinate, which ends the bot's load: the 3 edges after it"},
+      // A second file's edges go after it.
+      {{"merge", ends_at_zero, other, "-o", out}, "the 2 edges after it would never be read; nothing written"},
+      // So does an edge that join adds.
+      {{"join", ends_at_zero, "--within", "5000", "-o", out}, "the 1 edge after it would never be read"},
+  };
+  for (const Case& c : refused) {
+    std::vector<std::string> args = {"paths"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome run = RunWith(args);
+    EXPECT_EQ(run.code, 1) << c.args[0] << ": " << run.err;
+    EXPECT_TRUE(Has(run.err, c.message)) << run.err;
+    EXPECT_FALSE(dir.Exists("out.txt")) << c.args[0];
+  }
+  // Alone, the edge ends the file as it ends the load: written.
+  EXPECT_EQ(RunWith({"paths", "merge", ends_at_zero, "-o", out}).code, 0);
+  EXPECT_EQ(LoadedByTheLibrary(dir.Read("out.txt")).size(), 3u);
+}
+
 TEST(PathsJoin, JoinsTheClosestPiecesFirstAndOnlyWithinTheDistance) {
   // Three pieces on a line: A ends at 1030; B starts 50 further; C 100 beyond B.
   std::vector<TArete> edges = Chain(3, 1000, 2000);
@@ -131,6 +169,11 @@ TEST_F(PathsTest, JoinReportsEachEdgeAndWhatIsLeft) {
   EXPECT_EQ(wide.out, "added slot 5: (1030, 2000) -> (1200, 2000), 170 units, joining piece 1 and piece 2\n"
                       "wrote " + in + ": 1 edge added; the tree is one piece\n");
   EXPECT_EQ(LoadedByTheLibrary(dir.Read("in.txt")).size(), 5u);
+
+  // A tree without edges is said to be empty, not one piece.
+  const Outcome empty = RunWith({"paths", "join", Write("empty.txt", std::vector<TArete>{}), "-o", out});
+  EXPECT_EQ(empty.code, 0);
+  EXPECT_EQ(empty.out, "wrote " + out + ": 0 edges added; the tree has no edges\n");
 
   // A tree that the joins would take past 500 edges is not written.
   std::vector<TArete> lone;

@@ -104,5 +104,45 @@ TEST(PathFileInput, SalvageReadsPastTheEndAndMarksWhatTheBotWouldNotSee) {
   EXPECT_NE(FindingOf(salvaged, "hidden-edges"), nullptr);  // the file is still damaged
 }
 
+TEST(PathFileInput, OneEdgeBehindTheEndIsSaidInTheSingular) {
+  const PathFileInput input =
+      ParsePathFile("f", Lines({{100, 200, 110, 210, 0}, {}, {120, 220, 130, 230, 0}}), false);
+  ASSERT_NE(FindingOf(input, "hidden-edges"), nullptr);
+  EXPECT_TRUE(Has(FindingOf(input, "hidden-edges")->message,
+                  "1 edge in slot 3 lies behind the terminating slot 2 (line 5), where the bot stops reading: it "
+                  "never sees it"))
+      << FindingOf(input, "hidden-edges")->message;
+}
+
+TEST(PathFileInput, AFileThatIsNoTextIsSaidSoOnce) {
+  // The bundled file saved as UTF-16 (both byte orders, with and without the
+  // byte order mark), and a binary file: one error at line 1, even with
+  // --salvage, which would otherwise report every slot it cannot read.
+  const std::string text = PathFileText({{4000, 4100, 4010, 4110, 0}, {4010, 4110, 4020, 4120, 0}});
+  auto utf16 = [&](bool big_endian, bool mark) {
+    std::string out = mark ? (big_endian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : text) out += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
+  };
+  std::string binary = "\x89PNG\r\n\x1A\n";
+  for (int i = 0; i < 4000; ++i) binary += static_cast<char>(i * 7 % 256);
+  const std::pair<std::string, std::string> cases[] = {
+      {utf16(false, true), "looks like UTF-16"}, {utf16(true, true), "looks like UTF-16"},
+      {utf16(false, false), "looks like UTF-16"}, {utf16(true, false), "looks like UTF-16"},
+      {binary, "looks like a binary file"},
+  };
+  for (const auto& [bytes, kind] : cases) {
+    for (const bool salvage : {false, true}) {
+      const PathFileInput input = ParsePathFile("f", SplitLines(bytes), salvage);
+      ASSERT_EQ(input.findings.size(), 1u) << kind << " " << salvage << ": " << input.findings.back().message;
+      const findings::Finding& f = input.findings.front();
+      EXPECT_EQ(f.code, "partial-load");
+      EXPECT_EQ(f.line, 1);
+      EXPECT_TRUE(Has(f.message, "not a path file: " + kind)) << f.message;
+      EXPECT_TRUE(input.edges.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pellam::paths::testing

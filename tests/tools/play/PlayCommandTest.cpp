@@ -2,10 +2,12 @@
 // a run can end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "common/TestEngine.h"
 #include "pellam/Command.h"
+#include "play/Session.h"
 #include "tools/ProgramRun.h"
 
 namespace pellam::play {
@@ -67,6 +69,56 @@ TEST(PlayCommand, StrictFailsASessionThatRaisesABox) {
   EXPECT_EQ(strict.code, kExitFailed);
   EXPECT_TRUE(Has(strict.err, "raised 1 message box (--strict)")) << strict.err;
   EXPECT_EQ(RunPellam({"play", "--strict", dir.File("calm.session")}).code, kExitOk);
+}
+
+TEST(PlayCommand, TheLibraryStaysInTheScratchDirectoryUnlessAllowed) {
+  TempDir dir;
+  const std::string elsewhere = dir.File("elsewhere") + "/";
+  std::filesystem::create_directories(elsewhere);
+  dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=SavedVariables.lua\r\nTraceRep=" + elsewhere +
+                              "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+  // A session someone else wrote, whose Params.ini would make the library
+  // write its logs (and, on `save`, path files) in another folder.
+  const std::string body = kFiles + "wait 1.2s\nordre\n";
+  dir.Write("copied.session", "file Params.ini Params.ini\n" + body);
+  dir.Write("inline.session", "file Params.ini <<END\n[Path]\nTraceRep=../\nAddonSaveFile=SavedVariables.lua\n"
+                              "[Graph]\nBaseColorNumber=86\nEND\n" + body);
+  dir.Write("save.session", "file Params.ini <<END\n[Path]\nTraceRep=./\nAddonSaveFile=" + dir.File("s.lua") +
+                            "\n[Graph]\nBaseColorNumber=86\nEND\nwait 1.2s\nordre\n");
+  const std::pair<std::string, std::string> refused[] = {
+      {"copied.session", ":1: field 'TraceRep': \"" + elsewhere + "\" (line 3 of Params.ini) leads out of the scratch"},
+      {"inline.session", ":3: field 'TraceRep': \"../\" leads out of the scratch directory"},
+      {"save.session", ":4: field 'AddonSaveFile': \"" + dir.File("s.lua") + "\" leads out"},
+  };
+  for (const auto& [name, message] : refused) {
+    const auto run = RunPellam({"play", dir.File(name)});
+    EXPECT_EQ(run.code, kExitUsage) << name << ": " << run.err;
+    EXPECT_TRUE(Has(run.err, dir.File(name) + message)) << run.err;
+    EXPECT_TRUE(Has(run.err, "--allow-outside-scratch")) << run.err;
+    EXPECT_EQ(run.out, "") << name;  // refused before anything is played
+  }
+  EXPECT_FALSE(std::filesystem::exists(elsewhere + "Trace.txt"));
+
+  // A user who means it lets it.
+  const auto allowed = RunPellam({"play", "--allow-outside-scratch", dir.File("copied.session")});
+  EXPECT_EQ(allowed.code, kExitOk) << allowed.err;
+  EXPECT_TRUE(std::filesystem::exists(elsewhere + "Trace.txt"));
+}
+
+TEST(PlayCommand, WhereASettingLeadsTheLibrary) {
+  const struct {
+    const char* path;
+    bool prefix;
+    bool leaves;
+  } cases[] = {
+      {"", true, false},          {"./", true, false},         {"logs/", true, false},
+      {"a/../", true, false},     {"..", true, false},         {"a/..", true, false},  // "..Trace.txt"
+      {"../", true, true},        {"a/../../", true, true},    {"./..\\", true, true},
+      {"/tmp/", true, true},      {"\\\\server\\x\\", true, true}, {"C:\\Pellam\\", true, true},
+      {"c:", true, true},         {"x.lua", false, false},     {"sub/x.lua", false, false},
+      {"../x.lua", false, true},  {"..", false, true},         {"/etc/x.lua", false, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeavesDirectory(c.path, c.prefix), c.leaves) << c.path << " " << c.prefix;
 }
 
 TEST(PlayCommand, OptionsThatCannotGoTogether) {

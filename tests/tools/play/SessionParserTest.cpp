@@ -101,6 +101,82 @@ TEST(SessionParser, AFaultOfAStepIsNamedAsAStep) {
   }
 }
 
+TEST(SessionParser, BlanksAfterAKeywordAreNoArgument) {
+  // A step or directive followed only by blanks is played as it stands.
+  const std::pair<std::string, Step::Kind> played[] = {
+      {"ordre ", Step::kOrdre},       {"ordre\t", Step::kOrdre},      {"tooltip  ", Step::kTooltip},
+      {"register \t", Step::kRegister}, {"save ", Step::kSave},         {"restart\t", Step::kRestart},
+      {"say ", Step::kSay},           {"wait 1s ", Step::kWait},       {"run 3s every 1s\t", Step::kRun},
+  };
+  for (const auto& [line, kind] : played) {
+    const Session s = ParseSession("s.session", "title \n" + line + "\n");
+    ASSERT_EQ(s.steps.size(), 1u) << line;
+    EXPECT_EQ(s.steps[0].kind, kind) << line;
+    EXPECT_EQ(s.steps[0].line, 2) << line;
+  }
+  // One that truly lacks its argument is a fault at its line.
+  const std::pair<std::string, std::string> lacking[] = {
+      {"wait ", "step 'wait': wait DURATION"},
+      {"run\t", "step 'run': run DURATION"},
+      {"file ", "directive 'file': file NAME PATH"},
+      {"show ", "step 'show': show FILE"},
+      {"edges\t", "step 'edges': edges FILE"},
+      {"colors ", "step 'colors': the values follow"},
+      {"tooltips ", "directive 'tooltips': on or off"},
+      {"end ", "unknown step 'end'"},
+  };
+  for (const auto& [line, message] : lacking) {
+    try {
+      ParseSession("s.session", "# first\n" + line + "\n");
+      ADD_FAILURE() << line;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("s.session:2: " + message, 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(SessionParser, ANulInAFileNameOrPathIsAFaultAtItsLine) {
+  TempDir dir;
+  dir.Write("Params.ini", "[Graph]\r\nBaseColorNumber=86\r\n");
+  const std::string nul(1, '\0');
+  const std::string scripts[] = {
+      "file Par" + nul + "ams.ini Params.ini\n",  // the system would write "Par"
+      "file Par\\x00ams.ini Params.ini\n",
+      "file Params.ini Params.ini" + nul + "x\n",  // and read "Params.ini"
+      "file X.txt <<END\nEND\nshow X" + nul + ".txt\n",
+  };
+  for (const std::string& script : scripts) {
+    try {
+      ParseSession(dir.File("s.session"), "# first\n" + script);
+      ADD_FAILURE() << script;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.line(), script.starts_with("file X.txt") ? 4 : 2) << e.what();
+    }
+  }
+}
+
+TEST(SessionParser, ASessionMakesAtMostTenMillionOrdreCalls) {
+  // 100 hours every millisecond would be 360 million calls: half an hour of
+  // the library's time, refused before anything runs, at the step that goes over.
+  const std::pair<std::string, int> over[] = {
+      {"run 100h every 1ms\n", 1},
+      {"run 10000s every 1ms\nordre\n", 2},
+      {"run 2h every 1ms\nwait 1s\nrun 2h every 1ms\n", 3},
+  };
+  for (const auto& [script, line] : over) {
+    try {
+      ParseSession("s.session", script);
+      ADD_FAILURE() << script;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.line(), line) << e.what();
+      EXPECT_NE(std::string(e.what()).find("more than the 10000000 a session may make"), std::string::npos)
+          << e.what();
+    }
+  }
+  // Ten million exactly are played.
+  EXPECT_EQ(ParseSession("s.session", "run 9999999ms every 1ms\nordre\n").steps.size(), 2u);
+}
+
 TEST(SessionParser, AFileThatIsNotUtf8IsNamedAsSuch) {
   // A session saved as Latin-1: ê is the lone byte EA, on the third line.
   try {

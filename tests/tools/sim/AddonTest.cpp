@@ -77,7 +77,7 @@ TEST(Addon, DrawsWhatChangedAndOneRecordInTurn) {
     EXPECT_EQ(rig.e().intake.LineIDChangedCount - before, 1) << "frame " << i;
   }
   // She walks: her status is drawn at every frame besides the record in turn.
-  rig.sim.world().SetKey(World::Key::kForward, true);
+  rig.sim.world().SetKey(World::Key::kForward, true, rig.sim.now());
   rig.sim.StepFrame();
   const int32_t before = rig.e().intake.LineIDChangedCount;
   for (int i = 0; i < 9; ++i) rig.sim.StepFrame();

@@ -56,10 +56,11 @@ TEST_P(BundledRun, ItsTimelineAndPictureHoldWhatTheRunDid) {
   const std::string lines = *cli::ReadFileBytes(timeline);
   static const std::set<std::string> kKinds = {
       "order", "unreadable_order", "cast", "refused", "hit", "fight", "kill", "loot", "death", "release",
-      "resurrection", "stuck_recovery", "position", "message_box", "spawn"};
+      "resurrection", "stuck_recovery", "position", "message_box", "spawn", "targeted"};
   static const std::set<std::string> kCauses = {"no-combat-rules", "no-target", "out-of-power", "out-of-range",
                                                 "fled-into",       "outnumbered", "other"};
   std::map<std::string, int> counts, causes;
+  std::string target;
   int64_t last = 0, next_position = 0;
   std::size_t at = 0;
   while (at < lines.size()) {
@@ -86,6 +87,20 @@ TEST_P(BundledRun, ItsTimelineAndPictureHoldWhatTheRunDid) {
       EXPECT_TRUE(e.at("evidence").at("casts").is_array()) << e;
       EXPECT_TRUE(e.at("evidence").at("struck_by").is_array()) << e;
       ++causes[e.at("cause")];
+    }
+    // Her target, as the targeted lines change it, is the one every position and order names;
+    // every blow names who struck and who was struck.
+    if (kind == "targeted") {
+      EXPECT_EQ(e.value("from", ""), target) << e;
+      EXPECT_FALSE(e.value("from", "") == e.value("to", "") && e.value("from_dead", false) == e.value("to_dead", false))
+          << e;  // a change each
+      target = e.value("to", "");
+    }
+    if (kind == "position" || kind == "order") {
+      EXPECT_EQ(e.value("target", ""), target) << e;
+    }
+    if (kind == "hit") {
+      EXPECT_TRUE(e.contains("target") && e.contains("target_id") && e.contains("by") && e.contains("by_id")) << e;
     }
     // Only her steps carry x and y, which a walk reader takes as the walk.
     const bool step = kind == "position" || kind == "death" || kind == "release" || kind == "resurrection";

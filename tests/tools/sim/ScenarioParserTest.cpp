@@ -102,17 +102,20 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
     std::string text;
     int line;
     const char* field;
-    const char* message;
+    std::string message;
   };
   const std::string base = BaseScenario();
   // The first line after the base scenario.
   const int after = static_cast<int>(std::count(base.begin(), base.end(), '\n')) + 1;
+  std::string without_cooldown = base;
+  without_cooldown.erase(without_cooldown.find("global_cooldown = 0s\n"), 21);
   const Case cases[] = {
       {"unknown field", base + "colour = red\n", after, "colour", "no such field in [character]"},
       {"field twice", base + "level = 21\n", after, "level", "given twice"},
       {"section twice", base + "[character]\n", after, "", "a second [character]"},
       {"unknown section", base + "[weather]\n", after, "", "unknown section [weather]"},
-      {"duration without unit", base + "global_cooldown = 2\n", after, "global_cooldown", "give a unit"},
+      {"duration without unit", without_cooldown + "global_cooldown = 2\n", after - 1, "global_cooldown",
+       "give a unit"},
       {"health beyond 2 digits",
        base + "[creature Boar]\nhealth = 8000\ndamage = 1\nspawn = 900 900 10 1\n", after + 1, "health",
        "out of range"},
@@ -167,6 +170,18 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
       {"happiness beyond three", base + "[pet Grikk]\nhealth = 1\ndamage = 1\nhappiness = 4\n", after + 3,
        "happiness", "out of range"},
       {"no equals sign", base + "level 20\n", after, "", "expected 'field = value'"},
+      // Every other field given twice is refused; a key bound twice too, with both lines.
+      {"a key bound twice", base + "[bindings]\n1 = Corruption\n2 = Peur\n1 = Trait de l'ombre\n", after + 3, "1",
+       "bound twice in this bar (first on line " + std::to_string(after + 1) + ")"},
+      {"a NUL in a name", base + "[creature Bo\\x00ar]\nhealth = 80\ndamage = 1\nspawn = 900 900 10 1\n", after,
+       "", "cannot hold a NUL"},
+      {"a raw NUL in a name", base.substr(0, base.find("Grokmar")) + "Grok" + std::string(1, '\0') + "mar" +
+                                  base.substr(base.find("Grokmar") + 7),
+       14, "name", "cannot hold a NUL"},
+      {"a NUL in a spell", base + "[spell Peur\\x00]\neffect = fear for 3s\n", after, "", "cannot hold a NUL"},
+      {"a NUL in a file's path", "[files]\nManaCooldowns.txt = ../ManaCooldowns.txt" + std::string(1, '\0') + "x\n" +
+                                      base.substr(base.find("[world]")),
+       2, "ManaCooldowns.txt", "cannot hold a NUL"},
   };
   for (const Case& c : cases) {
     try {
@@ -179,6 +194,13 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
     }
   }
+}
+
+TEST(ScenarioParser, AByteOrderMarkIsNoTextOfTheScenario) {
+  // As Notepad saves UTF-8.
+  const Scenario s = ParseText("\xEF\xBB\xBF" + BaseScenario());
+  EXPECT_EQ(s.character.name, "Grokmar");
+  EXPECT_EQ(s.files.count("ManaCooldowns.txt"), 1u);
 }
 
 TEST(ScenarioParser, NeedsTheSpellCostsAndAWorld) {

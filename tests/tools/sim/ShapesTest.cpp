@@ -152,7 +152,7 @@ TEST(Shapes, ComboPointsBelongToTheirTargetAndFinishersSpendThem) {
   EXPECT_EQ(rig.log.events.back().detail, "no combo points");
 
   rig.Order("C00é");  // a point on the first; another target has none
-  rig.world->ClearTarget();
+  rig.world->ClearTarget(rig.now);
   rig.world->character().facing = {-1, 0};  // toward the pig, behind her until now
   rig.Order("C00{TAB}");
   ASSERT_NE(rig.world->TargetCreature(), first);

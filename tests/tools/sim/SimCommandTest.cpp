@@ -1,6 +1,8 @@
 // `pellam sim` as a user runs it: its outputs and its exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "common/TestEngine.h"
@@ -48,11 +50,17 @@ TEST(SimCommand, FaultsAreUsageErrorsThatSayWhere) {
     const char* message;
   };
   const Case cases[] = {
-      {{"sim", dir.File("bad.sim")}, "bad.sim:23: field 'level': given twice"},
+      {{"sim", dir.File("bad.sim")}, "bad.sim:24: field 'level': given twice"},
       {{"sim", dir.File("missing.sim")}, "cannot read"},
       {{"sim", Warlock(), "--hours", "-1"}, "--hours"},
       {{"sim", Warlock(), "--hours", "soon"}, "--hours"},
       {{"sim", Warlock(), "--seed", "x"}, "--seed"},
+      // As in a scenario's own `seed`, no negative seed (the parser would wrap -1 round).
+      {{"sim", Warlock(), "--seed", "-1"}, "--seed"},
+      {{"sim", Warlock(), "--seed", "-18446744073709551615"}, "--seed"},
+      // Less than a frame, and the minimum said.
+      {{"sim", Warlock(), "--hours", "0.00002"}, "from 0.0000278 (one frame, 100 ms)"},
+      {{"sim", Warlock(), "--hours", "0"}, "from 0.0000278"},
       {{"sim", Warlock(), "--logs", dir.File("a-file") + "/logs"}, "--logs"},
       {{"sim"}, "scenario"},
   };
@@ -62,6 +70,36 @@ TEST(SimCommand, FaultsAreUsageErrorsThatSayWhere) {
     EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     EXPECT_EQ(o.out, "");
   }
+}
+
+TEST(SimCommand, AnyLengthOfAtLeastOneFrame) {
+  // Hours with any number of decimals, rounded to the millisecond.
+  const std::pair<const char*, const char*> cases[] = {
+      {"0.003083", "0:00:11 simulated"}, {"0.0000278", "0:00:00 simulated"}, {"0.004", "0:00:14 simulated"}};
+  for (const auto& [hours, simulated] : cases) {
+    const Outcome o = Pellam({"sim", Warlock(), "--hours", hours});
+    EXPECT_EQ(o.code, cli::kExitOk) << hours << ": " << o.err;
+    EXPECT_NE(o.out.find(simulated), std::string::npos) << hours << ": " << o.out;
+  }
+}
+
+TEST(SimCommand, MoreCreaturesThanTheTableCanNameIsAScenarioFault) {
+  // Radix 21: two-digit text indexes, 440 texts, of which the scenario's own
+  // take 8; nine spawns of 50 are 18 too many.
+  pellam::testing::TempDir dir;
+  std::string text = testing::BaseScenario();
+  text.replace(text.find("../"), 3, testing::ExamplesDir() + "/../");
+  text += "[bindings]\np = Captation de vie\n[scenario]\nradix = 21\n[creature Boar]\nhealth = 80\ndamage = 1\n";
+  for (int i = 0; i < 9; ++i) text += "spawn = " + std::to_string(500 + 100 * i) + " 500 50 50\n";
+  dir.Write("crowd.sim", text);
+  const Outcome o = Pellam({"sim", dir.File("crowd.sim"), "--hours", "0.001"});
+  EXPECT_EQ(o.code, cli::kExitUsage) << o.err;
+  const int last_spawn = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  EXPECT_NE(o.err.find("crowd.sim:" + std::to_string(last_spawn) +
+                       ": field 'spawn': this spawn makes 450 creatures, more than the 432 names the table of "
+                       "game texts has room for in radix 21"),
+            std::string::npos)
+      << o.err;
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ namespace pellam::sim::testing {
 // The folder of the bundled scenarios, where relative file names are read.
 inline std::string ExamplesDir() { return std::string(PELLAM_SOURCE_DIR) + "/examples/sim"; }
 
-// A warlock standing at (1000, 1000), facing increasing x (heading 0), in Durotar.
+// A warlock standing at (1000, 1000), facing increasing x (heading 0), in
+// Durotar, with no global cooldown (the game's is 1.5 s): her spells go off as
+// fast as a test sends them.
 inline std::string BaseScenario() {
   return R"([files]
 ManaCooldowns.txt = ../ManaCooldowns.txt
@@ -46,6 +48,7 @@ heading = 0
 health = 400
 power = mana 500
 speed = 10
+global_cooldown = 0s
 )";
 }
 

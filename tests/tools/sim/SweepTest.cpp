@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "common/TestEngine.h"
 #include "pellam/Command.h"
@@ -29,7 +30,6 @@ std::vector<std::string> Sweep(std::vector<std::string> more) {
 json Document(const std::vector<std::string>& args) {
   const auto run = RunPellam(args);
   EXPECT_EQ(run.code, cli::kExitOk) << run.err;
-  EXPECT_EQ(run.err, "");
   json doc = json::parse(run.out);
   EXPECT_TRUE(doc.contains("wall_seconds"));
   doc.erase("wall_seconds");  // the one field that depends on the machine
@@ -99,6 +99,81 @@ TEST(Sweep, TheTableHasARowAScenarioTheCausesOfDeathAndTheRefusals) {
   EXPECT_NE(out.find("casts refused by the game, the 5 most frequent reasons:\n"), std::string::npos) << out;
 }
 
+// The row of a scenario in the table, its cells split at the blanks.
+std::vector<std::string> Row(const std::string& table, const std::string& scenario) {
+  const std::size_t at = table.find("\n" + scenario + "  ");
+  EXPECT_NE(at, std::string::npos) << table;
+  if (at == std::string::npos) return {};
+  std::istringstream line(table.substr(at + 1, table.find('\n', at + 1) - at - 1));
+  std::vector<std::string> cells;
+  for (std::string cell; line >> cell;) cells.push_back(cell);
+  return cells;
+}
+
+TEST(Sweep, AgainstItselfNoChangeAgainstABetterSavedSweepTheLoss) {
+  pellam::testing::TempDir dir;
+  const auto saved = RunPellam(Sweep({"--json"}));
+  ASSERT_EQ(saved.code, cli::kExitOk) << saved.err;
+  dir.Write("saved.json", saved.out);
+
+  // Against itself: no change in either scenario, over the five seeds.
+  const auto same = RunPellam(Sweep({"--compare", dir.File("saved.json")}));
+  ASSERT_EQ(same.code, cli::kExitOk) << same.err;
+  EXPECT_NE(same.out.find("compared with " + dir.File("saved.json") + ", over the seeds both ran\n"),
+            std::string::npos);
+  // scenario, kills/h min, median, max, change, deaths, seeds, change, ...
+  for (const char* scenario : {"warlock.sim", "death.sim"}) {
+    const auto row = Row(same.out, scenario);
+    ASSERT_GE(row.size(), 8u);
+    EXPECT_EQ(row[4], "0.0") << scenario;
+    EXPECT_EQ(row[7], "0") << scenario;
+  }
+  const json same_doc = Document(Sweep({"--json", "--compare", dir.File("saved.json")}));
+  EXPECT_EQ(same_doc["scenarios"][0]["against_baseline"],
+            json::parse(R"({"common_seeds":5,"kills_per_hour_median":0.0,"deaths":0,"other_length":false})"));
+
+  // A saved sweep that did better: three more kills in each warlock run (60
+  // an hour in three minutes), no death in death.sim.
+  json better = json::parse(saved.out);
+  int deaths = 0;
+  for (json& run : better["scenarios"][0]["runs"]) run["kills"] = run["kills"].get<int>() + 3;
+  for (json& run : better["scenarios"][1]["runs"]) {
+    deaths += run["deaths"].get<int>();
+    run["deaths"] = 0;
+  }
+  ASSERT_GT(deaths, 0);
+  dir.Write("better.json", better.dump());
+  const auto worse = RunPellam(Sweep({"--compare", dir.File("better.json")}));
+  ASSERT_EQ(worse.code, cli::kExitOk) << worse.err;
+  EXPECT_EQ(Row(worse.out, "warlock.sim")[4], "-60.0") << worse.out;
+  EXPECT_EQ(Row(worse.out, "death.sim")[7], "+" + std::to_string(deaths)) << worse.out;
+}
+
+TEST(Sweep, ComparedOverTheSeedsBothRanAndByTheScenariosName) {
+  pellam::testing::TempDir dir;
+  // The warlock saved under another path, for seeds 4 to 8 of one minute less.
+  const auto saved = RunPellam({"sim", Bundled("warlock.sim"), "--seeds", "4-8", "--hours", "0.04", "--json"});
+  ASSERT_EQ(saved.code, cli::kExitOk) << saved.err;
+  json doc = json::parse(saved.out);
+  doc["scenarios"][0]["scenario"] = "elsewhere/warlock.sim";
+  dir.Write("saved.json", doc.dump());
+
+  const json now = Document(Sweep({"--json", "--compare", dir.File("saved.json")}));
+  const json& warlock = now["scenarios"][0]["against_baseline"];
+  EXPECT_EQ(warlock["common_seeds"], 2);  // seeds 4 and 5
+  EXPECT_EQ(warlock["other_length"], true);
+  EXPECT_EQ(now["scenarios"][1]["against_baseline"], nullptr);  // death.sim was not in it
+
+  const auto text = RunPellam(Sweep({"--compare", dir.File("saved.json")}));
+  EXPECT_EQ(Row(text.out, "death.sim")[4], "new");
+  EXPECT_NE(text.out.find("warlock.sim: the saved sweep ran some of these seeds for another time"), std::string::npos)
+      << text.out;
+  // No seed in common: nothing to say of the change.
+  const auto apart = RunPellam({"sim", Bundled("warlock.sim"), "--seeds", "9", "--hours", "0.04", "--compare",
+                                dir.File("saved.json")});
+  EXPECT_EQ(Row(apart.out, "warlock.sim")[4], "none");
+}
+
 TEST(Sweep, FaultsAreUsageErrors) {
   pellam::testing::TempDir dir;
   dir.Write("not-json", "seeds: 1-5\n");
@@ -126,7 +201,7 @@ TEST(Sweep, FaultsAreUsageErrors) {
       {{"sim", w, "--seeds", "1", "--logs", dir.path()}, "--logs belongs to one run"},
       {{"sim", w, "--seeds", "1", "--hours", "soon"}, "--hours"},
       {{"sim", w, w, "--seeds", "1"}, "is named twice"},
-      {{"sim", w, dir.File("bad.sim"), "--seeds", "1"}, "bad.sim:23: field 'level': given twice"},
+      {{"sim", w, dir.File("bad.sim"), "--seeds", "1"}, "bad.sim:24: field 'level': given twice"},
       {{"sim", w, "--seeds", "1", "--compare", dir.File("missing.json")}, "--compare: cannot read"},
       {{"sim", w, "--seeds", "1", "--compare", dir.File("not-json")}, "not the --json output of a sweep (not JSON)"},
       {{"sim", w, "--seeds", "1", "--compare", dir.File("other.json")}, "no \"scenarios\" list"},
