@@ -173,7 +173,9 @@ TEST(EndToEnd, ACastRefusedForWantOfAimLeavesNoCooldownBehind) {
     status.in_combat = 1;
     r.complaint(status);
     s.Status(status);
-    if (r.turns) EXPECT_EQ(s.Ordre(800), Framed(Cat(kStop, "|C00{Q down}|C07{Q up}")));
+    if (r.turns) {
+      EXPECT_EQ(s.Ordre(800), Framed(Cat(kStop, "|C00{Q down}|C07{Q up}")));
+    }
     EXPECT_EQ(s.Ordre(r.turns ? 1100 : 800), InCombat(r.next_cast));
     // A complaint is about the cast before it only: the one cast since keeps its cooldown.
     Fight(s);
