@@ -64,6 +64,28 @@ uint32_t ApplyMissingDigits(uint32_t value, uint32_t radix, int64_t count) {
 
 }  // namespace
 
+std::array<int32_t, 3> ColourDigits(int32_t colour) {
+  // Channels by truncating division, as the add-on's colour arithmetic has
+  // it; a value outside 0..0xFFFFFF still gives defined (large) digits.
+  const int64_t value = colour;
+  const int64_t h = value / 65536;
+  const int64_t m = (value - 65536 * h) / 256;
+  const int64_t l = value - 65536 * h - 256 * m;
+  return {NearestThird(h), NearestThird(m), NearestThird(l)};
+}
+
+bool DigitsPassChecksum(std::span<const int32_t> digits, int32_t radix) {
+  const auto at = [&](int32_t pos) {
+    return pos >= 1 && static_cast<std::size_t>(pos) <= digits.size() ? digits[static_cast<std::size_t>(pos - 1)] : -1;
+  };
+  const int32_t n = at(3);
+  if (n < 0 || n > kMaxInfoSize) return false;
+  const int32_t expected = WrapAdd(WrapMul(at(n + 4), radix), at(n + 5));
+  int32_t sum = 0;
+  for (int32_t pos = 1; pos <= n + 3; ++pos) sum = WrapAdd(sum, at(pos));
+  return expected == sum;
+}
+
 void SaisieInfoValue(IntakeView v, int32_t value) {
   auto& line = v.intake.LigneInfoCourante;
   if (value == -1) {
@@ -106,16 +128,11 @@ void DecryptCurrentLine(IntakeView v) {
   for (int i = 1; i <= IntakeState::kPixels; ++i) {
     const int32_t colour = in.LigneInfoCourante[static_cast<std::size_t>(i)];
     if (colour == -1) break;
-    // Channels by truncating division, as the add-on's colour arithmetic has
-    // it; a value outside 0..0xFFFFFF still gives defined (large) digits.
-    const int64_t value = colour;
-    const int64_t h = value / 65536;
-    const int64_t m = (value - 65536 * h) / 256;
-    const int64_t l = value - 65536 * h - 256 * m;
+    const std::array<int32_t, 3> digits = ColourDigits(colour);
     const auto base = static_cast<std::size_t>(3 * i);
-    in.LigneCompressee[base - 2] = NearestThird(h);
-    in.LigneCompressee[base - 1] = NearestThird(m);
-    in.LigneCompressee[base] = NearestThird(l);
+    in.LigneCompressee[base - 2] = digits[0];
+    in.LigneCompressee[base - 1] = digits[1];
+    in.LigneCompressee[base] = digits[2];
   }
 }
 
@@ -142,11 +159,7 @@ bool CurrentlineChecksumOK(IntakeView v) {
   // A size outside 0..70 cannot be a line of the add-on: it fails without any
   // digit being read or written past the 75 of the line.
   if (n >= 0 && n <= kMaxInfoSize) {
-    const int32_t radix = v.settings.BaseColorNumber;
-    const int32_t expected = WrapAdd(WrapMul(DigitAt(in, n + 4), radix), DigitAt(in, n + 5));
-    int32_t sum = 0;
-    for (int32_t pos = 1; pos <= n + 3; ++pos) sum = WrapAdd(sum, DigitAt(in, pos));
-    pass = expected == sum;
+    pass = DigitsPassChecksum(std::span<const int32_t>(in.LigneCompressee).subspan(1), v.settings.BaseColorNumber);
     // A record that reads past its payload finds zeros there.
     in.LigneCompressee[static_cast<std::size_t>(n + 4)] = 0;
     in.LigneCompressee[static_cast<std::size_t>(n + 5)] = 0;

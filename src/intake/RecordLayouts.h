@@ -213,4 +213,15 @@ inline constexpr auto kPartyMember = std::to_array<Field>({
 // Type 14: digits that are read and dropped.
 inline constexpr auto kFiller = std::to_array<Field>({Number("digits", 1, 70)});
 
+// The line types the record interpreter reads; a line of any other type
+// passes the protocol's tests and is then ignored.
+inline constexpr auto kRecordTypes = std::to_array<int32_t>({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14});
+
+constexpr bool IsRecordType(int32_t type) {
+  for (const int32_t t : kRecordTypes) {
+    if (t == type) return true;
+  }
+  return false;
+}
+
 }  // namespace pellam::layout

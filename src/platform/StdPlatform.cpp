@@ -14,6 +14,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/WindowsFiles.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,7 +49,6 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
 
 #ifndef _WIN32
 FileError ErrnoFailure() { return FileError{std::strerror(errno)}; }
-#endif
 
 FileError NotAFile() { return FileError{"not a regular file", /*not_a_file=*/true}; }
 
@@ -57,20 +58,6 @@ FileError TooLarge() { return FileError{"larger than 16 MiB", /*not_a_file=*/tru
 bool HoldsNul(const std::string& path) { return path.find('\0') != std::string::npos; }
 
 FileError NulInName() { return FileError{"the name holds a NUL byte", /*not_a_file=*/true}; }
-
-#ifdef _WIN32
-// The system's text for a Windows error code, and the code.
-FileError WindowsFailure(DWORD code) {
-  char text[512] = {0};
-  const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
-                                 sizeof text, nullptr);
-  std::string why(text, n);
-  while (!why.empty() && (why.back() == '\r' || why.back() == '\n' || why.back() == ' ' || why.back() == '.')) {
-    why.pop_back();
-  }
-  return FileError{why.empty() ? "Windows error " + IntToStr(static_cast<int64_t>(code))
-                               : why + " (error " + IntToStr(static_cast<int64_t>(code)) + ")"};
-}
 #endif
 
 }  // namespace
@@ -117,108 +104,31 @@ std::string StdPlatform::JournalStamp() {
 
 #ifdef _WIN32
 
-namespace {
-
-// Why CreateFileA failed on `path`: a directory is no file; else the system's reason.
-FileError OpenFailure(const std::string& path) {
-  const DWORD error = GetLastError();
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return NotAFile();
-  return WindowsFailure(error);
-}
-
-}  // namespace
+// The library's names go to the system as they are, through the ANSI calls.
+using LibraryNames = windows_files::AnsiNames;
 
 FileResult<std::string> StdPlatform::ReadFile(const std::string& path) {
-  if (HoldsNul(path)) return NulInName();
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return OpenFailure(path);
-  struct Closer {
-    HANDLE h;
-    ~Closer() { CloseHandle(h); }
-  } closer{file};
-  if (GetFileType(file) != FILE_TYPE_DISK) return NotAFile();
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file, &size)) return WindowsFailure(GetLastError());
-  if (size.QuadPart > static_cast<LONGLONG>(kMaxReadBytes)) return TooLarge();
-  // Read to the end, which may lie past the size seen if the file grows meanwhile.
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    DWORD n = 0;
-    if (!::ReadFile(file, buffer, sizeof buffer, &n, nullptr)) return WindowsFailure(GetLastError());
-    if (n == 0) break;
-    if (bytes.size() + n > kMaxReadBytes) return TooLarge();
-    bytes.append(buffer, n);
-  }
-  return bytes;
+  return windows_files::Read<LibraryNames>(path);
 }
 
 FileResult<> StdPlatform::WriteFile(const std::string& path, std::string_view bytes) {
-  if (HoldsNul(path)) return NulInName();
-  // Others may read, write, rename or delete the file meanwhile: a user can
-  // keep a log open while the library runs.
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return OpenFailure(path);
-  if (GetFileType(file) != FILE_TYPE_DISK) {
-    CloseHandle(file);
-    return NotAFile();
-  }
-  // The handle starts at offset 0; each write moves it on.
-  std::size_t done = 0;
-  DWORD error = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-    DWORD written = 0;
-    if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
-      error = GetLastError();
-      if (error == 0) error = ERROR_WRITE_FAULT;
-      break;
-    }
-    done += written;
-  }
-  // Cut at what was written: the new bytes, or the part of them a failure let through.
-  if (!SetEndOfFile(file) && error == 0) error = GetLastError();
-  if (!CloseHandle(file) && error == 0) error = GetLastError();
-  if (error != 0) return WindowsFailure(error);
-  return Done{};
+  return windows_files::Write<LibraryNames>(path, bytes);
 }
 
 FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::string& to) {
-  if (HoldsNul(from) || HoldsNul(to)) return NulInName();
-  const DWORD attributes = GetFileAttributesA(to.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
-    return NotAFile();
-  }
-  if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return WindowsFailure(GetLastError());
-  return Done{};
+  return windows_files::MoveOver<LibraryNames>(from, to);
 }
 
 FileResult<> StdPlatform::RemoveFile(const std::string& path) {
-  if (HoldsNul(path)) return NulInName();
-  if (!DeleteFileA(path.c_str())) return WindowsFailure(GetLastError());
-  return Done{};
+  return windows_files::Remove<LibraryNames>(path);
 }
 
 FileResult<> StdPlatform::CopyToNewFile(const std::string& from, const std::string& to) {
-  if (HoldsNul(from) || HoldsNul(to)) return NulInName();
-  if (!FileExists(from)) return NotAFile();
-  if (!CopyFileA(from.c_str(), to.c_str(), /*bFailIfExists=*/TRUE)) {
-    const DWORD error = GetLastError();
-    FileError failure = WindowsFailure(error);
-    failure.already_exists = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ||
-                             GetFileAttributesA(to.c_str()) != INVALID_FILE_ATTRIBUTES;
-    return failure;
-  }
-  return Done{};
+  return windows_files::CopyToNew<LibraryNames>(from, to);
 }
 
 bool StdPlatform::FileExists(const std::string& path) {
-  if (HoldsNul(path)) return false;
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+  return windows_files::Exists<LibraryNames>(path);
 }
 
 #else

@@ -18,7 +18,7 @@ done
 printf '#!/bin/sh\necho 1000\n' >"$work/bin/id"
 chmod +x "$work/bin/id"
 
-for mode in --native ""; do
+for mode in --native --package ""; do
   status=0
   PATH=$work/bin "$setup" $mode >"$work/out" 2>&1 || status=$?
   if [[ $status != 0 ]]; then

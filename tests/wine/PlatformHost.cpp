@@ -7,6 +7,10 @@
 // 16 MiB is read; a copy never replaces anything; a name holding a NUL
 // names no file.
 //
+// The tools' platform, which names files in UTF-8 and opens them through the
+// wide calls, passes the same checks, in a folder whose name the ANSI code
+// page cannot hold, and reads and writes files of such names.
+//
 // Run it in an empty scratch directory. Prints one line per check and
 // "N passed, N failed" at the end; the exit code is 0 only when every check
 // passed.
@@ -18,6 +22,7 @@
 
 #include "WineChecks.h"
 #include "platform/RewriteCases.h"
+#include "pellam/ToolPlatform.h"
 #include "platform/StdPlatform.h"
 
 namespace {
@@ -55,7 +60,7 @@ std::string ReadHandle(HANDLE h) {
   return bytes;
 }
 
-void RewriteCases(pellam::StdPlatform& platform) {
+void RewriteCases(pellam::Platform& platform) {
   int number = 0;
   for (const auto& c : pellam::testing::RewriteCases()) {
     const std::string path = "case" + std::to_string(++number) + ".txt";
@@ -71,7 +76,7 @@ void RewriteCases(pellam::StdPlatform& platform) {
   }
 }
 
-void NotFiles(pellam::StdPlatform& platform) {
+void NotFiles(pellam::Platform& platform) {
   const pellam::FileResult<> device = platform.WriteFile("NUL", "line\r\n");
   Check(device.not_a_file(), "a device is refused", device ? "written" : device.error());
 
@@ -93,7 +98,7 @@ void NotFiles(pellam::StdPlatform& platform) {
   CloseHandle(server);
 }
 
-void OpenByAViewer(pellam::StdPlatform& platform) {
+void OpenByAViewer(pellam::Platform& platform) {
   const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   WriteBytes("Trace.txt", pellam::testing::NumberedLines(1, 300));
   const HANDLE viewer =
@@ -122,7 +127,7 @@ void OpenByAViewer(pellam::StdPlatform& platform) {
         "the journal is replaced once the viewer has closed it", replaced ? "" : replaced.error());
 }
 
-void FailedAtomicWrite(pellam::StdPlatform& platform) {
+void FailedAtomicWrite(pellam::Platform& platform) {
   WriteBytes("Journal.txt", "old 1\r\nold 2\r\n");
   CreateDirectoryA("Journal.txt.tmp", nullptr);  // the temporary cannot be made
   const pellam::FileResult<> failed = WriteFileAtomically(platform, "Journal.txt", "new\r\n");
@@ -135,7 +140,7 @@ void FailedAtomicWrite(pellam::StdPlatform& platform) {
         "then it is written and the temporary is gone", done ? "" : done.error());
 }
 
-void Reads(pellam::StdPlatform& platform) {
+void Reads(pellam::Platform& platform) {
   WriteBytes("small.txt", "a\r\nb");
   const auto small = platform.ReadFile("small.txt");
   Check(small.ok() && *small == "a\r\nb", "a file is read", small ? "other bytes" : small.error());
@@ -173,7 +178,7 @@ void Reads(pellam::StdPlatform& platform) {
         "a name holding a NUL names no file");
 }
 
-void Copies(pellam::StdPlatform& platform) {
+void Copies(pellam::Platform& platform) {
   WriteBytes("PathFile1.txt", "1\r\n2\r\n");
   const pellam::FileResult<> made = platform.CopyToNewFile("PathFile1.txt", "PathFile1.txt.damaged");
   Check(made.ok() && ReadBytes("PathFile1.txt.damaged") == std::string("1\r\n2\r\n"), "a file is copied",
@@ -184,15 +189,45 @@ void Copies(pellam::StdPlatform& platform) {
         "a copy never replaces a file", again ? "replaced" : again.error());
 }
 
+// The tools' names: a file named in UTF-8 outside Windows-1252 is made,
+// read, copied, moved and removed under that very name.
+void WideNames(pellam::Platform& platform) {
+  const std::string name = "\xD0\x9F\xD1\x83\xD1\x82\xD1\x8C-\xC3\xA9.txt";  // "Путь-é.txt"
+  const pellam::FileResult<> written = platform.WriteFile(name, "1\r\n");
+  const DWORD attributes = GetFileAttributesW(L"\u041F\u0443\u0442\u044C-\u00E9.txt");
+  Check(written.ok() && attributes != INVALID_FILE_ATTRIBUTES, "a UTF-8 name is the file's own name",
+        written ? "no file of that name" : written.error());
+  const auto read = platform.ReadFile(name);
+  Check(read.ok() && *read == "1\r\n" && platform.FileExists(name), "the file of a UTF-8 name is read",
+        read ? "other bytes" : read.error());
+  const std::string copy = "\xE8\xB7\xAF.txt";  // "路.txt"
+  Check(platform.CopyToNewFile(name, copy).ok() && platform.MoveFileOver(copy, name).ok() &&
+            platform.RemoveFile(name).ok() && !platform.FileExists(name),
+        "it is copied, moved over and removed by its UTF-8 name");
+}
+
 }  // namespace
 
 int main() {
-  pellam::StdPlatform platform;
-  RewriteCases(platform);
-  NotFiles(platform);
-  OpenByAViewer(platform);
-  FailedAtomicWrite(platform);
-  Reads(platform);
-  Copies(platform);
+  {
+    pellam::StdPlatform platform;
+    RewriteCases(platform);
+    NotFiles(platform);
+    OpenByAViewer(platform);
+    FailedAtomicWrite(platform);
+    Reads(platform);
+    Copies(platform);
+  }
+  // The same in a folder named outside the ANSI code page, with the tools' platform.
+  const wchar_t* folder = L"\u0422\u0440\u043E\u043F\u044B-\u00E9";  // "Тропы-é"
+  Check(CreateDirectoryW(folder, nullptr) && SetCurrentDirectoryW(folder), "a folder named outside Windows-1252");
+  pellam::cli::ToolPlatform tools;
+  RewriteCases(tools);
+  NotFiles(tools);
+  OpenByAViewer(tools);
+  FailedAtomicWrite(tools);
+  Reads(tools);
+  Copies(tools);
+  WideNames(tools);
   return Finish();
 }

@@ -10,6 +10,8 @@
 # Wine runs in a prefix of its own (wine-prefix.sh), under a time limit.
 set -euo pipefail
 
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 build_dir=${1:?windows build directory}
 version=${2:?expected version}
 session=${3:?session script}
@@ -26,7 +28,7 @@ done
 
 session=$(cd "$(dirname "$session")" && pwd)/$(basename "$session")
 
-. "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
+. "$here/wine-prefix.sh"
 make_wine_scratch pellam-wine-program "$limit" || exit 1
 
 # The program and the DLL side by side; every path handed to them in Windows form.
@@ -36,28 +38,11 @@ cp "$path_file" "$scratch/PathFile1.txt"
 cp "$examples/Params.ini" "$examples/SavedVariables.lua" "$examples/ManaCooldowns.txt" "$scratch/"
 cd "$scratch"
 
-failed=0
-# Runs pellam.exe with the arguments given; its exit status goes to $status,
-# its standard output to $out.
-run() {
-  status=0
-  out=$(timeout --kill-after=10 "$limit" wine pellam.exe "$@" 2>"$scratch/stderr") || status=$?
-  if [[ $status == 124 || $status == 137 ]]; then
-    echo "pellam.exe $* did not finish within ${limit}s" >&2
-  fi
-}
-expect() {  # expect WHAT CONDITION...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok      $what"
-  else
-    echo "FAILED  $what (exit $status)"
-    sed 's/^/  | /' <<<"$out"
-    sed 's/^/  ! /' "$scratch/stderr"
-    failed=1
-  fi
-}
+checks_dir=$scratch
+. "$here/../common/program-checks.sh"
+# pellam.exe with the arguments given, under Wine: $status, and what it
+# wrote in $scratch/stdout and $scratch/stderr.
+run() { run_within "$limit" wine pellam.exe "$@"; }
 
 run --version
 expect "--version prints the version" test "$status" == 0 -a "$(tr -d '\r' <<<"$out")" == "pellam $version"

@@ -24,7 +24,6 @@ namespace pellam::check {
 namespace {
 
 using namespace pellam::cli;
-using findings::Severity;
 
 struct CheckArgs {
   std::string dir = ".";

@@ -18,6 +18,7 @@
 namespace pellam::check {
 
 using findings::Finding;
+using findings::Severity;
 using Findings = std::vector<Finding>;
 
 // A text of the library's (Windows-1252) as findings show it.
@@ -36,6 +37,13 @@ struct Character {
 // the library loses without it.
 std::optional<std::vector<std::string>> ReadNamedFile(Setup& setup, const std::string& path, const SettingKey& setting,
                                                       const std::string& what, Findings& out);
+
+// A file of the library's (Windows-1252) that looks like UTF-8, as an editor
+// set to UTF-8 saves it: a finding of `severity` at its first accented line,
+// saying who writes the file that way and what the library then gets wrong.
+// True when the file looks so.
+bool CheckNotUtf8(const std::string& file, const std::vector<std::string>& lines, Severity severity,
+                  const std::string& written_by, const std::string& consequence, Findings& out);
 
 // Params.ini: the keys start-up reads, the radix, the path settings, and the
 // files they name (the add-on's save file, ManaCooldowns.txt, the logs).

@@ -1,16 +1,13 @@
 // Params.ini as start-up reads it, and the files and directory its settings name.
-#include <filesystem>
-#include <system_error>
 
 #include "check/Checks.h"
 #include "pellam/Cp1252Text.h"
+#include "pellam/Files.h"
 #include "platform/FileNames.h"
 #include "support/Text.h"
 
 namespace pellam::check {
 namespace {
-
-using findings::Severity;
 
 std::string Quoted(std::string_view cp1252) { return "\"" + cli::Cp1252ToUtf8Text(QuoteLine(cp1252)) + "\""; }
 
@@ -110,8 +107,7 @@ class ParamsChecker {
     std::size_t cut = prefix.size();
     while (cut > 0 && !EndsWithSeparator(std::string_view(prefix).substr(0, cut))) --cut;
     const std::string directory = cut == 0 ? "." : prefix.substr(0, cut);
-    std::error_code code;
-    if (!std::filesystem::is_directory(directory, code)) {
+    if (!cli::IsDirectory(directory)) {
       Add(Severity::kError, line, "no-directory",
           "TraceRep leads into " + directory + ", which is not a directory: the logs cannot be written, and " +
               "ManaCooldowns.txt and the path files are not found",
@@ -120,7 +116,7 @@ class ParamsChecker {
     }
     for (const char* log : {"Trace.txt", "Trace2.txt", "Mess.txt"}) {
       const std::string path = setup_.TraceRepFile(log);
-      if (std::filesystem::exists(path, code) && !setup_.platform().FileExists(path)) {
+      if (cli::Exists(path) && !setup_.platform().FileExists(path)) {
         Add(Severity::kError, line, "not-a-file",
             "the log " + path + " is not a regular file: the library does not write it",
             "remove or rename what holds the name");
@@ -141,9 +137,8 @@ std::optional<std::vector<std::string>> ReadNamedFile(Setup& setup, const std::s
     out.push_back(Finding{Severity::kError, setup.params_file(), line, code, std::move(message), std::move(fix)});
   };
   const std::string by = std::string(setting.key) + " names " + path;
-  std::error_code code;
   if (!setup.platform().FileExists(path)) {
-    if (std::filesystem::exists(path, code)) {
+    if (cli::Exists(path)) {
       add("not-a-file", by + ", which is not a regular file: " + what, "name the file itself");
     } else {
       add("file-missing", by + ", which does not exist: " + what,
@@ -160,6 +155,20 @@ std::optional<std::vector<std::string>> ReadNamedFile(Setup& setup, const std::s
   return std::move(*lines);
 }
 
-void CheckParams(Setup& setup, Findings& out) { ParamsChecker(setup, out).Run(); }
+bool CheckNotUtf8(const std::string& file, const std::vector<std::string>& lines, Severity severity,
+                  const std::string& written_by, const std::string& consequence, Findings& out) {
+  const std::optional<int> line = cli::LooksLikeUtf8(lines);
+  if (!line) return false;
+  out.push_back(Finding{severity, file, *line, "utf8-file",
+                        "this file looks like UTF-8, " + written_by + " Windows-1252: " + consequence,
+                        "save it as Windows-1252 (in Notepad: Save as, Encoding ANSI)"});
+  return true;
+}
+
+void CheckParams(Setup& setup, Findings& out) {
+  CheckNotUtf8(setup.params_file(), setup.params_lines(), Severity::kWarning, "the library reads",
+               "a name with accents names another file", out);
+  ParamsChecker(setup, out).Run();
+}
 
 }  // namespace pellam::check

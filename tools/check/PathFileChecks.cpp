@@ -1,6 +1,4 @@
 // The path files under TraceRep, each through the path workbench's check.
-#include <filesystem>
-#include <system_error>
 
 #include "check/Checks.h"
 #include "model/Zones.h"
@@ -8,11 +6,10 @@
 #include "paths/Checks.h"
 #include "paths/PathFileInput.h"
 #include "pellam/Cp1252Text.h"
+#include "pellam/Files.h"
 
 namespace pellam::check {
 namespace {
-
-using findings::Severity;
 
 std::string PathFileOf(Setup& setup, int32_t zone) { return PathFileName(setup.engine(), zone); }
 
@@ -22,9 +19,8 @@ std::vector<int32_t> PathFileZones(Setup& setup, std::optional<int32_t> zone) {
   if (zone) return {*zone};
   std::vector<int32_t> zones;
   if (!setup.read().settings.TraceRepUsable) return zones;
-  std::error_code code;
   for (int32_t z = 1; z <= kNamedZones; ++z) {
-    if (std::filesystem::exists(PathFileOf(setup, z), code)) zones.push_back(z);
+    if (cli::Exists(PathFileOf(setup, z))) zones.push_back(z);
   }
   return zones;
 }
@@ -34,8 +30,7 @@ void CheckPathFiles(Setup& setup, const std::vector<int32_t>& zones, std::option
   for (const int32_t zone : zones) {
     const std::string file = PathFileOf(setup, zone);
     const std::string zone_name = cli::Cp1252ToUtf8Text(ZoneName(zone));
-    std::error_code code;
-    if (!std::filesystem::exists(file, code)) {
+    if (!cli::Exists(file)) {
       out.push_back(Finding{Severity::kError, setup.params_file(), setup.LineOf(kTraceRepKey),
                             "path-file-missing",
                             "no path file " + file + " for " + zone_name +

@@ -11,8 +11,6 @@
 namespace pellam::check {
 namespace {
 
-using findings::Severity;
-
 // Why a spell cannot be cast, in the order the reasons are looked for: a
 // spell without a key is refused whatever the file says.
 enum class Why {

@@ -7,8 +7,6 @@
 namespace pellam::check {
 namespace {
 
-using findings::Severity;
-
 // A line of closing braces and commas (and blanks), such as real save files
 // have before their last line: reported by the library, harmless.
 bool OnlyClosesBraces(std::string_view line) {
@@ -38,6 +36,10 @@ void CheckSaveFile(Setup& setup, const std::vector<ComparedText>& compared, Find
   auto add = [&](Severity severity, std::size_t line, const char* code, std::string message, std::string fix) {
     out.push_back(Finding{severity, file, static_cast<int32_t>(line), code, std::move(message), std::move(fix)});
   };
+  const bool utf8 = CheckNotUtf8(file, *lines, Severity::kError, "the add-on writes",
+                                 "the library reads each accented letter as two others, so no accented text "
+                                 "matches the game's",
+                                 out);
 
   const ChainesFile read = ReadChainesFile(*lines);
   if (read.marker == 0) {
@@ -74,7 +76,8 @@ void CheckSaveFile(Setup& setup, const std::vector<ComparedText>& compared, Find
     add(Severity::kWarning, 0, "text-missing",
         "the table lacks \"" + Utf8(c.text) + "\"" + either + ", " + c.why +
             "; it may still arrive during play",
-        "run the add-on once in the game so that it writes its table");
+        utf8 ? "save the file as Windows-1252, or let the add-on write it anew"
+             : "run the add-on once in the game so that it writes its table");
   }
 }
 

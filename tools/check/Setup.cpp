@@ -1,7 +1,6 @@
 #include "check/Setup.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "pellam/Files.h"
 
@@ -41,7 +40,7 @@ bool EndsWithSeparator(std::string_view prefix) {
 }
 
 std::string FromDir(const std::string& dir, const std::string& name) {
-  const std::filesystem::path as_written(name);
+  const std::filesystem::path as_written = cli::PathOf(name);
   if (as_written.has_root_directory() || as_written.has_root_name()) return name;
   if (dir.empty() || dir == ".") return name;
   std::string joined = dir;
@@ -57,9 +56,8 @@ int32_t Setup::LineOf(const SettingKey& setting) const {
 }
 
 std::unique_ptr<Setup> Setup::Read(const std::string& dir, std::string* error) {
-  std::error_code code;
-  if (!std::filesystem::is_directory(dir, code)) {
-    *error = cli::CannotRead(dir, std::filesystem::exists(dir, code) ? "not a directory" : "no such directory");
+  if (!cli::IsDirectory(dir)) {
+    *error = cli::CannotRead(dir, cli::Exists(dir) ? "not a directory" : "no such directory");
     return nullptr;
   }
   std::unique_ptr<Setup> setup(new Setup(dir));
@@ -77,8 +75,8 @@ std::unique_ptr<Setup> Setup::Read(const std::string& dir, std::string* error) {
   // The engine reads every other file where the library would open it.
   Settings& settings = s.engine_.settings;
   settings = s.read_.settings;
-  if (settings.AddonSaveFileUsable) settings.AddonSaveFile = FromDir(dir, settings.AddonSaveFile);
-  if (settings.TraceRepUsable) settings.TraceRep = FromDir(dir, settings.TraceRep);
+  if (settings.AddonSaveFileUsable) settings.AddonSaveFile = FromDir(dir, cli::NameFromLibrary(settings.AddonSaveFile));
+  if (settings.TraceRepUsable) settings.TraceRep = FromDir(dir, cli::NameFromLibrary(settings.TraceRep));
   return setup;
 }
 

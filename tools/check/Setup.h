@@ -12,14 +12,14 @@
 
 #include "engine/Engine.h"
 #include "logs/Settings.h"
-#include "platform/ManualPlatform.h"
+#include "pellam/ToolPlatform.h"
 #include "support/IniManager.h"
 
 namespace pellam::check {
 
-// The manual platform without a single write: every write, move, removal or
+// The tools' platform without a single write: every write, move, removal or
 // copy fails and touches nothing.
-class ReadOnlyPlatform : public ManualPlatform {
+class ReadOnlyPlatform : public cli::ToolPlatform {
  public:
   FileResult<> WriteFile(const std::string& path, std::string_view bytes) override;
   FileResult<> MoveFileOver(const std::string& from, const std::string& to) override;
@@ -34,7 +34,9 @@ inline constexpr SettingKey kTraceRepKey{"Path", "TraceRep"};
 
 // Where the library, run from `dir`, finds a file that a setting names: a
 // relative name starts at `dir`, a rooted one is taken as written. For
-// TraceRep, a prefix, the same holds: `dir` joined to it unchanged.
+// TraceRep, a prefix, the same holds: `dir` joined to it unchanged. Both are
+// names as the tools hold them (the setting's bytes read as the library's
+// calls read them: cli::NameFromLibrary).
 std::string FromDir(const std::string& dir, const std::string& name);
 
 // Whether TraceRep ends a directory: '/' anywhere, '\' too on Windows.

@@ -48,12 +48,12 @@ WalkRead ReadWalk(std::string_view text) {
   WalkRead read;
   std::size_t at = 0;
   while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
+    // Lines end with LF, CR LF or CR alike.
+    std::size_t end = text.find_first_of("\r\n", at);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    at = end + 1;
+    const std::string_view line = text.substr(at, end - at);
+    at = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
     ++read.lines;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
     const json o = json::parse(line, nullptr, false);
     if (o.is_discarded() || !o.is_object()) {

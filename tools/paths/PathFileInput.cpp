@@ -5,6 +5,7 @@
 #include "model/Zones.h"
 #include "navigation/PathStore.h"
 #include "navigation/PathTree.h"
+#include "pellam/Files.h"
 
 namespace pellam::paths {
 namespace {
@@ -44,7 +45,7 @@ std::vector<TArete> EdgesOf(const std::vector<FileEdge>& edges) {
 }
 
 int32_t ZoneOfFileName(const std::string& file) {
-  const std::string name = std::filesystem::path(file).filename().string();
+  const std::string name = cli::FileNameOf(file);
   constexpr std::string_view kPrefix = "pathfile";
   constexpr std::string_view kSuffix = ".txt";
   if (name.size() <= kPrefix.size() + kSuffix.size()) return 0;

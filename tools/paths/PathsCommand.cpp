@@ -32,11 +32,12 @@
 #include "paths/Picture.h"
 #include "paths/Tree.h"
 #include "paths/Workbench.h"
+#include "pellam/Arguments.h"
 #include "pellam/Command.h"
-#include "platform/StdPlatform.h"
-#include "support/Text.h"
 #include "pellam/Files.h"
 #include "pellam/ShownText.h"
+#include "pellam/ToolPlatform.h"
+#include "support/Text.h"
 
 namespace pellam::paths {
 namespace {
@@ -52,7 +53,7 @@ int Fault(const std::string& command, const std::string& text) {
 }
 
 std::optional<PathFileInput> Read(const std::string& command, const std::string& file, bool salvage) {
-  StdPlatform platform;
+  ToolPlatform platform;
   std::string error;
   auto input = ReadPathFileInput(platform, file, salvage, &error);
   if (!input) Fault(command, CannotRead(file, error));
@@ -194,7 +195,7 @@ struct ShowArgs {
 
 // An output named *.html or *.htm is the editor's page; any other, the SVG picture.
 bool IsPage(const std::string& out) {
-  const std::string extension = LowerAscii(std::filesystem::path(out).extension().string());
+  const std::string extension = LowerAscii(NameOf(PathOf(out).extension()));
   return extension == ".html" || extension == ".htm";
 }
 
@@ -228,7 +229,7 @@ int Show(ShowArgs& a) {
   }
   drawing::Map map = MapOfPathFile(*input, options);
   const std::string text =
-      IsPage(a.out) ? editor::EditorPage({std::move(map), std::filesystem::path(input->file).filename().string(), kSlots})
+      IsPage(a.out) ? editor::EditorPage({std::move(map), FileNameOf(input->file), kSlots})
                     : drawing::DrawSvg(map);
   std::string reason;
   if (!cli::WriteFileBytes(a.out, text, &reason)) {
@@ -339,7 +340,9 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
       "Each finding is one line: FILE:LINE: SEVERITY: MESSAGE (FIX), the line and the fix\n"
       "only where there is one. Errors: the bot will misbehave; warnings: probably a\n"
       "mistake; infos: worth knowing.");
-  c->callback([check, &exit_code] { exit_code = Check(*check); });
+  c->callback([check, &exit_code] {
+    exit_code = ExpandFileArguments("pellam paths check", check->files) ? Check(*check) : kExitUsage;
+  });
 
   auto route = std::make_shared<RouteArgs>();
   auto* r = paths->add_subcommand("route", "the route the bot's path finder takes between two positions");
@@ -349,7 +352,9 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
   r->add_flag("--json", route->json, "{\"found\": true, \"length\": L, \"points\": [[x, y], ...]}");
   r->footer("One point a line (the start position, the route's points, the goal position), then\n"
             "the length. Exit status 1 when the tree does not join the two: the bot walks straight.");
-  r->callback([route, &exit_code] { exit_code = RouteCommand(*route); });
+  r->callback([route, &exit_code] {
+    exit_code = ExpandFileArgument("pellam paths route", route->file) ? RouteCommand(*route) : kExitUsage;
+  });
 
   auto show = std::make_shared<ShowArgs>();
   auto* s = paths->add_subcommand(
@@ -366,7 +371,9 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
       ->type_name("FILE.jsonl");
   s->footer("The editor page needs only a browser: pan, zoom, switch layers, move and delete\n"
             "points and edges, add edges, join pieces, and export the edited tree as a path file.");
-  s->callback([show, &exit_code] { exit_code = Show(*show); });
+  s->callback([show, &exit_code] {
+    exit_code = ExpandFileArgument("pellam paths show", show->file) ? Show(*show) : kExitUsage;
+  });
 
   auto merge = std::make_shared<MergeArgs>();
   auto* m = paths->add_subcommand("merge", "one tree from several recordings of a zone, duplicates left out");
@@ -378,7 +385,9 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
             "the file names are of different zones or the tree would pass the 500 edges a path\n"
             "file holds; exit status 1 when an edge starting at a zero coordinate would end the\n"
             "bot's load before the edges after it.");
-  m->callback([merge, &exit_code] { exit_code = Merge(*merge); });
+  m->callback([merge, &exit_code] {
+    exit_code = ExpandFileArguments("pellam paths merge", merge->files) ? Merge(*merge) : kExitUsage;
+  });
 
   auto join = std::make_shared<JoinArgs>();
   auto* j = paths->add_subcommand("join", "join the pieces of a tree where they come close");
@@ -391,7 +400,9 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
   j->add_flag("--salvage", join->salvage, kSalvageHelp);
   j->footer("While two pieces have points within N units, the two closest are joined by an edge\n"
             "between their nearest points, after the last edge. Each edge added is reported.");
-  j->callback([join, &exit_code] { exit_code = Join(*join); });
+  j->callback([join, &exit_code] {
+    exit_code = ExpandFileArgument("pellam paths join", join->file) ? Join(*join) : kExitUsage;
+  });
 }
 
 }  // namespace pellam::paths

@@ -5,6 +5,7 @@
 
 #include "paths/Tree.h"
 #include "paths/Workbench.h"
+#include "pellam/Files.h"
 
 namespace pellam::paths {
 namespace {
@@ -29,7 +30,7 @@ drawing::Map MapOfPathFile(const PathFileInput& input, const ShowOptions& option
   bench.SetEdges(EdgesOf(input.edges));
 
   drawing::Map map;
-  map.title = std::filesystem::path(input.file).filename().string();
+  map.title = cli::FileNameOf(input.file);
   if (bench.zone() != 0) map.title += " (" + bench.ZoneLabel() + ")";
   std::string shape = Count(input.edges.size(), "edge", "edges") + ", " +
                       Count(tree.points.size(), "point", "points") + ", " +

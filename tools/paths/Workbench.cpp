@@ -16,7 +16,7 @@ constexpr int32_t kPlayerSlot = 1;
 
 FileResult<> Workbench::QuietPlatform::WriteFile(const std::string& path, std::string_view bytes) {
   if (writable.count(path) == 0) return Done{};  // the engine's logs
-  return ManualPlatform::WriteFile(path, bytes);
+  return ToolPlatform::WriteFile(path, bytes);
 }
 
 Workbench::Workbench(int32_t zone) : engine_(platform_), zone_(ZoneName(zone).empty() ? 0 : zone) {

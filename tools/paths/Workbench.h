@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "platform/ManualPlatform.h"
+#include "pellam/ToolPlatform.h"
 
 namespace pellam::paths {
 
@@ -63,7 +63,7 @@ class Workbench {
 
  private:
   // A manual platform that writes only the files it is told to.
-  class QuietPlatform : public ManualPlatform {
+  class QuietPlatform : public cli::ToolPlatform {
    public:
     FileResult<> WriteFile(const std::string& path, std::string_view bytes) override;
     std::set<std::string> writable;

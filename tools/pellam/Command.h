@@ -20,6 +20,13 @@ enum ExitCode : int {
 // kExitUsage with a short message.
 using AddCommand = void (*)(CLI::App& program, int& exit_code);
 
+// The README as users have it: the Windows package holds it as a page.
+#ifdef _WIN32
+inline constexpr const char* kReadme = "README.html";
+#else
+inline constexpr const char* kReadme = "README.md";
+#endif
+
 // Three commands check something, each a different thing; every help that
 // shows one of them says so with this note.
 inline constexpr const char* kChecksNote =

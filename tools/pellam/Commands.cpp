@@ -1,6 +1,7 @@
 #include "pellam/Commands.h"
 
 #include "check/CheckCommand.h"
+#include "host/HostCommand.h"
 #include "paths/PathsCommand.h"
 #include "play/PlayCommand.h"
 #include "reference/ReferenceCommand.h"
@@ -16,6 +17,7 @@ std::span<const AddCommand> Commands() {
       paths::AddPathsCommand,
       sim::AddSimCommand,
       reference::AddReferenceCommand,
+      host::AddHostCommand,
   };
   return kCommands;
 }

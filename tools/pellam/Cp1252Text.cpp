@@ -1,5 +1,7 @@
 #include "pellam/Cp1252Text.h"
 
+#include <algorithm>
+
 #include "support/Cp1252.h"
 
 namespace pellam::cli {
@@ -141,6 +143,28 @@ std::optional<std::size_t> FirstInvalidUtf8(std::string_view text) {
     i += decoded->second;
   }
   return std::nullopt;
+}
+
+std::optional<NotUtf8> FirstNotUtf8(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (const auto bad = FirstInvalidUtf8(lines[i])) return NotUtf8{static_cast<int>(i) + 1, *bad + 1};
+  }
+  return std::nullopt;
+}
+
+std::string NotUtf8Message(const NotUtf8& where) {
+  return "this file is not UTF-8 (save it as UTF-8): byte " + std::to_string(where.byte) +
+         " of this line is no UTF-8 character";
+}
+
+std::optional<int> LooksLikeUtf8(const std::vector<std::string>& lines) {
+  std::optional<int> first;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (FirstInvalidUtf8(lines[i])) return std::nullopt;
+    const bool wide = std::any_of(lines[i].begin(), lines[i].end(), [](char c) { return (c & 0x80) != 0; });
+    if (wide && !first) first = static_cast<int>(i) + 1;
+  }
+  return first;
 }
 
 }  // namespace pellam::cli

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pellam::cli {
 
@@ -22,6 +23,23 @@ std::string Cp1252ToUtf8Text(std::string_view text);
 // nullopt when all of it is.
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view text);
 
+// Where the lines of a file stop being UTF-8: the line and the byte in it
+// (both from 1). A file the user writes (a session, a scenario) must be
+// UTF-8, and one saved in Windows-1252 or Latin-1 is told so, once.
+struct NotUtf8 {
+  int line = 0;
+  std::size_t byte = 0;
+};
+std::optional<NotUtf8> FirstNotUtf8(const std::vector<std::string>& lines);
+// "this file is not UTF-8 (save it as UTF-8): byte 7 of this line is no UTF-8 character"
+std::string NotUtf8Message(const NotUtf8& where);
+
+// Whether the lines of a file that the library reads as Windows-1252 (its
+// own files) look like UTF-8 instead: they hold characters of more than one
+// byte and are valid UTF-8 throughout, as a file re-saved by an editor set to
+// UTF-8 is. Its accented texts then never match the game's. The first line
+// (from 1) holding such a character, or nullopt.
+std::optional<int> LooksLikeUtf8(const std::vector<std::string>& lines);
 // The length of the UTF-8 character at `i` and its code point, read strictly
 // (the shortest form, no surrogate, at most U+10FFFF), as documents and
 // terminals need it; 0 when the bytes there are no such character.

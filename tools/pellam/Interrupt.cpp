@@ -7,6 +7,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "pellam/Console.h"
 #endif
 
 namespace pellam::cli {
@@ -69,6 +71,7 @@ void ThrowIfInterrupted() {
 void EndAsInterrupted(int signal) {
   std::fflush(nullptr);
 #ifdef _WIN32
+  RestoreConsole();  // _Exit runs no destructor
   std::_Exit(128 + signal);
 #else
   std::signal(signal, SIG_DFL);

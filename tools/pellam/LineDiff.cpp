@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Platform.h"
+
 namespace pellam::cli {
 namespace {
 
@@ -12,20 +14,7 @@ constexpr std::size_t kContext = 3;
 // rather than taking long to match.
 constexpr std::size_t kMaxCells = std::size_t{16} << 20;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
+std::vector<std::string> Lines(const std::string& text) { return SplitLines(text); }
 
 enum class Op { kSame, kRemove, kAdd };
 struct Edit {
@@ -74,6 +63,8 @@ std::string Range(std::size_t start, std::size_t count) {
 }
 
 }  // namespace
+
+bool SameLines(const std::string& a, const std::string& b) { return a == b || Lines(a) == Lines(b); }
 
 std::string UnifiedDiff(const std::string& before, const std::string& after, const std::string& before_name,
                         const std::string& after_name) {

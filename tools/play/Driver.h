@@ -48,9 +48,17 @@ class Driver {
 // The engine in this process, on a manual clock that only the waits move.
 std::unique_ptr<Driver> MakeInProcessDriver();
 
+// What becomes of a loaded library's message boxes.
+enum class LibraryBoxes {
+  kCatch,  // caught as they are raised, never shown: TakeMessageBoxes returns them
+  kShow,   // on Windows shown as the library raises them, blocking the call
+           // until the user closes them, as under any host (TakeMessageBoxes
+           // then returns none); on Linux caught all the same
+};
+
 // A built libpellam.so (Pellam.dll on Windows), driven through its five
 // exports on the real clock. `path` is used as given (made absolute before
 // the runner changes directory).
-std::unique_ptr<Driver> MakeSharedLibraryDriver(const std::string& path);
+std::unique_ptr<Driver> MakeSharedLibraryDriver(const std::string& path, LibraryBoxes boxes = LibraryBoxes::kCatch);
 
 }  // namespace pellam::play

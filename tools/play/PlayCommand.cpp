@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "pellam/Arguments.h"
 #include "pellam/Files.h"
 #include "pellam/Interrupt.h"
 #include "pellam/LineDiff.h"
@@ -35,6 +36,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace pellam::cli;
 
+// The library as this system names it.
+#ifdef _WIN32
+constexpr const char* kLibraryFile = "Pellam.dll";
+#else
+constexpr const char* kLibraryFile = "libpellam.so";
+#endif
+
 struct PlayOptions {
   std::vector<std::string> sessions;
   std::string library;
@@ -50,9 +58,9 @@ struct PlayOptions {
 };
 
 std::string ExpectedPath(const std::string& session) {
-  fs::path p(session);
+  fs::path p = PathOf(session);
   p.replace_extension(".expected");
-  return p.string();
+  return NameOf(p);
 }
 
 // On a terminal, where a real-clock run has got to: one line on the error
@@ -74,7 +82,9 @@ class Progress {
   std::size_t shown_ = 0;
 };
 
-// The text output compared with the expected file: 0 as expected, 1 not.
+// The text output compared with the expected file line by line, whatever
+// the file's line ends (a checkout on Windows may have made them CR LF):
+// 0 as expected, 1 not.
 int CheckExpected(const std::string& session, const std::string& actual) {
   const std::string expected_path = ExpectedPath(session);
   std::string reason;
@@ -85,7 +95,7 @@ int CheckExpected(const std::string& session, const std::string& actual) {
               << "\n";
     return kExitFailed;
   }
-  if (*expected != actual) {
+  if (!cli::SameLines(*expected, actual)) {
     std::cerr << ShownLines(cli::UnifiedDiff(*expected, actual, expected_path, "output of " + session))
               << ShownText("pellam play: " + session + ": differs from " + expected_path +
                            " (after a reviewed change: pellam play --update-expected " + session + ")")
@@ -98,8 +108,7 @@ int CheckExpected(const std::string& session, const std::string& actual) {
 
 // Plays one session; its exit code.
 int PlayOne(const PlayOptions& o, const std::string& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
+  if (IsDirectory(path)) {
     std::cerr << "pellam play: " << ShownText(cli::ResolvedPath(path)) << " is a directory, not a session file\n";
     return kExitUsage;
   }
@@ -115,7 +124,7 @@ int PlayOne(const PlayOptions& o, const std::string& path) {
   options.keep_scratch = o.keep || !o.scratch.empty();
   options.why = o.why;
   options.allow_outside_scratch = o.allow_outside_scratch;
-  if (!o.library.empty() && cli::IsTerminal(stderr)) options.progress = Progress(fs::path(path).filename().string());
+  if (!o.library.empty() && cli::IsTerminal(stderr)) options.progress = Progress(FileNameOf(path));
   const RunResult result = RunSession(session, *driver, *output, options);
   if (o.keep) std::cerr << "pellam play: " << ShownText(path + ": files left in " + result.scratch_dir) << "\n";
   std::cout.flush();
@@ -195,8 +204,8 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
   auto o = std::make_shared<PlayOptions>();
   play->add_option("SESSION", o->sessions, "session scripts to play")->required()->type_name("SESSION");
   play->add_option("--library", o->library,
-                   "load this built libpellam.so (Pellam.dll) and drive it through its five exports on "
-                   "the real clock")
+                   std::string("load this built ") + kLibraryFile +
+                       " and drive it through its five exports on the real clock")
       ->type_name("PATH");
   play->add_flag("--json", o->json, "one JSON object per line");
   play->add_flag("--verbose", o->verbose, "also show every information line sent");
@@ -216,12 +225,20 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
                            "returned and decoded, with the tooltips and message boxes. By default the\n"
                            "engine runs in this program on a virtual clock.\n\n"
                            "Paths on the command line start at the current directory; a session's own\n"
-                           "'file NAME PATH' starts at the session file's directory.\n\n"
+                           "'file NAME PATH' starts at the session file's directory.\n"
+#ifdef _WIN32
+                           "A * or ? in a session's file name stands for the files it matches\n"
+                           "(examples\\*.session).\n"
+#endif
+                           "\n"
                            "Exit status: 0 done, 1 an output differs from its expected file (or a box\n"
                            "with --strict), 2 a script or usage error, 3 the library could not be run.\n"
-                           "How to write a session: README.md, \"Sessions: pellam play\".\n\n") +
+                           "How to write a session: ") +
+               kReadme + ", \"Sessions: pellam play\".\n\n" +
                kChecksNote);
-  play->callback([o, &exit_code] { exit_code = Play(*o); });
+  play->callback([o, &exit_code] {
+    exit_code = ExpandFileArguments("pellam play", o->sessions) ? Play(*o) : kExitUsage;
+  });
 }
 
 }  // namespace pellam::play

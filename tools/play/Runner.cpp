@@ -1,7 +1,6 @@
 #include "play/Runner.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "navigation/PathStore.h"
 #include "pellam/Interrupt.h"
 #include "platform/Platform.h"
+#include "play/Tally.h"
 #include "play/Texts.h"
 
 #ifndef _WIN32
@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 // a memory-backed directory is taken when the system has one: an hour of
 // session then plays in well under a second.
 fs::path ScratchBase() {
-  if (const char* chosen = std::getenv("PELLAM_PLAY_TMPDIR"); chosen && *chosen) return chosen;
+  if (const auto chosen = cli::EnvironmentValue("PELLAM_PLAY_TMPDIR")) return cli::PathOf(*chosen);
 #ifndef _WIN32
   std::error_code ec;
   if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
@@ -41,17 +41,18 @@ fs::path ScratchBase() {
 
 fs::path MakeScratch(const RunOptions& options) {
   if (!options.scratch_dir.empty()) {
-    const fs::path dir = cli::ResolvedPath(options.scratch_dir);
+    const std::string name = cli::ResolvedPath(options.scratch_dir);
+    const fs::path dir = cli::PathOf(name);
     std::error_code ec;
     if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
-      throw InputError("the scratch directory " + dir.string() + " is a file");
+      throw InputError("the scratch directory " + name + " is a file");
     }
     // A directory holding anything is never used: its files could be lost.
     if (fs::exists(dir, ec) && !fs::is_empty(dir, ec)) {
-      throw InputError("the scratch directory " + dir.string() + " is not empty");
+      throw InputError("the scratch directory " + name + " is not empty");
     }
     if (fs::create_directories(dir, ec); ec) {
-      throw InputError("cannot make the scratch directory " + dir.string() + " (" + ec.message() + ")");
+      throw InputError("cannot make the scratch directory " + name + " (" + cli::ReasonOf(ec) + ")");
     }
     return dir;
   }
@@ -64,13 +65,14 @@ fs::path MakeScratch(const RunOptions& options) {
     std::error_code ec;
     if (fs::create_directory(dir, ec)) return dir;
   }
-  throw std::runtime_error("cannot make a scratch directory under " + cli::ResolvedPath(base) +
+  throw std::runtime_error("cannot make a scratch directory under " + cli::ResolvedPath(cli::NameOf(base)) +
                            " (set PELLAM_PLAY_TMPDIR to another place)");
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
+  const std::string name = cli::NameOf(path);
   std::string reason;
-  if (!cli::WriteFileBytes(path, bytes, &reason)) throw std::runtime_error(cli::CannotWrite(path, reason));
+  if (!cli::WriteFileBytes(name, bytes, &reason)) throw std::runtime_error(cli::CannotWrite(name, reason));
 }
 
 // Makes a directory current for the run and goes back whatever happens.
@@ -102,7 +104,7 @@ class Player {
   Player(const Session& s, Driver& d, Output& o, const fs::path& dir, const RunOptions& options)
       : session_(s), driver_(d), out_(o), dir_(dir), options_(options), feeder_(s.radix),
         length_(SessionLength(s)) {
-    summary_.tooltips_seen = s.auto_tooltip;
+    if (!s.auto_tooltip) tally_.TooltipsOff();
   }
 
   int64_t Play() {
@@ -114,42 +116,23 @@ class Player {
       Do(step);
     }
     Boxes();
-    CombatUntilNow();
-    summary_.commands.clear();
-    for (std::size_t k = 0; k < command_counts_.size(); ++k) {
-      if (command_counts_[k] > 0) summary_.commands.emplace_back(static_cast<Command::Kind>(k), command_counts_[k]);
-    }
-    out_.Summary(t_, summary_);
-    return summary_.boxes;
+    const SessionSummary summary = tally_.Finish(t_);
+    out_.Summary(t_, summary);
+    return summary.boxes;
   }
 
  private:
   void Boxes() {
     for (const auto& box : driver_.TakeMessageBoxes()) {
       out_.MessageBox(t_, OneLine(box));
-      ++summary_.boxes;
+      tally_.Box();
     }
   }
 
-  // A tooltip fetched: "Cast <spell>" is the library saying what it casts.
   std::string FetchTooltip() {
     const std::string text = driver_.Tooltip();
-    const std::string message = TooltipMessage(text);
-    constexpr std::string_view kCast = "Cast ";
-    if (message.starts_with(kCast)) {
-      const std::string spell = message.substr(kCast.size());
-      auto it = std::find_if(summary_.spells.begin(), summary_.spells.end(),
-                             [&](const auto& entry) { return entry.first == spell; });
-      if (it == summary_.spells.end()) summary_.spells.emplace_back(spell, 1);
-      else ++it->second;
-    }
+    tally_.Tooltip(text);
     return text;
-  }
-
-  void Count(const DecodedOrder& order) {
-    ++summary_.calls;
-    if (!order.commands.empty()) ++summary_.orders;
-    for (const Command& c : order.commands) ++command_counts_[static_cast<std::size_t>(c.kind)];
   }
 
   // One Ordre call; with `summary`, a non-empty order is counted there
@@ -157,7 +140,7 @@ class Player {
   void Ordre(int line, bool quiet_when_empty, std::vector<QuietOrder>* summary = nullptr) {
     const DecodedOrder order = DecodeFramed(driver_.Ordre());
     const std::optional<Why> why = options_.why ? driver_.LastWhy() : std::nullopt;
-    Count(order);
+    tally_.Ordre(order);
     Boxes();
     if (quiet_when_empty && order.commands.empty() && order.framing_ok) return;
     if (summary) {
@@ -193,9 +176,9 @@ class Player {
   // The lines of a file of the scratch directory; nullopt when there is no
   // such file.
   std::optional<std::vector<std::string>> ScratchFileLines(const std::string& name) const {
-    const fs::path file = dir_ / name;
+    const fs::path file = dir_ / cli::PathOf(name);
     if (!fs::exists(file)) return std::nullopt;
-    return SplitLines(ReadFileBytes(file).value_or(std::string()));
+    return SplitLines(ReadFileBytes(cli::NameOf(file)).value_or(std::string()));
   }
 
   void Wait(int64_t ms) {
@@ -221,19 +204,8 @@ class Player {
 
   // The player's combat flag as the session sends it: fights and time in combat.
   void Sent(std::shared_ptr<const SentState> state) {
-    const bool combat = state && state->player && state->player->combat;
-    if (combat && !in_combat_) {
-      ++summary_.fights;
-      combat_since_ = t_;
-    } else if (!combat && in_combat_) {
-      summary_.combat_ms += t_ - combat_since_;
-    }
-    in_combat_ = combat;
+    tally_.Combat(state && state->player && state->player->combat, t_);
     state_ = std::move(state);
-  }
-  void CombatUntilNow() {
-    if (in_combat_) summary_.combat_ms += t_ - combat_since_;
-    in_combat_ = false;
   }
 
   // The edges of a path file of the scratch directory, read by the library's
@@ -338,10 +310,7 @@ class Player {
   int64_t length_;
   int64_t t_ = 0;
   std::shared_ptr<const SentState> state_;
-  bool in_combat_ = false;
-  int64_t combat_since_ = 0;
-  std::array<int64_t, Command::kUnknown + 1> command_counts_{};
-  SessionSummary summary_;
+  SummaryTally tally_;
 };
 
 }  // namespace
@@ -354,9 +323,9 @@ RunResult RunSession(const Session& session, Driver& driver, Output& output, con
     if (!options.keep_scratch) fs::remove_all(dir, ec);
   };
   RunResult result;
-  result.scratch_dir = dir.string();
+  result.scratch_dir = cli::NameOf(dir);
   try {
-    for (const auto& f : session.files) WriteFile(dir / f.name, f.bytes);
+    for (const auto& f : session.files) WriteFile(dir / cli::PathOf(f.name), f.bytes);
     CurrentDirectory here(dir);
     result.boxes = Player(session, driver, output, dir, options).Play();
   } catch (...) {

@@ -189,7 +189,7 @@ class Parser {
  public:
   Parser(std::string path, const std::string& text) : path_(std::move(path)), lines_(SplitLines(text)) {
     session_.path = path_;
-    base_ = fs::path(path_).parent_path();
+    base_ = cli::PathOf(path_).parent_path();
   }
 
   Session Parse() {
@@ -210,7 +210,8 @@ class Parser {
       ParseStep(p, line, keyword, rest);
     }
     if (!ready_) Prepare(static_cast<int>(lines_.size()));
-    session_.warnings = builder_->warnings();
+    const std::vector<std::string>& record_warnings = builder_->warnings();
+    session_.warnings.insert(session_.warnings.end(), record_warnings.begin(), record_warnings.end());
     return std::move(session_);
   }
 
@@ -218,13 +219,7 @@ class Parser {
   // A script is UTF-8; a Latin-1 or Windows-1252 file is named as such, once,
   // rather than fault by fault.
   void CheckUtf8() const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      if (const auto bad = cli::FirstInvalidUtf8(lines_[i])) {
-        throw ScriptError(path_, static_cast<int>(i) + 1, "",
-                          "the file is not UTF-8 text (byte " + std::to_string(*bad + 1) +
-                              " of this line; a Latin-1 or Windows-1252 file?): save it as UTF-8");
-      }
-    }
+    if (const auto bad = cli::FirstNotUtf8(lines_)) throw ScriptError(path_, bad->line, "", cli::NotUtf8Message(*bad));
   }
 
   bool Directive(const LineParser& p, int line, const std::string& keyword, const std::string& rest) {
@@ -301,16 +296,28 @@ class Parser {
       // The system would read the path only up to a NUL: another file.
       if (t[1].value.find('\0') != std::string::npos) p.Fail("file", "a PATH cannot hold a NUL byte");
       // A relative PATH starts at the session file's directory.
-      const fs::path source = base_ / t[1].value;
+      const std::string source = cli::NameOf(base_ / cli::PathOf(t[1].value));
       std::string reason;
       std::optional<std::string> read = ReadFileBytes(source, &reason);
       if (!read) {
         p.Fail("file", cli::CannotRead(source, reason) + "; a relative PATH starts at the session file's directory");
       }
       f.bytes = std::move(*read);
+      if (t.size() == 2 && cli::LooksLikeUtf8(SplitLines(f.bytes))) {
+        // Copied byte for byte, a UTF-8 file's accented texts reach the library as other characters.
+        session_.warnings.push_back(path_ + ":" + std::to_string(line) + ": directive 'file': " + source +
+                                    ": this file looks like UTF-8, the library reads Windows-1252 (add 'utf8' to "
+                                    "convert it)");
+      }
       if (t.size() == 3) {
         const auto bytes = Utf8ToCp1252(f.bytes);
-        if (!bytes) p.Fail("file", cli::ResolvedPath(source) + " is not UTF-8 text of Windows-1252 characters");
+        if (!bytes) {
+          const auto bad = cli::FirstNotUtf8(SplitLines(f.bytes));
+          p.Fail("file", cli::ResolvedPath(source) + ": " +
+                             (bad ? "line " + std::to_string(bad->line) + ": " + cli::NotUtf8Message(*bad) +
+                                        "; without 'utf8' it is copied byte for byte"
+                                  : "holds a character that Windows-1252 lacks"));
+        }
         f.bytes = *bytes;
       }
     }
@@ -350,25 +357,27 @@ class Parser {
 
     std::string save = ini.GetString("Path", "AddonSaveFile");
     if (save.rfind("./", 0) == 0 || save.rfind(".\\", 0) == 0) save = save.substr(2);
+    // The name of the file the library opens by it, as the tools name files.
+    const std::string save_name = cli::NameFromLibrary(save);
     if (have_strings_) {
       if (!PlainFileName(save)) {
         throw ScriptError(path_, strings_line_, "AddonSaveFile",
                           "a 'strings' block needs Params.ini's AddonSaveFile to be a plain file name, not \"" +
                               save + "\"");
       }
-      if (FindFile(save)) {
+      if (FindFile(save_name)) {
         throw ScriptError(path_, strings_line_, "strings", "the save file " + save + " is also given by 'file'");
       }
       SessionFile f;
-      f.name = save;
+      f.name = save_name;
       f.line = strings_line_;
       f.bytes = SaveFileFromEntries(strings_);
       session_.files.push_back(f);
     }
-    if (const SessionFile* f = FindFile(save)) {
+    if (const SessionFile* f = FindFile(save_name)) {
       texts_ = TextTable::FromSaveFile(f->bytes);
-    } else if (fs::path(save).is_absolute()) {
-      if (const auto bytes = ReadFileBytes(save)) texts_ = TextTable::FromSaveFile(*bytes);
+    } else if (cli::PathOf(save_name).is_absolute()) {
+      if (const auto bytes = ReadFileBytes(save_name)) texts_ = TextTable::FromSaveFile(*bytes);
     }
     start_texts_ = texts_;
     builder_ = std::make_unique<RecordBuilder>(path_, session_.radix);

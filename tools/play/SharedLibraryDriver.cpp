@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "pellam/Files.h"
 #include "platform/Platform.h"
 #include "play/Driver.h"
 #include "play/Texts.h"
@@ -22,6 +23,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include "pellam/WideText.h"
 #include "play/WindowsMessageBoxes.h"
 #else
 #include <dlfcn.h>
@@ -39,7 +41,7 @@ class LoadedModule {
  public:
   explicit LoadedModule(const std::string& path) {
 #ifdef _WIN32
-    handle_ = ::LoadLibraryA(path.c_str());
+    handle_ = ::LoadLibraryW(cli::WideFromUtf8(path).c_str());
     if (!handle_) throw std::runtime_error("cannot load " + path + " (error " + std::to_string(::GetLastError()) + ")");
 #else
     handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -73,10 +75,11 @@ class LoadedModule {
 };
 
 #ifdef _WIN32
-// Boxes go to the recorder from the first load on.
+// Boxes go to the recorder from the first load on, unless they are to be shown.
 class BoxCatcher {
  public:
-  BoxCatcher() {
+  explicit BoxCatcher(LibraryBoxes boxes) {
+    if (boxes == LibraryBoxes::kShow) return;
     if (!windows::RecordMessageBoxes()) throw std::runtime_error("cannot catch the library's message boxes");
   }
   void Around(const std::function<void()>& call) { call(); }
@@ -91,7 +94,7 @@ class BoxCatcher {
 // lines are the boxes, anything else is passed on to the real standard error.
 class BoxCatcher {
  public:
-  BoxCatcher() : file_(std::tmpfile()) {
+  explicit BoxCatcher(LibraryBoxes) : file_(std::tmpfile()) {
     if (!file_) throw std::runtime_error(std::string("cannot catch the library's message boxes: ") + std::strerror(errno));
   }
   ~BoxCatcher() { std::fclose(file_); }
@@ -177,17 +180,17 @@ Fn As(void* symbol) {
 
 class SharedLibraryDriver : public Driver {
  public:
-  explicit SharedLibraryDriver(const std::string& path) : path_(cli::ResolvedPath(path)) {
+  SharedLibraryDriver(const std::string& path, LibraryBoxes boxes) : path_(cli::ResolvedPath(path)), boxes_(boxes) {
     std::error_code ec;
-    if (!fs::exists(path_, ec)) {
+    if (!cli::Exists(path_)) {
       // In a build directory, the library is its target `pellam`; elsewhere the
       // path is simply wrong and no build command would help.
-      const fs::path dir = fs::path(path_).parent_path();
+      const fs::path dir = cli::PathOf(path_).parent_path();
       const bool in_build = fs::exists(dir / "build.ninja", ec);
       throw std::runtime_error("no library at " + path_ +
-                               (in_build ? " (build it first: ninja -C " + dir.string() + " pellam)" : ""));
+                               (in_build ? " (build it first: ninja -C " + cli::NameOf(dir) + " pellam)" : ""));
     }
-    if (fs::is_directory(path_, ec)) throw std::runtime_error(path_ + " is a directory, not a library");
+    if (cli::IsDirectory(path_)) throw std::runtime_error(path_ + " is a directory, not a library");
   }
 
   void Start() override { Load(path_); }
@@ -196,9 +199,11 @@ class SharedLibraryDriver : public Driver {
     // A library stays loaded once loaded; a copy under another name is a new
     // module with its own instance, whose start-up runs as the first did.
     ++restarts_;
-    const fs::path copy = fs::current_path() / ("pellam-restart-" + std::to_string(restarts_) + fs::path(path_).extension().string());
-    fs::copy_file(path_, copy, fs::copy_options::overwrite_existing);
-    Load(copy.string());
+    const fs::path original = cli::PathOf(path_);
+    const fs::path copy = fs::current_path() / cli::PathOf("pellam-restart-" + std::to_string(restarts_) +
+                                                           cli::NameOf(original.extension()));
+    fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
+    Load(cli::NameOf(copy));
   }
 
   void SaisieInfo(int32_t value) override {
@@ -251,8 +256,8 @@ class SharedLibraryDriver : public Driver {
 
 }  // namespace
 
-std::unique_ptr<Driver> MakeSharedLibraryDriver(const std::string& path) {
-  return std::make_unique<SharedLibraryDriver>(path);
+std::unique_ptr<Driver> MakeSharedLibraryDriver(const std::string& path, LibraryBoxes boxes) {
+  return std::make_unique<SharedLibraryDriver>(path, boxes);
 }
 
 }  // namespace pellam::play

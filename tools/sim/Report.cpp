@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "pellam/Cp1252Text.h"
+#include "pellam/Files.h"
+#include "pellam/Json.h"
 #include "pellam/ShownText.h"
 
 namespace pellam::sim {
@@ -58,7 +60,7 @@ cli::Json DeathCausesJson(const std::array<int, kDeathCauseCount>& deaths_by_cau
 std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& s) {
   std::string out;
   // The scenario's title and name, and the library's texts, may hold any byte.
-  const std::string name = cli::ShownText(std::filesystem::path(scenario.file).filename().string());
+  const std::string name = cli::ShownText(cli::FileNameOf(scenario.file));
   out += (scenario.title.empty() ? name : cli::ShownText(scenario.title)) + "\n";
   out += "  " + name + ", seed " + std::to_string(seed) + ", " + Clock(s.simulated_ms) + " simulated\n";
   out += "  kills " + std::to_string(s.kills) + ", deaths " + std::to_string(s.deaths) +

@@ -6,6 +6,7 @@
 #include "paths/PathFileInput.h"
 #include "paths/Picture.h"
 #include "pellam/Cp1252Text.h"
+#include "pellam/Files.h"
 #include "sim/Plane.h"
 #include "sim/Report.h"
 #include "sim/Timeline.h"
@@ -56,7 +57,7 @@ std::string RunPicture::Svg(const Scenario& s, uint64_t seed, const Summary& sum
 
   map.title = s.title.empty() ? s.file : s.title;
   map.notes.insert(map.notes.begin(),
-                   std::filesystem::path(s.file).filename().string() + ", seed " + std::to_string(seed) + ", " +
+                   cli::FileNameOf(s.file) + ", seed " + std::to_string(seed) + ", " +
                        Clock(summary.simulated_ms) + " simulated: " + std::to_string(summary.kills) + " kills, " +
                        std::to_string(summary.deaths) + " deaths, " + std::to_string(summary.stuck_recoveries) +
                        " stuck recoveries");

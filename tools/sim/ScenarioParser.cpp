@@ -74,6 +74,8 @@ std::optional<int64_t> ParseInteger(const std::string& text) {
 std::vector<Section> SplitSections(const std::string& text, const std::string& file) {
   std::vector<Section> sections;
   const std::vector<std::string> lines = SplitLines(text);
+  // A Windows-1252 or Latin-1 file is named as such, once, rather than text by text.
+  if (const auto bad = cli::FirstNotUtf8(lines)) throw ScriptError(file, bad->line, "", cli::NotUtf8Message(*bad));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     std::string line = lines[i];
@@ -287,9 +289,11 @@ class ScenarioReader {
  public:
   ScenarioReader(std::string file, std::string base_dir) : file_(std::move(file)), base_(std::move(base_dir)) {}
 
-  Scenario Read(const std::string& text) {
+  Scenario Read(std::string_view text) {
     scenario_.file = file_;
-    std::vector<Section> sections = SplitSections(text, file_);
+    // Editors may start a UTF-8 file with a byte order mark; it is no text of the scenario.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<Section> sections = SplitSections(std::string(text), file_);
     // The radix bounds the other sections' numbers: [scenario] is read first, wherever it stands.
     std::stable_partition(sections.begin(), sections.end(), [](const Section& s) { return s.kind == "scenario"; });
     std::set<std::string> once_seen;
@@ -355,7 +359,7 @@ class ScenarioReader {
       }
       // The system reads a path only up to a NUL: another file.
       if (field.value.find('\0') != std::string::npos) f.Fail(field, "a path cannot hold a NUL byte");
-      const fs::path path = fs::path(base_) / fs::path(field.value);
+      const std::string path = cli::NameOf(cli::PathOf(base_) / cli::PathOf(field.value));
       std::string reason;
       const auto bytes = cli::ReadFileBytes(path, &reason);
       if (!bytes) f.Fail(field, cli::CannotRead(path, reason));
@@ -799,8 +803,8 @@ Scenario ParseScenarioFile(const std::string& path) {
   std::string reason;
   const auto bytes = cli::ReadFileBytes(path, &reason);
   if (!bytes) throw std::runtime_error(cli::CannotRead(path, reason));
-  const fs::path p(path);
-  return ParseScenarioText(*bytes, path, p.has_parent_path() ? p.parent_path().string() : ".");
+  const fs::path p = cli::PathOf(path);
+  return ParseScenarioText(*bytes, path, p.has_parent_path() ? cli::NameOf(p.parent_path()) : ".");
 }
 
 }  // namespace pellam::sim

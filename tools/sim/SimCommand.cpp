@@ -12,6 +12,8 @@
 #include <iostream>
 #include <memory>
 
+#include "pellam/Arguments.h"
+#include "pellam/Files.h"
 #include "pellam/ShownText.h"
 #include "play/Session.h"
 #include "sim/HoursOption.h"
@@ -63,9 +65,10 @@ int RunSim(const SimArgs& a) {
   }
   if (!a.logs.empty()) {
     std::error_code ec;
-    std::filesystem::create_directories(a.logs, ec);
-    if (ec || !std::filesystem::is_directory(a.logs)) {
-      std::cerr << "pellam sim: --logs: cannot make the folder " << ShownText(a.logs) << "\n";
+    std::filesystem::create_directories(PathOf(a.logs), ec);
+    if (ec || !IsDirectory(a.logs)) {
+      std::cerr << "pellam sim: --logs: cannot make the folder " << ShownText(ResolvedPath(a.logs))
+                << (ec ? " (" + ReasonOf(ec) + ")" : "") << "\n";
       return kExitUsage;
     }
     options.logs_dir = a.logs;
@@ -73,7 +76,7 @@ int RunSim(const SimArgs& a) {
   std::ofstream timeline_file;
   std::unique_ptr<Timeline> timeline;
   if (!a.timeline.empty()) {
-    timeline_file.open(a.timeline, std::ios::binary | std::ios::trunc);
+    timeline_file.open(PathOf(a.timeline), std::ios::binary | std::ios::trunc);
     if (!timeline_file) {
       std::cerr << "pellam sim: --timeline: cannot write " << ShownText(a.timeline) << "\n";
       return kExitUsage;
@@ -86,7 +89,7 @@ int RunSim(const SimArgs& a) {
   std::ofstream svg_file;
   RunPicture picture;
   if (!a.svg.empty()) {
-    svg_file.open(a.svg, std::ios::binary | std::ios::trunc);
+    svg_file.open(PathOf(a.svg), std::ios::binary | std::ios::trunc);
     if (!svg_file) {
       std::cerr << "pellam sim: --svg: cannot write " << ShownText(a.svg) << "\n";
       return kExitUsage;
@@ -158,8 +161,12 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
       "prints one table: kills per hour, deaths and their causes, idle time, refusals.\n\n"
       "Exit status: 0 done, 2 a usage or scenario error (file, line and field),\n"
       "3 the simulation could not run.\n"
-      "How to write a scenario: README.md, \"The simulator\".");
+      "How to write a scenario: " + std::string(kReadme) + ", \"The simulator\".");
   sim->callback([a, sweep, &exit_code] {
+    if (!ExpandFileArguments("pellam sim", a->scenarios)) {
+      exit_code = kExitUsage;
+      return;
+    }
     if (SweepAsked(*sweep, a->scenarios.size())) {
       std::vector<std::string> one_run;
       for (const auto& [given, option] : {std::pair{a->seed_given, "--seed"}, {!a->logs.empty(), "--logs"},

@@ -90,7 +90,7 @@ Simulator::Simulator(const Scenario& scenario, SimOptions options)
   for (const auto& [name, bytes] : scenario_.files) platform_.files[name] = bytes;
   if (!options_.logs_dir.empty()) {
     // The journal runs on across runs, as the library's own does.
-    if (auto journal = cli::ReadFileBytes(fs::path(options_.logs_dir) / "Trace2.txt")) {
+    if (auto journal = cli::ReadFileBytes(cli::NameOf(cli::PathOf(options_.logs_dir) / "Trace2.txt"))) {
       platform_.files["Trace2.txt"] = *journal;
     }
   } else {
@@ -248,10 +248,9 @@ void Simulator::WriteLogs() const {
   for (const char* name : kLogFiles) {
     const auto it = platform_.files.find(name);
     if (it == platform_.files.end()) continue;
-    const fs::path path = fs::path(options_.logs_dir) / name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << it->second;
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    const std::string path = cli::NameOf(cli::PathOf(options_.logs_dir) / name);
+    std::string reason;
+    if (!cli::WriteFileBytes(path, it->second, &reason)) throw std::runtime_error(cli::CannotWrite(path, reason));
   }
 }
 

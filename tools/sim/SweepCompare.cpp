@@ -1,13 +1,10 @@
 #include "sim/SweepCompare.h"
 
-#include <filesystem>
-
+#include "pellam/Files.h"
 #include "pellam/Json.h"
 
 namespace pellam::sim {
 namespace {
-
-std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 const SavedSweep::ScenarioRuns* Find(const SavedSweep& saved, const std::string& scenario) {
   for (const SavedSweep::ScenarioRuns& s : saved.scenarios) {
@@ -15,7 +12,7 @@ const SavedSweep::ScenarioRuns* Find(const SavedSweep& saved, const std::string&
   }
   const SavedSweep::ScenarioRuns* by_name = nullptr;
   for (const SavedSweep::ScenarioRuns& s : saved.scenarios) {
-    if (FileName(s.scenario) != FileName(scenario)) continue;
+    if (cli::FileNameOf(s.scenario) != cli::FileNameOf(scenario)) continue;
     if (by_name != nullptr) return nullptr;  // two of that name: neither is meant more than the other
     by_name = &s;
   }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "pellam/Columns.h"
 #include "pellam/Cp1252Text.h"
+#include "pellam/Files.h"
 #include "pellam/ShownText.h"
 #include "sim/Report.h"
 #include "sim/SeedList.h"
@@ -29,15 +29,14 @@ std::string OneDecimal(double v, bool sign = false) {
 
 std::string Signed(int v) { return (v > 0 ? "+" : "") + std::to_string(v); }
 
-std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 // The scenario's name in the table: its file name, or the whole path where two share a file name.
 std::vector<std::string> TableNames(const std::vector<ScenarioTally>& tallies) {
   std::vector<std::string> names;
   for (const ScenarioTally& t : tallies) {
-    const std::string name = FileName(t.scenario);
+    const std::string name = cli::FileNameOf(t.scenario);
     const bool shared = std::count_if(tallies.begin(), tallies.end(), [&](const ScenarioTally& other) {
-                          return FileName(other.scenario) == name;
+                          return cli::FileNameOf(other.scenario) == name;
                         }) > 1;
     names.push_back(cli::ShownText(shared ? t.scenario : name));  // names from outside, safe for a terminal
   }

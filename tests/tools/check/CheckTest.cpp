@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tools/check/CheckFixture.h"
+#include "pellam/Cp1252Text.h"
 #include "support/Cp1252.h"
 
 namespace pellam::check::testing {
@@ -40,6 +41,15 @@ void ReplaceParams(const SetupDir& s, const std::string& from, const std::string
 // The four lines of the spell file's group named `name`, from its name line (0-based).
 std::size_t GroupOf(const SetupDir& s, const std::string& name) {
   return static_cast<std::size_t>(s.LineOf("ManaCooldowns.txt", name) - 1);
+}
+
+// The 1-based line of the first line holding a byte above 127.
+int FirstAccentedLine(const SetupDir& s, const std::string& name) {
+  const auto lines = s.Lines(name);
+  const auto accented = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
+  });
+  return static_cast<int>(accented - lines.begin()) + 1;
 }
 
 struct Case {
@@ -134,6 +144,22 @@ const std::vector<Case>& Cases() {
       {"more texts than the table holds", [](SetupDir& s) {
          Edit(s, "SavedVariables.lua", [](auto& lines) { lines.insert(lines.end() - 1, 4920, "\"x\","); });
          return Expected{"warning", "SavedVariables.lua", 0, "beyond-table", "4 texts after the 5000th"};
+       }},
+      // Files of the library's re-saved by an editor set to UTF-8: the real cause, at the first accented line.
+      {"a save file in UTF-8", [](SetupDir& s) {
+         Edit(s, "SavedVariables.lua", [](std::vector<std::string>& lines) {
+           for (std::string& line : lines) line = cli::Cp1252ToUtf8Text(line);
+         });
+         return Expected{"error", "SavedVariables.lua", FirstAccentedLine(s, "SavedVariables.lua"), "utf8-file",
+                         "this file looks like UTF-8, the add-on writes Windows-1252", false};
+       }},
+      {"a spell file in UTF-8", [](SetupDir& s) {
+         Edit(s, "ManaCooldowns.txt", [](std::vector<std::string>& lines) {
+           for (std::string& line : lines) line = cli::Cp1252ToUtf8Text(line);
+         });
+         return Expected{"warning", "ManaCooldowns.txt", FirstAccentedLine(s, "ManaCooldowns.txt"),
+                         "utf8-file", "looks like UTF-8, the library reads Windows-1252: a spell name with accents",
+                         false};
        }},
       // ManaCooldowns.txt
       {"a line count not a multiple of 4", [](SetupDir& s) {

@@ -36,5 +36,15 @@ TEST(LineDiff, LinesAddedOrRemovedAtEitherEnd) {
   EXPECT_EQ(UnifiedDiff("a\n", "a", "e", "a"), "--- e\n+++ a\n(the texts differ only in their line ends)\n");
 }
 
+TEST(LineDiff, LinesEndWithLfCrLfOrCrAlike) {
+  // A file saved on Windows (CR LF) or by an old Mac editor (CR) holds the
+  // same lines as one written on Linux; a real change shows as itself only.
+  EXPECT_TRUE(SameLines("a\r\nb\r\n", "a\nb\n"));
+  EXPECT_TRUE(SameLines("a\rb\r", "a\nb"));
+  EXPECT_FALSE(SameLines("a\r\nb\r\n", "a\nc\n"));
+  EXPECT_FALSE(SameLines("a\r\n\r\n", "a\n"));  // an empty line is a line
+  EXPECT_EQ(UnifiedDiff("1\r\n2\r\n3\r\n", "1\n2\nx\n", "e", "a"), "--- e\n+++ a\n@@ -1,3 +1,3 @@\n 1\n 2\n-3\n+x\n");
+}
+
 }  // namespace
 }  // namespace pellam::cli

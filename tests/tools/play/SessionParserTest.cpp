@@ -184,7 +184,31 @@ TEST(SessionParser, AFileThatIsNotUtf8IsNamedAsSuch) {
     ADD_FAILURE();
   } catch (const ScriptError& e) {
     EXPECT_EQ(e.line(), 3);
-    EXPECT_NE(std::string(e.what()).find("not UTF-8"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("this file is not UTF-8 (save it as UTF-8): byte 7 of this line"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
+// A file of the library's copied byte for byte that is UTF-8 is named so, as
+// a warning; one to convert that is not UTF-8 is a fault that says why.
+TEST(SessionParser, AFileInTheWrongEncodingIsNamedAsSuch) {
+  TempDir dir;
+  dir.Write("utf8.txt", "Démoniste\n");
+  dir.Write("latin1.txt", "Pr\xEAtre\n");
+  const Session s = ParseSession(dir.File("s.session"), "file Class.txt utf8.txt\nordre\n");
+  ASSERT_EQ(s.warnings.size(), 1u);
+  EXPECT_NE(s.warnings[0].find("s.session:1: directive 'file': " + dir.File("utf8.txt") +
+                               ": this file looks like UTF-8, the library reads Windows-1252 (add 'utf8'"),
+            std::string::npos)
+      << s.warnings[0];
+  try {
+    ParseSession(dir.File("s.session"), "file Class.txt latin1.txt utf8\nordre\n");
+    ADD_FAILURE();
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("latin1.txt: line 1: this file is not UTF-8 (save it as UTF-8): byte 3"),
+              std::string::npos)
+        << e.what();
   }
 }
 

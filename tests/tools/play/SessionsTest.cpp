@@ -13,6 +13,7 @@
 #include "play/Output.h"
 #include "play/Runner.h"
 #include "play/Session.h"
+#include "pellam/LineDiff.h"
 #include "play/Texts.h"
 
 namespace pellam::play {
@@ -20,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) { return ReadFileBytes(path).value_or(std::string()); }
+std::string ReadFile(const fs::path& path) { return ReadFileBytes(cli::NameOf(path)).value_or(std::string()); }
 
 std::vector<std::string> BundledSessions() {
   std::vector<std::string> names;
@@ -56,6 +57,27 @@ TEST_P(BundledSession, GivesItsExpectedOutput) {
   const std::string actual = RunSessionToText(session.string());
   EXPECT_EQ(FirstDifference(ReadFile(expected), actual), "")
       << "after a reviewed change, regenerate with: pellam play --update-expected " << session;
+}
+
+// As a checkout on Windows leaves them: the session and its expected file
+// with CR LF line ends. The session plays the same, and the output compares
+// line by line with the expected file.
+TEST_P(BundledSession, PlaysTheSameWithCrLfLineEnds) {
+  pellam::testing::TempDir dir;
+  const fs::path examples = fs::path(PELLAM_SOURCE_DIR) / "examples";
+  const auto with_crlf = [](const std::string& text) {
+    std::string out;
+    for (const char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+  };
+  // The files a session names stay beside it.
+  for (const auto& entry : fs::directory_iterator(examples)) {
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir.path()) / entry.path().filename());
+  }
+  const std::string session = dir.File(GetParam() + ".session");
+  ASSERT_TRUE(cli::WriteFileBytes(session, with_crlf(ReadFile(examples / (GetParam() + ".session")))));
+  const std::string expected = with_crlf(ReadFile(examples / (GetParam() + ".expected")));
+  EXPECT_TRUE(cli::SameLines(expected, RunSessionToText(session)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, BundledSession, ::testing::ValuesIn(BundledSessions()),

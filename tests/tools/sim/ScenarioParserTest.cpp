@@ -5,6 +5,7 @@
 
 #include "play/Session.h"
 #include "pellam/Cp1252Text.h"
+#include "pellam/Files.h"
 #include "SimFixture.h"
 
 namespace pellam::sim {
@@ -14,6 +15,26 @@ using testing::BaseScenario;
 using testing::ParseText;
 
 std::string W(const char* utf8) { return cli::Utf8ToCp1252(utf8).value(); }
+
+// As Notepad saves it: CR LF line ends, perhaps a byte order mark; or CR
+// alone. The scenario reads the same.
+TEST(ScenarioParser, LineEndsAndAByteOrderMarkChangeNothing) {
+  const std::string lf = *cli::ReadFileBytes(testing::ExamplesDir() + "/warlock.sim");
+  std::string crlf, cr;
+  for (const char c : lf) {
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    cr += c == '\n' ? '\r' : c;
+  }
+  const std::string dir = testing::ExamplesDir();
+  const Scenario expected = ParseScenarioText(lf, "warlock.sim", dir);
+  for (const std::string& text : {crlf, "\xEF\xBB\xBF" + crlf, cr}) {
+    const Scenario s = ParseScenarioText(text, "warlock.sim", dir);
+    EXPECT_EQ(s.character.class_name, expected.character.class_name);
+    EXPECT_EQ(s.spells.size(), expected.spells.size());
+    EXPECT_EQ(s.creatures.size(), expected.creatures.size());
+    EXPECT_EQ(s.files, expected.files);
+  }
+}
 
 TEST(ScenarioParser, ReadsTheBundledWarlock) {
   const Scenario s = ParseScenarioFile(testing::ExamplesDir() + "/warlock.sim");
@@ -146,6 +167,9 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
       {"level beyond one digit", base.substr(0, base.find("level = 20")) + "level = 90\n", 17, "level",
        "out of range"},
       {"a field before any section", "zone = Durotar\n", 1, "", "before the first [section]"},
+      // Saved as Windows-1252: the lone byte E9 is no UTF-8 character.
+      {"a file that is not UTF-8", base + "[creature Sanglier tachet\xE9]\nhealth = 80\n", after, "",
+       "this file is not UTF-8 (save it as UTF-8): byte 26 of this line"},
       {"a fifth party member",
        base + "[member A]\nhealth = 1\ndamage = 1\n[member B]\nhealth = 1\ndamage = 1\n"
               "[member C]\nhealth = 1\ndamage = 1\n[member D]\nhealth = 1\ndamage = 1\n"
