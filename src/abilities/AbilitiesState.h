@@ -33,6 +33,12 @@ struct AbilitiesState {
   std::vector<TCooldown> Cooldowns = std::vector<TCooldown>(kSpellPlaces + 1);  // cooldown durations
   std::array<TCooldown, kActivePlaces + 1> ActiveCooldowns{};  // cooldowns running now, places 1..100
   double FormChangeTime = 0;  // when PrendreFormeHumaine last ran
+  // The spell of the last order CastSpell built, and when; empty once the
+  // decision cycle has looked at the game's answer to it.
+  std::string LastCast;
+  double LastCastTime = 0;
+  // The last cast looked at when the game refused it out of range; empty otherwise.
+  std::string RangeRefused;
 };
 
 }  // namespace pellam

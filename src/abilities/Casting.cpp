@@ -1,5 +1,6 @@
 #include "abilities/Casting.h"
 
+#include "abilities/AbilitiesState.h"
 #include "abilities/AbilitiesView.h"
 #include "abilities/Availability.h"
 #include "abilities/KeyTable.h"
@@ -26,11 +27,26 @@ void CastSpell(AbilitiesView v, std::string_view spell, int32_t delay, std::stri
   // not asked for again at once.
   AddCooldown(v, spell);
   if (!order.empty()) {
+    v.abilities.LastCast = std::string(spell);
+    v.abilities.LastCastTime = v.Now();
     v.logs.LogMessage(Cat("Cast ", spell));
   } else {
     v.logs.LogMessage(Cat("Refuse de lancer ", spell));
   }
   v.logs.Trace("fin CastSpell");
+}
+
+void TakeBackRefusedCast(AbilitiesView v) {
+  AbilitiesState& a = v.abilities;
+  if (a.LastCast.empty()) return;
+  const TCreature* player = v.world.Player();
+  if (player != nullptr && player->CastComplaintTime > a.LastCastTime) {
+    v.logs.Trace("TakeBackRefusedCast");
+    RemoveCooldown(v, a.LastCast);
+  }
+  a.RangeRefused.clear();
+  if (player != nullptr && player->OutOfRangeTime > a.LastCastTime) a.RangeRefused = a.LastCast;
+  a.LastCast.clear();
 }
 
 }  // namespace pellam

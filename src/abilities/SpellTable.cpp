@@ -177,6 +177,19 @@ void AddCooldown(AbilitiesView v, std::string_view spell) {
   entry.StartTime = v.Now();
 }
 
+void RemoveCooldown(AbilitiesView v, std::string_view spell) {
+  v.logs.Trace("RemoveCooldown");
+  if (spell.empty()) return;
+  auto& active = v.abilities.ActiveCooldowns;
+  // The newest entry of that name leaves; the later ones move up by one.
+  for (std::size_t i = AbilitiesState::kActivePlaces; i >= 1; --i) {
+    if (active[i].Name != spell) continue;
+    for (std::size_t j = i; j < AbilitiesState::kActivePlaces; ++j) active[j] = std::move(active[j + 1]);
+    active[AbilitiesState::kActivePlaces] = TCooldown{};
+    return;
+  }
+}
+
 bool CooldownDispo(AbilitiesView v, std::string_view spell) {
   v.logs.Trace("CooldownDispo");
   if (spell.empty()) return true;  // free places carry the empty name and never match

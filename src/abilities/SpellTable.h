@@ -43,6 +43,8 @@ int UsableRank(const TManaCost& cost, int32_t level);
 void LoadManaCooldowns(AbilitiesView v);
 bool EnoughManaForSpell(AbilitiesView v, std::string_view spell);
 void AddCooldown(AbilitiesView v, std::string_view spell);
+// Ends the newest running cooldown of the spell at once (nothing when none runs).
+void RemoveCooldown(AbilitiesView v, std::string_view spell);
 bool CooldownDispo(AbilitiesView v, std::string_view spell);
 void MiseAJourCooldown(AbilitiesView v);
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "abilities/Casting.h"
 #include "abilities/Queries.h"
 #include "abilities/SpellTable.h"
 #include "decision/Classes.h"
@@ -40,6 +41,13 @@ const Outcome* TargetToDrop(Engine& e, const TCreature& player, const TCreature&
   }
   return nullptr;
 }
+
+// The approach key walks her to her target until she is near it. The stop
+// order only releases keys and does not end that walk (no movement key is
+// pressed), and the game refuses a spell with a cast time started while she
+// walks; so the first order after an approach that does not approach again
+// starts with a press of the forward key, which the stop order then releases.
+void EndApproach(Engine& e, std::string& order) { order = Cat("C00{", e.nav.KeyForward, " down}|", order); }
 
 // Out of combat, whether the player's class stays in its rotation: a hunter
 // feigning death.
@@ -95,6 +103,8 @@ void IA(Engine& e, std::string& order) {
     return;
   }
   e.decision.LastDecisionTime = now;
+  // A cast the game refused for want of aim leaves no cooldown behind.
+  TakeBackRefusedCast(e);
 
   if (player.IsDead) {
     order.clear();
@@ -123,13 +133,23 @@ void IA(Engine& e, std::string& order) {
 
   MiseAJourCooldown(e);
 
+  // An approach under way ends before the next order, unless that order
+  // approaches again (see EndApproach).
+  const bool approached = e.decision.Approaching || e.decision.PullApproaching;
+  const bool pull_approached = e.decision.PullApproaching;
+  e.decision.Approaching = e.decision.PullApproaching = false;
   if (player.InCombat || HoldsCombat(e, player)) {
+    e.decision.PullApproachSlot = 0;  // a fight: whatever pull she walked for is over
     std::string combat;
     GestionCombat(e, combat);
     order = Cat(Mouvement_Stop(e), "|", combat);
+    if (approached && !e.decision.Approaching && !combat.empty()) EndApproach(e, order);
   } else {
     order.clear();
     GestionHorsCombat(e, order);
+    // The way to a corpse after a fight's approach is left alone: only the
+    // walk to a pull's target is ended.
+    if (pull_approached && !e.decision.PullApproaching && !order.empty()) EndApproach(e, order);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "abilities/AbilitiesState.h"
 #include "decision/Classes.h"
 #include "decision/Situation.h"
+#include "decision/TargetSearch.h"
 #include "engine/Engine.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
@@ -37,6 +38,7 @@ const Rule kCat[] = {
     {"C2", "the player lacks Fureur du tigre", {"Fureur du tigre"}, {},
      [](Situation& s) { return !s.Has("Fureur du tigre"); },
      [](Situation& s, std::string& o) { s.Cast("Fureur du tigre", o); }},
+    kSearchTarget,
     {"C3", "combo points enough for the enemy's health: a finisher", {"Morsure féroce"_w, "Déchirure"_w}, {},
      FinisherReady,
      [](Situation& s, std::string& o) {
@@ -68,6 +70,7 @@ const Rule kBear[] = {
     {"B5", "health under 35 %: leave the bear shape", {"Forme d'ours off"}, {},
      [](Situation& s) { return s.H() < 0.35; },
      [](Situation& s, std::string& o) { s.Cast("Forme d'ours off", o); }},
+    kSearchTarget,
     {"B6", "the enemy lacks Rugissement démoralisant"_w, {"Rugissement démoralisant"_w}, {},
      [](Situation& s) { return !s.EnemyHas("Rugissement démoralisant"_w); },
      [](Situation& s, std::string& o) { s.Cast("Rugissement démoralisant"_w, o); }},
@@ -88,6 +91,7 @@ const Rule kCaster[] = {
     {"N2", "health at 55 % or less", {"Toucher guérisseur"_w}, {},
      [](Situation& s) { return s.H() <= 0.55; },
      [](Situation& s, std::string& o) { s.Cast("Toucher guérisseur"_w, o); }},
+    kSearchTarget,
     {"N3", "in range, mana under 30 %: the cat shape (health over 80 %) or the bear shape", {"Forme de félin"_w, "Attaque Félin"_w, "Forme d'ours", "Attaque Ours"}, {},
      [](Situation& s) { return !s.player.OutOfRange && s.M() < 0.3; },
      [](Situation& s, std::string& o) {
@@ -115,6 +119,7 @@ const Rule kSpells[] = {
     {"X1", "health at 90 % or less and no Ecorce", {"Ecorce"}, {},
      [](Situation& s) { return s.H() <= 0.9 && !s.Has("Ecorce"); },
      [](Situation& s, std::string& o) { s.Cast("Ecorce", o); }},
+    kSearchTarget,
     {"X2", "the target lacks Sarments", {"Sarments"}, {},
      [](Situation& s) { return !s.TargetHas("Sarments"); },
      [](Situation& s, std::string& o) { s.Cast("Sarments", o); }},
@@ -137,6 +142,12 @@ const Rule kSpells[] = {
      [](Situation& s, std::string& o) { s.Cast("Feu stellaire", o); }},
     {"X9", "mana over 30 %", {"Colère"_w}, {},
      [](Situation& s) { return s.M() > 0.3; }, [](Situation& s, std::string& o) { s.Cast("Colère"_w, o); }},
+    // Under the price of every spell and shape she strikes rather than stand still while hit.
+    {"X10", "nothing else could be cast: the melee attack (the moonkin's in that shape)", {"Attaque Druide", "Attaque Sélénien"_w}, {},
+     nullptr,
+     [](Situation& s, std::string& o) {
+       s.Cast(s.Has("Forme de sélénien"_w) ? "Attaque Sélénien"_w : "Attaque Druide", o);
+     }},
 };
 
 const Rule kGrasp[] = {

@@ -3,8 +3,10 @@
 // macro key for every class.
 #include "decision/OutOfCombat.h"
 
+#include "abilities/AbilitiesState.h"
 #include "abilities/Availability.h"
 #include "abilities/Queries.h"
+#include "abilities/SpellTable.h"
 #include "decision/AuraNames.h"
 #include "decision/Cycle.h"
 #include "decision/Outcomes.h"
@@ -25,6 +27,27 @@ constexpr std::string_view kWaitMessage = "On attend full health et mana";
 
 bool InAnimalForm(Situation& s) {
   return s.Has("Forme d'ours redoutable") || s.Has("Forme d'ours") || s.Has("Forme de félin"_w);
+}
+
+// Leaves an animal or the moonkin shape (PrendreFormeHumaine), the stop order
+// first: out of combat nothing else releases the walk, and the shape's key
+// alone would leave her walking on.
+void LeaveShape(Situation& s, std::string& order) {
+  PrendreFormeHumaine(s.e, order);
+  if (!order.empty()) order = Cat(Mouvement_Stop(s.e), "|", order);
+}
+
+constexpr std::string_view kApproachKey = "C00\xF9";  // ù: walks her to her target
+
+// The game refused the class's pull out of range (the player record after it
+// said so).
+bool PullRefusedForRange(Situation& s, const Pull& pull) {
+  const std::string& refused = s.e.abilities.RangeRefused;
+  if (refused.empty()) return false;
+  for (const std::string_view spell : pull.spells) {
+    if (spell == refused) return true;
+  }
+  return false;
 }
 
 // Rest until healthy, walk the circuit looking for a target, or pull it, as
@@ -55,6 +78,24 @@ void RestAndPull(Situation& s, const Pull& pull, std::string& order) {
       return;
     }
   }
+  if (s.T() >= 1.0 && PullRefusedForRange(s, pull)) {
+    // The pull never happened: its cooldown goes, and she walks into range,
+    // or, refused again after that walk, looks for another target.
+    RemoveCooldown(e, e.abilities.RangeRefused);
+    e.abilities.RangeRefused.clear();
+    s.player.OutOfRange = false;
+    if (e.decision.PullApproachSlot == s.player.TargetSlot) {
+      e.decision.PullApproachSlot = 0;
+      Deciblage(e, order);
+      Decided(e, outcome::kPullGiveUp);
+    } else {
+      order = std::string(kApproachKey);
+      e.decision.PullApproaching = true;
+      e.decision.PullApproachSlot = s.player.TargetSlot;
+      Decided(e, outcome::kPullApproach);
+    }
+    return;
+  }
   if (s.T() >= 1.0) {
     order = pull.opening(s);
     Decided(e, {pull.label, pull.reason});
@@ -77,7 +118,7 @@ void GroupBuff(Situation& s, std::string_view aura, std::string_view spell, int3
   ClicMembreGroupe(s.e, member, click);
   if (click.empty()) return;  // no frame known for that member
   if (form == FormStep::kAlways || (form == FormStep::kIfAnimal && InAnimalForm(s))) {
-    PrendreFormeHumaine(s.e, order);
+    LeaveShape(s, order);
     if (!order.empty()) return;
   }
   order = Cat(click, "|", s.CastOrder(spell, delay));
@@ -86,7 +127,7 @@ void GroupBuff(Situation& s, std::string_view aura, std::string_view spell, int3
 // Leaves an animal form first; the spell comes on a later cycle then.
 void LeaveFormThenCast(Situation& s, std::string_view spell, bool only_if_animal, std::string& order) {
   if (!only_if_animal || InAnimalForm(s)) {
-    PrendreFormeHumaine(s.e, order);
+    LeaveShape(s, order);
     if (!order.empty()) return;
   }
   s.Cast(spell, order);
@@ -241,9 +282,12 @@ const Rule kMage[] = {
 
 // Drink, eat, or the miscellaneous macro key; for every class.
 const Rule kClosing[] = {
-    {"Boire", "mana under 70 % (a mage: under 90 %) and not drinking yet", {"Boire eau"}, {},
+    {"Boire", "a mana bar under 70 % (a mage's: under 90 %) and not drinking yet", {"Boire eau"}, {},
      [](Situation& s) {
-       return !EnTrainDeBoire(s.e) && (s.M() < 0.7 || (s.M() < 0.9 && s.player.ClassName == "Mage"));
+       // Drinking fills mana: with another bar (a shape's energy or rage) it
+       // is refused, and its long cooldown would start for nothing.
+       return s.player.PowerType == 0 && !EnTrainDeBoire(s.e) &&
+              (s.M() < 0.7 || (s.M() < 0.9 && s.player.ClassName == "Mage"));
      },
      [](Situation& s, std::string& o) { s.Cast("Boire eau", o); }},
     {"Manger", "health under 70 % and not eating yet", {"Manger nourriture"}, {},
@@ -317,7 +361,7 @@ constinit const Pull kDruidPull{
     [](Situation& s) { return s.H() <= 0.9 || (s.M() <= 0.9 && s.player.PowerType != 1); },
     // An animal shape is left first; the pull comes on a later cycle then.
     [](Situation& s, std::string& o) {
-      if (InAnimalForm(s)) PrendreFormeHumaine(s.e, o);
+      if (InAnimalForm(s)) LeaveShape(s, o);
     },
     [](Situation& s) {
       const std::string stop = Mouvement_Stop(s.e);

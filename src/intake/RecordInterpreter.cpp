@@ -197,9 +197,18 @@ void PlayerStatus(IntakeView v) {
   c.StatusFlagC = FlagOne(Read(v, FieldOf(L, "flagc")));
   c.Shooting = FlagOne(Read(v, FieldOf(L, "shooting")));
   // Sticky: set here, cleared only by the behaviour that reacts to them.
-  if (FlagOne(Read(v, FieldOf(L, "outofrange")))) c.OutOfRange = true;
-  if (FlagOne(Read(v, FieldOf(L, "turn")))) c.TurnRequested = true;
-  if (FlagOne(Read(v, FieldOf(L, "tooclose")))) c.TooClose = true;
+  if (FlagOne(Read(v, FieldOf(L, "outofrange")))) {
+    c.OutOfRange = true;
+    c.OutOfRangeTime = v.Now();
+  }
+  if (FlagOne(Read(v, FieldOf(L, "turn")))) {
+    c.TurnRequested = true;
+    c.CastComplaintTime = v.Now();
+  }
+  if (FlagOne(Read(v, FieldOf(L, "tooclose")))) {
+    c.TooClose = true;
+    c.CastComplaintTime = v.Now();
+  }
   c.CorpseX = Read(v, FieldOf(L, "corpsex"));
   c.CorpseY = Read(v, FieldOf(L, "corpsey"));
   v.logs.Trace(Cat("Pos : ", c.X, " , ", c.Y));

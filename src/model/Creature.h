@@ -95,6 +95,10 @@ struct TCreature {
   bool OutOfRange = false;    // sticky: set by the status record, cleared by the behaviour that reacts
   bool TurnRequested = false; // sticky, cleared by the decision cycle
   bool TooClose = false;      // sticky, cleared by the combat behaviour
+  // When a status record last carried the turn or the too-close flag: the
+  // game's answer that it refused a cast it could not aim.
+  double CastComplaintTime = 0;
+  double OutOfRangeTime = 0;  // when a status record last carried the out-of-range flag
   bool DropTarget = false;
   double LastUpdate = 0;      // when a record last wrote this creature
   int32_t PetHappiness = 0;

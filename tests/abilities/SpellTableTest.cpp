@@ -333,6 +333,24 @@ TEST_F(CooldownTest, TwoEntriesOfOneSpellMustBothExpire) {
   EXPECT_TRUE(CooldownDispo(e(), "A"));
 }
 
+TEST_F(CooldownTest, RemovingOneEndsTheNewestOfThatNameAndTheOthersMoveUp) {
+  AddCooldown(e(), "A");
+  const double first = t.platform.Now();
+  t.platform.AdvanceMs(10);
+  AddCooldown(e(), "B");
+  AddCooldown(e(), "A");
+  AddCooldown(e(), "C");
+  RemoveCooldown(e(), "A");
+  EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(e().abilities.ActiveCooldowns[1].StartTime, first);  // the older A runs on
+  RemoveCooldown(e(), "A");
+  EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"B", "C"}));
+  EXPECT_TRUE(CooldownDispo(e(), "A"));
+  RemoveCooldown(e(), "A");  // none runs: nothing changes
+  RemoveCooldown(e(), "");
+  EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"B", "C"}));
+}
+
 TEST_F(CooldownTest, AnUnknownSpellBlocksOnlyUntilTheNextUpdate) {
   AddCooldown(e(), "Inconnu");
   EXPECT_EQ(e().abilities.ActiveCooldowns[1].Duration, 0);

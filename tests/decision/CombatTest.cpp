@@ -70,6 +70,10 @@ TEST(WarlockCombat, RowsInOrder) {
       {"low mana, full health: life tap", [](Scene& s) { s.Power(190); s.Health(960); }, "C00ç"_w, "W16"},
       {"low mana at 95 %: no tap", [](Scene& s) { s.Power(190); s.Health(950); }, "", "combat-idle"},
       {"wand last", [](Scene& s) { s.Power(300); s.player().Shooting = false; }, "C00{é down}|C01{é up}"_w, "W17"},
+      {"no mana and no wand: the melee attack",
+       [](Scene& s) { s.Power(300); s.player().EquippedItems[18].Equipped = 0; }, "C00&", "W18"},
+      {"no mana, no wand, the shot just asked for: the melee attack all the same",
+       [](Scene& s) { s.Power(300); s.player().Shooting = false; s.player().EquippedItems[18].Equipped = 0; }, "C00&", "W18"},
   });
 }
 
@@ -168,8 +172,11 @@ TEST(PriestCombat, RowsInOrder) {
        [](Scene& s) { s.Power(610); s.Refuse("Attaque mentale"); }, "C00_", "Q11"},
       {"no wand: smite down to just above 25 %",
        [](Scene& s) { s.Power(251); s.player().EquippedItems[18].Equipped = 0; }, "C00_", "Q11"},
-      {"no wand at 25 %: the shot is refused", [](Scene& s) { s.Power(250); s.player().EquippedItems[18].Equipped = 0; },
-       "", "combat-idle"},
+      // Nothing to cast is no reason to stand still while hit.
+      {"no wand at 25 %: the shot is refused, the melee attack",
+       [](Scene& s) { s.Power(250); s.player().EquippedItems[18].Equipped = 0; }, "C00&", "Q13"},
+      {"the wand shooting: no melee attack, which would stop it",
+       [](Scene& s) { s.Power(250); s.player().Shooting = true; }, "", "combat-idle"},
       {"wand: shoot below 60 %", [](Scene& s) { s.Power(600); }, "C00{é down}|C01{é up}"_w, "Q12"},
   });
 }
@@ -207,11 +214,18 @@ TEST(HunterCombat, RowsInOrder) {
       {"mark missing", [](Scene& s) { s.target().Debuffs = {}; }, "C00\"", "K6"},
       {"too close: step back, trap, strike", [](Scene& s) { s.player().TooClose = true; },
        "C00{S down}|C20{S up}|C00)|C00è"_w, "K7"},
-      {"too close, both casts refused",
+      {"too close, the raptor's strike refused: the melee attack",
+       [](Scene& s) {
+         s.player().TooClose = true;
+         s.Refuse("Attaque du raptor");
+       },
+       "C00{S down}|C20{S up}|C00)|C00&", "K7"},
+      {"too close, every cast refused",
        [](Scene& s) {
          s.player().TooClose = true;
          s.Refuse("Piège d'immolation"_w);
          s.Refuse("Attaque du raptor");
+         s.Refuse("Attaque Chasseur");
        },
        "C00{S down}|C20{S up}||", "K7"},
       {"sting missing",
@@ -222,6 +236,7 @@ TEST(HunterCombat, RowsInOrder) {
       {"blood fury for the orc", [](Scene& s) { s.player().RaceName = "Orc"; s.target().HP = 51; }, "C00g", "K12"},
       {"intimidation with mana", [](Scene& s) { s.Power(610); }, "C00_", "K13"},
       {"auto shot last", [](Scene& s) { s.player().Shooting = false; }, "C00é"_w, "K14"},
+      {"no bow: the melee attack", [](Scene& s) { s.player().EquippedItems[18].Equipped = 0; }, "C00&", "K15"},
   });
 }
 

@@ -55,6 +55,7 @@ const std::vector<Variant>& Variants() {
       {"no cat shape to take", {std::string("Forme de félin"_w)}, [](Scene&) {}},
       {"no finisher but the rip", {std::string("Morsure féroce"_w)}, [](Scene&) {}},
       {"no pyroblast", {"Explosion pyrotechnique"}, [](Scene&) {}},
+      {"no raptor's strike", {"Attaque du raptor"}, [](Scene&) {}},
   };
   return kVariants;
 }

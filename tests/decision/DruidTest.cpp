@@ -75,6 +75,14 @@ TEST(DruidCombat, CasterRows) {
                {"out of range with low mana: moonkin", [](Scene& s) { s.Power(100); s.player().OutOfRange = true; }, "C01h|C10&", "N4"},
                {"moonkin refused: barkskin", [](Scene& s) { s.Refuse("Forme de sélénien"_w); s.Health(900); Scene::Aura(s.player(), "Récupération"_w); }, "C01à"_w, "X1"},
                {"moonkin refused: entangling roots", [](Scene& s) { s.Refuse("Forme de sélénien"_w); }, "C00(", "X2"},
+               {"under the price of every shape and spell: the melee attack",
+                [](Scene& s) {
+                  s.Power(100);
+                  for (auto n : {"Sarments", "Essaim d'insectes", "Eclat lunaire", "Lucioles"}) Scene::Debuff(s.target(), n);
+                  for (std::string_view n : {"Forme de félin"_w, std::string_view("Forme d'ours"), "Forme de sélénien"_w, std::string_view("Choc martial")}) s.Refuse(n);
+                  s.target().HP = 80;
+                },
+                "C00&", "X10"},
            });
 }
 
@@ -114,7 +122,9 @@ TEST(DruidCombat, MoonkinRows) {
           {"treants on a fresh enemy", [](Scene& s) { s.Refuse("Choc martial"); }, "C01=|S05L512-384", "X7"},
           {"starfire", [](Scene& s) { s.Refuse("Choc martial"); s.target().HP = 80; }, "C00\"", "X8"},
           {"wrath", [](Scene& s) { s.Refuse("Choc martial"); s.Refuse("Feu stellaire"); s.target().HP = 80; }, "C00-", "X9"},
-          {"no mana for wrath", [](Scene& s) { s.Refuse("Choc martial"); s.target().HP = 80; s.Power(300); }, "", "combat-idle"},
+          // Nothing to cast is no reason to stand still while hit.
+          {"no mana for wrath: the moonkin's melee attack", [](Scene& s) { s.Refuse("Choc martial"); s.target().HP = 80; s.Power(300); }, "C00&", "X10"},
+          {"the melee attack refused: nothing", [](Scene& s) { s.Refuse("Choc martial"); s.Refuse("Attaque Sélénien"_w); s.target().HP = 80; s.Power(300); }, "", "combat-idle"},
       });
 }
 

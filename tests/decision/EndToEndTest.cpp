@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "abilities/AbilitiesState.h"
+#include "abilities/SpellTable.h"
 #include "decision/AuraNames.h"
 #include "decision/Scene.h"
 #include "decision/Session.h"
@@ -139,6 +141,122 @@ TEST(EndToEnd, TurnRequest) {
   EXPECT_EQ(s.Ordre(), Framed("C00{Q up}|C00{D up}|C00{Z up}|C00{Q down}|C07{Q up}"));
   s.Status(s.BaseStatus());  // the flag stays cleared: the record never clears it, nor sets it here
   EXPECT_EQ(s.Ordre(), Framed(Cat(kStop, "|C00y")));
+}
+
+// A mage casts Trait de feu (8 s cooldown here), and the next player record
+// carries the game's complaint, or none: a cast the game refused because the
+// target was not in front or too close is asked for again once the complaint
+// is handled; one refused out of range waits for its cooldown, as one cast.
+TEST(EndToEnd, ACastRefusedForWantOfAimLeavesNoCooldownBehind) {
+  struct Row {
+    std::string_view what;
+    void (*complaint)(encoder::PlayerStatus&);
+    bool turns;                 // the complaint asks for a turn first
+    std::string_view next_cast; // the rotation's order after it
+  };
+  const std::string blast = "C00-", fireball = "C00'";
+  for (const Row& r : std::vector<Row>{
+           {"not in front", [](encoder::PlayerStatus& p) { p.turn_requested = 1; }, true, blast},
+           {"too close", [](encoder::PlayerStatus& p) { p.too_close = 1; }, false, blast},
+           {"out of range", [](encoder::PlayerStatus& p) { p.out_of_range = 1; }, false, fireball},
+           {"cast", [](encoder::PlayerStatus&) {}, false, fireball},
+       }) {
+    SCOPED_TRACE(r.what);
+    Session s("Mage");
+    AbilitiesState& a = s.e().abilities;
+    a.Cooldowns[static_cast<std::size_t>(FindCooldown(a, "Trait de feu"))].Duration = 8000;
+    Arrive(s);
+    Fight(s);
+    EXPECT_EQ(s.Ordre(), InCombat(blast));
+    s.t.platform.AdvanceMs(300);  // the game's answer
+    auto status = s.BaseStatus();
+    status.in_combat = 1;
+    r.complaint(status);
+    s.Status(status);
+    if (r.turns) {
+      EXPECT_EQ(s.Ordre(800), Framed(Cat(kStop, "|C00{Q down}|C07{Q up}")));
+    }
+    EXPECT_EQ(s.Ordre(r.turns ? 1100 : 800), InCombat(r.next_cast));
+    // A complaint is about the cast before it only: the one cast since keeps its cooldown.
+    Fight(s);
+    EXPECT_EQ(s.Ordre(), InCombat(fireball));
+  }
+}
+
+// The approach key walks her to her target, and the stop order's releases do
+// not end that walk: the first order after it presses the forward key first,
+// so that a spell with a cast time is not refused for walking.
+TEST(EndToEnd, TheOrderAfterAnApproachEndsIt) {
+  Session s("Démoniste"_w);
+  Arrive(s);
+  auto status = s.BaseStatus();
+  status.in_combat = 1;
+  status.out_of_range = 1;
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), InCombat("C00ù|C05t"_w));
+  status.out_of_range = 0;
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), Framed(Cat("C00{Z down}|", kStop, "|C00'")));  // the curse, once she stands
+  EXPECT_EQ(s.Ordre(), InCombat("C00'"));  // no approach under way: the stop order alone
+
+  // An approach after an approach is not ended before it.
+  status.out_of_range = 1;
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), InCombat("C00ù|C05t"_w));
+  s.Status(status);
+  EXPECT_EQ(s.Ordre(), InCombat("C00ù|C05t"_w));
+  // The fight over, the way to the corpse is hers: the loot key as it was.
+  s.Target(0);
+  s.Status(s.BaseStatus());
+  EXPECT_EQ(s.Ordre(), Framed("C40;|S41S"));
+}
+
+// A pull the game refused out of range: its cooldown goes, she walks to the
+// target and pulls again; refused again after that walk, she drops the target
+// and looks for another.
+TEST(EndToEnd, APullRefusedOutOfRangeWalksIntoRangeThenGivesUp) {
+  Session s("Mage");
+  AbilitiesState& a = s.e().abilities;
+  a.Cooldowns[static_cast<std::size_t>(FindCooldown(a, "Explosion pyrotechnique"))].Duration = 8000;
+  s.Profile();
+  for (const auto& [index, aura] : std::vector<std::pair<int32_t, std::string_view>>{
+           {50, "Intelligence des arcanes"}, {51, "Armure du mage"}, {52, "Atténuation de la magie"_w}, {53, "Combustion"}}) {
+    s.Text(index, aura);
+  }
+  s.Target(80);
+  s.Status(s.BaseStatus());
+  s.Auras(Session::kMe, {50, 51, 52, 53});
+  encoder::Inventory bag;
+  bag.mana_gems = 1;
+  s.Send(bag);
+  const std::string pull = Framed(Cat(kStop, "|C00\""));
+  const std::string far = Framed("C00ù"_w);
+
+  EXPECT_EQ(s.Ordre(), pull);
+  auto refused = s.BaseStatus();
+  refused.out_of_range = 1;
+  s.t.platform.AdvanceMs(300);
+  s.Status(refused);
+  EXPECT_EQ(s.Ordre(800), far);
+  EXPECT_EQ(s.e().decision.LastRule, "pull-approach");
+  EXPECT_FALSE(s.e().world.Player()->OutOfRange);
+  s.Status(s.BaseStatus());
+  EXPECT_EQ(s.Ordre(), Framed(Cat("C00{Z down}|", kStop, "|C00\"")));  // its cooldown taken back
+  s.t.platform.AdvanceMs(300);
+  s.Status(refused);
+  EXPECT_EQ(s.Ordre(800), Framed("S02L056-072|C03{ESC}"));
+  EXPECT_EQ(s.e().decision.LastRule, "pull-give-up");
+
+  // A pull refused out of range on a target she did not walk to: the walk again.
+  s.Target(80, 80, Session::kPet);  // another creature, under another name
+  auto other = s.BaseStatus();
+  other.target_id = Session::kPet;
+  s.Status(other);
+  EXPECT_EQ(s.Ordre(), pull);
+  other.out_of_range = 1;
+  s.t.platform.AdvanceMs(300);
+  s.Status(other);
+  EXPECT_EQ(s.Ordre(800), far);
 }
 
 TEST(EndToEnd, UntouchedTargetDroppedOnlyAfter15Seconds) {

@@ -73,8 +73,8 @@ TEST(RuleSpells, ARuleIsReportedOnlyWhenNoneOfItsSpellsCanBeCast) {
        "rule-without-key: combat rule Q9 (the target lacks Maléfice de faiblesse) can cast none of its spells: "
        "\"Maléfice de faiblesse\" has a key only for Troll, so its casts are always refused"},
       {"the closing rules of every class", {"druid", "tauren", "40"}, {"Boire eau"}, "Boire",
-       "rule-spells-missing: closing rule Boire (mana under 70 % (a mage: under 90 %) and not drinking yet) can "
-       "cast none of its spells at level 40: \"Boire eau\" is not in the file"},
+       "rule-spells-missing: closing rule Boire (a mana bar under 70 % (a mage's: under 90 %) and not drinking "
+       "yet) can cast none of its spells at level 40: \"Boire eau\" is not in the file"},
       {"a shape of the druid's rotation", {"druid", "tauren", "40"}, {"Griffe"}, "C5",
        "rule-spells-missing: combat, cat shape (Forme de félin) rule C5 (whenever it can be cast) can cast none of "
        "its spells at level 40: \"Griffe\" is not in the file"},

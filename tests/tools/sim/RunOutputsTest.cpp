@@ -147,7 +147,10 @@ TEST_P(BundledRun, ItsTimelineAndPictureHoldWhatTheRunDid) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScenario, BundledRun, ::testing::ValuesIn(BundledScenarios()),
                          [](const ::testing::TestParamInfo<std::string>& param) {
-                           return fs::path(param.param).stem().string();
+                           // A test's name takes letters, digits and '_' only ("hostile-mage.sim").
+                           std::string name = fs::path(param.param).stem().string();
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
                          });
 
 TEST(RunOutputs, TheReadmePictureIsWhatTheProgramDraws) {
