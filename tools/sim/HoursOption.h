@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "sim/scenario/Scenario.h"
+#include "sim/world/Basics.h"
 
 namespace pellam::sim {
 

@@ -37,7 +37,7 @@ class RealTimePace {
   Clock::time_point start_;
   Clock::time_point lines_began_;
   std::size_t lines_ = 0;
-  double ms_per_line_ = 0.2;  // what feeding a line takes, as seen lately
+  double ms_per_line_ = 0.2;  // what feeding a line takes, as seen lately (see BeforeLines)
 };
 
 }  // namespace pellam::sim

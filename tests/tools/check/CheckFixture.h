@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "platform/Platform.h"
 #include "tools/ProgramRun.h"
 

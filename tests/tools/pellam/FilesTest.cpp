@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "pellam/Files.h"
 
 namespace pellam::cli {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "tools/HostileNames.h"
 #include "tools/ProgramRun.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "pellam/Command.h"
 #include "play/Session.h"
 #include "tools/ProgramRun.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "pellam/Interrupt.h"
 #include "pellam/Json.h"
 #include "play/Driver.h"

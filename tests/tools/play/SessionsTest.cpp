@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "play/Driver.h"
 #include "play/Output.h"
 #include "play/Runner.h"

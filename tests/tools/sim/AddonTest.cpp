@@ -1,6 +1,7 @@
 // The add-on's side: what its lines leave in the library's model, and when it draws them.
 #include <gtest/gtest.h>
 
+#include "LibraryEngine.h"
 #include "SimFixture.h"
 #include "pellam/Cp1252Text.h"
 #include "sim/Simulator.h"

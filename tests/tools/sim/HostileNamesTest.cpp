@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SimFixture.h"
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "tools/HostileNames.h"
 #include "tools/ProgramRun.h"
 

@@ -3,6 +3,7 @@
 // as a party to the library.
 #include <gtest/gtest.h>
 
+#include "LibraryEngine.h"
 #include "SimFixture.h"
 #include "abilities/Queries.h"
 #include "model/CreatureTable.h"

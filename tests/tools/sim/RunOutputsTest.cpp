@@ -10,7 +10,7 @@
 #include <set>
 
 #include "SimFixture.h"
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "drawing/WalkFile.h"
 #include "pellam/Command.h"
 #include "pellam/Files.h"

@@ -2,6 +2,7 @@
 // each shape, combo points and finishers, and the melee swing.
 #include <gtest/gtest.h>
 
+#include "LibraryEngine.h"
 #include "SimFixture.h"
 #include "pellam/Cp1252Text.h"
 #include "sim/Simulator.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SimFixture.h"
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "pellam/Command.h"
 #include "tools/ProgramRun.h"
 

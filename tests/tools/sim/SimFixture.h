@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/ToolEngineTestPeer.h"
 #include "host/Exports.h"
 #include "pellam/Cp1252Text.h"
-#include "sim/Simulator.h"
 #include "sim/bridge/Addon.h"
 #include "sim/bridge/GameTexts.h"
 #include "sim/bridge/Host.h"
@@ -56,8 +54,6 @@ global_cooldown = 0s
 
 inline Scenario ParseText(const std::string& text) { return ParseScenarioText(text, "test.sim", ExamplesDir()); }
 
-// The library's engine in a simulator that runs it in this process.
-inline Engine& EngineIn(Simulator& sim) { return ToolEngineTestPeer::EngineOf(*sim.library().InProcessEngine()); }
 
 // Every event, kept.
 struct EventLog : EventSink {

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "SimFixture.h"
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "pellam/Cp1252Text.h"
 #include "sim/Report.h"
 #include "sim/SimPlatform.h"

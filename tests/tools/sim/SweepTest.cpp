@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "SimFixture.h"
-#include "common/TestEngine.h"
+#include "common/TempDir.h"
 #include "pellam/Command.h"
 #include "tools/ProgramRun.h"
 
