@@ -300,14 +300,4 @@ constexpr Table kTables[] = {
 
 std::span<const Table> Tables() { return kTables; }
 
-std::string ReadmeSection() {
-  std::string out;
-  for (const Table& t : kTables) {
-    out += "### " + std::string(t.title) + ": `pellam reference " + std::string(t.name) + "`\n\n";
-    out += "```text\n" + t.text() + "```\n\n";
-  }
-  out.pop_back();
-  return out;
-}
-
 }  // namespace pellam::reference
