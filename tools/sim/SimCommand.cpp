@@ -161,7 +161,7 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
       "prints one table: kills per hour, deaths and their causes, idle time, refusals.\n\n"
       "Exit status: 0 done, 2 a usage or scenario error (file, line and field),\n"
       "3 the simulation could not run.\n"
-      "How to write a scenario: " + std::string(kReadme) + ", \"The simulator\".");
+      "How to write a scenario: " + cli::DocPage("formats/scenarios") + ".");
   sim->callback([a, sweep, &exit_code] {
     if (!ExpandFileArguments("pellam sim", a->scenarios)) {
       exit_code = kExitUsage;
