@@ -64,9 +64,24 @@ uint32_t NextCodePoint(std::string_view text, std::size_t& at) {
   return point;
 }
 
-std::string EscapedCharacters(std::string_view text) {
+// Whether roff may break a word across lines: not a command, an option, a
+// page's name, a path or a file name, which a reader copies as written.
+bool KeptWhole(std::string_view word) {
+  while (!word.empty() && (word.back() == '.' || word.back() == ',' || word.back() == ';' || word.back() == ')')) {
+    word.remove_suffix(1);
+  }
+  return word.starts_with("pellam") || word.find_first_of("-/.") != std::string_view::npos;
+}
+
+std::string EscapedCharacters(std::string_view text, bool keep_words_whole = true) {
   std::string out;
   for (std::size_t at = 0; at < text.size();) {
+    if (keep_words_whole && (at == 0 || text[at - 1] == ' ')) {
+      const std::size_t end = text.find(' ', at);
+      if (KeptWhole(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at))) {
+        out += "\\%";
+      }
+    }
     const uint32_t point = NextCodePoint(text, at);
     if (point == '\\') {
       out += "\\e";
@@ -340,10 +355,8 @@ std::string Page(const Command& command, const std::string& parent, const Descri
   std::string out;
   out += ".\\\" Written by pellam-man from the command definitions of the pellam program and\n";
   out += ".\\\" docs/man/" + command.page + ".txt: edit those, not this page.\n";
-  out += ".TH " + EscapedCharacters(Upper(command.page)) + " 1 \"" + date + "\" \"Pellam " + version +
+  out += ".TH " + EscapedCharacters(Upper(command.page), false) + " 1 \"" + date + "\" \"Pellam " + version +
          "\" \"Pellam manual\"\n";
-  // Names of commands and options are not to be broken across lines.
-  out += ".nh\n";
   out += ".SH NAME\n" + TextLine(EscapedCharacters(command.page) + " \\- " + EscapedCharacters(summary));
 
   out += ".SH SYNOPSIS\n";

@@ -14,14 +14,16 @@ namespace {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// A help text must never become a roff request, nor lose a character.
+// A help text must never become a roff request, nor lose a character; a
+// command, an option or a path is never hyphenated (\% before the word).
 TEST(ManPage, TextIsEscapedForRoff) {
   const struct {
     const char* text;
     const char* line;
   } cases[] = {
-      {"--seeds 1-20", "\\-\\-seeds 1\\-20\n"},
-      {".expected files", "\\&.expected files\n"},      // a request
+      {"--seeds 1-20", "\\%\\-\\-seeds \\%1\\-20\n"},  // not broken across lines either
+      {"pellam paths check", "\\%pellam paths check\n"},
+      {".expected files", "\\%.expected files\n"},      // a request but for the \% before it
       {"'pellam check' checks", "\\&'pellam check' checks\n"},  // the other request character
       {"C:\\Pellam\\", "C:\\ePellam\\e\n"},
       {"Démoniste, Fantôme", "D\\[u00E9]moniste, Fant\\[u00F4]me\n"},
@@ -72,20 +74,20 @@ TEST(ManPage, APageIsWalkedFromTheDefinitions) {
 
   const std::string page = Page(commands[1], "tool", Description{{"guide/walk.md"}, "Walks.\n"}, "1.0", "2024-05-01");
   EXPECT_TRUE(Has(page, ".TH TOOL\\-WALK 1 \"2024-05-01\" \"Pellam 1.0\" \"Pellam manual\"\n")) << page;
-  EXPECT_TRUE(Has(page, ".SH NAME\ntool\\-walk \\- walk a path\n")) << page;
+  EXPECT_TRUE(Has(page, ".SH NAME\n\\%tool\\-walk \\- walk a path\n")) << page;
   EXPECT_TRUE(Has(page, "\\fBtool walk\\fR [\\fIOPTIONS\\fR] \\fIFILE\\fR [\\fICOMMAND\\fR]\n")) << page;
   EXPECT_TRUE(Has(page, ".SH DESCRIPTION\nWalks.\n.PP\nExit status: 0 done.\n.IP \\(bu 2\none item its second line\n"))
       << page;
   EXPECT_TRUE(Has(page, ".TP\n\\fIFILE\\fR\nthe path file. Required.\n")) << page;
-  EXPECT_TRUE(Has(page, ".TP\n\\fB\\-\\-long\\fR \\fIN\\fR\nwarn about long edges. Default: 300. Value: POSITIVE. "
-                        "Needs \\-\\-zone.\n"))
+  EXPECT_TRUE(Has(page, ".TP\n\\fB\\%\\-\\-long\\fR \\fIN\\fR\nwarn about long edges. Default: 300. Value: POSITIVE. "
+                        "Needs \\%\\-\\-zone.\n"))
       << page;
-  EXPECT_TRUE(Has(page, ".TP\n\\fB\\-\\-json\\fR\none JSON object\n")) << page;
-  EXPECT_TRUE(Has(page, ".TP\n\\fBfast\\fR\nwalk fast; see \\fBtool\\-walk\\-fast\\fR(1).\n")) << page;
+  EXPECT_TRUE(Has(page, ".TP\n\\fB\\%\\-\\-json\\fR\none JSON object\n")) << page;
+  EXPECT_TRUE(Has(page, ".TP\n\\fBfast\\fR\nwalk fast; see \\fB\\%tool\\-walk\\-fast\\fR(1).\n")) << page;
   EXPECT_FALSE(Has(page, "secret")) << page;
   EXPECT_FALSE(Has(page, "inner")) << page;
-  EXPECT_TRUE(Has(page, ".SH \"SEE ALSO\"\n\\fBpellam\\fR(1), \\fBtool\\fR(1)\n")) << page;
-  EXPECT_TRUE(Has(page, "docs/guide/walk.md.\n")) << page;
+  EXPECT_TRUE(Has(page, ".SH \"SEE ALSO\"\n\\fB\\%pellam\\fR(1), \\fBtool\\fR(1)\n")) << page;
+  EXPECT_TRUE(Has(page, "\\%docs/guide/walk.md.\n")) << page;
   // A section's first paragraph takes no paragraph macro: roff would warn.
   EXPECT_FALSE(Has(page, ".SH DESCRIPTION\n.PP")) << page;
 
