@@ -147,9 +147,10 @@ def write_html(source, out, cmark):
 
 # --- links ------------------------------------------------------------------
 
-def check_links(root, pages, read_page):
+def check_links(root, pages, read_page, start):
     """Broken links of `pages` (paths under root); read_page gives a page's
-    HTML with its heading ids and the list of those ids."""
+    HTML with its heading ids and the list of those ids. Every page but
+    `start` must be linked from another."""
     problems = []
     parsed = {page: read_page(page) for page in pages}
     linked = set()
@@ -179,7 +180,6 @@ def check_links(root, pages, read_page):
                     problems.append(f"{where}: an anchor into a file that is not a page of the docs")
                 elif anchor not in parsed[resolved][1]:
                     problems.append(f"{where}: {resolved} has no heading with the anchor #{anchor}")
-    start = "README.html" if pages and pages[0].endswith(".html") else "README.md"
     for page in pages:
         if page != start and page not in linked:
             problems.append(f"{page}: no page links to it")
@@ -261,10 +261,11 @@ def main():
     if a.command == "links":
         if a.html:
             pages = html_pages(a.root)
-            problems = check_links(a.root, pages, lambda page: read_html(a.root, page))
+            problems = check_links(a.root, pages, lambda page: read_html(a.root, page), "README.html")
         else:
             pages = markdown_pages(a.root)
-            problems = check_links(a.root, pages, lambda page: with_anchors(render(os.path.join(a.root, page), a.cmark)))
+            problems = check_links(a.root, pages, lambda page: with_anchors(render(os.path.join(a.root, page), a.cmark)),
+                                   "README.md")
         if not pages:
             problems.append(f"no page under {a.root}")
         for problem in problems:

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace pellam::man {
 namespace {
@@ -45,7 +48,7 @@ uint32_t NextCodePoint(std::string_view text, std::size_t& at) {
   if (lead >= 0xF0 && lead <= 0xF4) {
     more = 3;
     point = lead & 0x07u;
-  } else if (lead >= 0xE0) {
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
     more = 2;
     point = lead & 0x0Fu;
   } else if (lead >= 0xC2 && lead <= 0xDF) {
@@ -201,13 +204,14 @@ bool TakesMany(const CLI::Option& option) { return option.get_expected_max() == 
 std::string Italic(std::string_view text) { return "\\fI" + EscapedCharacters(text) + "\\fR"; }
 std::string Bold(std::string_view text) { return "\\fB" + EscapedCharacters(text) + "\\fR"; }
 
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
+  return text;
+}
+
 std::string PositionalName(CLI::Option& option) {
-  std::string name = ValueNameOf(option).name;
-  if (name.empty()) {
-    name = option.get_name(true);
-    std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
-  }
-  return name;
+  const std::string name = ValueNameOf(option).name;
+  return name.empty() ? Upper(option.get_name(true)) : name;
 }
 
 std::string PositionalUsage(CLI::Option& option) {
@@ -298,11 +302,6 @@ std::string CommandsSection(CLI::App& app, const std::string& words) {
   return out;
 }
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
-  return text;
-}
-
 // The one-line summary for NAME (up to the first full stop) and the rest.
 std::pair<std::string, std::string> SummaryAndRest(const std::string& description) {
   std::string flat;
@@ -329,12 +328,12 @@ Description ReadDescription(std::string_view text) {
 }
 
 std::vector<Command> Commands(CLI::App& program) {
-  std::vector<Command> all{{&program, program.get_name(), program.get_name()}};
+  std::vector<Command> all{{&program, program.get_name(), program.get_name(), ""}};
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Command parent = all[i];
     for (CLI::App* sub : ListedSubcommands(*parent.app)) {
       const std::string words = parent.words + " " + sub->get_name();
-      all.push_back({sub, words, PageName(words)});
+      all.push_back({sub, words, PageName(words), parent.page});
     }
   }
   // Parents before their subcommands, siblings in the help's order.
@@ -348,8 +347,8 @@ std::vector<Command> Commands(CLI::App& program) {
 
 std::string Escaped(std::string_view text) { return TextLine(EscapedCharacters(text)); }
 
-std::string Page(const Command& command, const std::string& parent, const Description& description,
-                 const std::string& version, const std::string& date) {
+std::string Page(const Command& command, const Description& description, const std::string& version,
+                 const std::string& date) {
   CLI::App& app = *command.app;
   const auto [summary, rest] = SummaryAndRest(app.get_description());
   std::string out;
@@ -378,9 +377,9 @@ std::string Page(const Command& command, const std::string& parent, const Descri
 
   out += ".SH \"SEE ALSO\"\n";
   std::vector<std::string> pages;
-  if (!parent.empty()) {
-    if (parent != "pellam") pages.push_back(PageReference("pellam"));
-    pages.push_back(PageReference(parent));
+  if (!command.parent.empty()) {
+    if (command.parent != "pellam") pages.push_back(PageReference("pellam"));
+    pages.push_back(PageReference(command.parent));
   }
   std::string related;
   for (std::size_t i = 0; i < pages.size(); ++i) related += (i == 0 ? "" : ", ") + pages[i];

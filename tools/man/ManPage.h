@@ -32,21 +32,23 @@ struct Description {
 // Throws std::runtime_error for a text without its "see:" line.
 Description ReadDescription(std::string_view text);
 
-// One page to write: the command, its words ("pellam paths check") and the
-// page's name ("pellam-paths-check").
+// One page to write: the command, its words ("pellam paths check"), the
+// page's name ("pellam-paths-check") and its parent's ("pellam-paths"; empty
+// for the program).
 struct Command {
   CLI::App* app;
   std::string words;
   std::string page;
+  std::string parent;
 };
 // The program and every command under it that the help lists, parents before
 // their subcommands, in the order the help lists them.
 std::vector<Command> Commands(CLI::App& program);
 
-// The page of `command` in roff (man(7)). `parent` is its parent's page name
-// (empty for the program); `version` and `date` go into its title line.
-std::string Page(const Command& command, const std::string& parent, const Description& description,
-                 const std::string& version, const std::string& date);
+// The page of `command` in roff (man(7)); `version` and `date` go into its
+// title line.
+std::string Page(const Command& command, const Description& description, const std::string& version,
+                 const std::string& date);
 
 // Text of the help or of a description as one roff text line: backslashes
 // and hyphens escaped, every character outside ASCII as \[uXXXX], and a line

@@ -40,7 +40,6 @@ int Write(const fs::path& source, const fs::path& out, const std::string& date) 
 
   std::vector<std::pair<fs::path, std::string>> pages;
   std::set<std::string> names;
-  std::string parent_of_next;
   for (const pellam::man::Command& command : commands) {
     const fs::path text = texts / (command.page + ".txt");
     pellam::man::Description description;
@@ -55,12 +54,8 @@ int Write(const fs::path& source, const fs::path& out, const std::string& date) 
         throw std::runtime_error(text.string() + ": see: docs/" + page + " does not exist");
       }
     }
-    const std::size_t space = command.words.rfind(' ');
-    const std::string parent = space == std::string::npos ? "" : command.words.substr(0, space);
-    std::string parent_page = parent;
-    for (char& c : parent_page) c = c == ' ' ? '-' : c;
     pages.emplace_back(out / (command.page + ".1"),
-                       pellam::man::Page(command, parent_page, description, pellam::cli::Version(), date));
+                       pellam::man::Page(command, description, pellam::cli::Version(), date));
     names.insert(command.page);
   }
   for (const fs::directory_entry& entry : fs::directory_iterator(texts)) {

@@ -31,6 +31,7 @@ TEST(ManPage, TextIsEscapedForRoff) {
   };
   for (const auto& c : cases) EXPECT_EQ(Escaped(c.text), c.line) << c.text;
   EXPECT_THROW(Escaped("caf\xE9"), std::runtime_error);  // Windows-1252, not UTF-8
+  EXPECT_THROW(Escaped("\xF8\x88\x80\x80\x80"), std::runtime_error);  // no UTF-8 lead byte
   EXPECT_THROW(Escaped("a\x01z"), std::runtime_error);
 }
 
@@ -71,8 +72,9 @@ TEST(ManPage, APageIsWalkedFromTheDefinitions) {
   EXPECT_EQ(commands[1].page, "tool-walk");
   EXPECT_EQ(commands[2].page, "tool-walk-fast");
   EXPECT_EQ(commands[2].words, "tool walk fast");
+  EXPECT_EQ(commands[2].parent, "tool-walk");
 
-  const std::string page = Page(commands[1], "tool", Description{{"guide/walk.md"}, "Walks.\n"}, "1.0", "2024-05-01");
+  const std::string page = Page(commands[1], Description{{"guide/walk.md"}, "Walks.\n"}, "1.0", "2024-05-01");
   EXPECT_TRUE(Has(page, ".TH TOOL\\-WALK 1 \"2024-05-01\" \"Pellam 1.0\" \"Pellam manual\"\n")) << page;
   EXPECT_TRUE(Has(page, ".SH NAME\n\\%tool\\-walk \\- walk a path\n")) << page;
   EXPECT_TRUE(Has(page, "\\fBtool walk\\fR [\\fIOPTIONS\\fR] \\fIFILE\\fR [\\fICOMMAND\\fR]\n")) << page;
@@ -91,7 +93,7 @@ TEST(ManPage, APageIsWalkedFromTheDefinitions) {
   // A section's first paragraph takes no paragraph macro: roff would warn.
   EXPECT_FALSE(Has(page, ".SH DESCRIPTION\n.PP")) << page;
 
-  const std::string top = Page(commands[0], "", Description{{"guide/tool.md"}, ""}, "1.0", "2024-05-01");
+  const std::string top = Page(commands[0], Description{{"guide/tool.md"}, ""}, "1.0", "2024-05-01");
   EXPECT_TRUE(Has(top, ".SH NAME\ntool \\- The tool\n.SH")) << top;
   EXPECT_TRUE(Has(top, ".SH DESCRIPTION\nIt does things.\n")) << top;
 }
