@@ -141,6 +141,19 @@ run play --library Pellam.dll --check --scratch 'Temp\Черновик' examples
 expect "play --library Pellam.dll in a scratch folder named in Cyrillic: as expected" \
   test "$status" == 0 -a -f "Temp/Черновик/Trace.txt" -a -f "Temp/Черновик/PathFile1.txt"
 
+# The helps name the package's own pages, as a Windows user has them.
+named_pages() {
+  for command in play sim host reference "reference rules"; do
+    # shellcheck disable=SC2086
+    run help $command
+    grep -ohE 'docs\\[A-Za-z\\]+\.html' "$scratch/stdout"
+  done
+}
+pages=$(named_pages | sort -u)
+missing_pages=$(for page in $pages; do [[ -f $folder/${page//\\//} ]] || echo "$page"; done)
+expect "help: the pages named (docs\\...\\*.html) are in the package" \
+  test -n "$pages" -a -z "$missing_pages"
+
 # Accented texts of the tables, as UTF-8.
 run reference keys
 expect "reference keys: byte for byte the native program's (é held, Démoniste)" \
