@@ -13,7 +13,7 @@ namespace pellam {
 
 void CastSpell(AbilitiesView v, std::string_view spell, int32_t delay, std::string& order) {
   v.logs.Trace("CastSpell");
-  if (!PossibleToLaunch(v, spell)) return;
+  if (!PossibleToLaunch(v.world, v.abilities, v.logs, spell)) return;
 
   const TCreature* player = v.world.Player();
   for (const KeyGroup& group : KeyTableGroups()) {

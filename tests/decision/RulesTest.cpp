@@ -16,7 +16,7 @@ const Rule kStops[] = {
 };
 
 const Rule kOrders[] = {
-    {"B1", "never", {}, {}, [](Situation&) { return false; }, [](Situation&, std::string& o) { o = "never"; }},
+    {"B1", "never", {}, {}, [](const Facts&, QueryLog) { return false; }, [](Situation&, std::string& o) { o = "never"; }},
     {"B2", "nothing", {}, {}, nullptr, [](Situation&, std::string&) {}},
     {"B3", "pauses", {}, {}, nullptr, [](Situation&, std::string& o) { o = "P0001"; }},
 };
