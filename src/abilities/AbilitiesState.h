@@ -10,18 +10,21 @@ namespace pellam {
 struct TManaRank {
   int32_t MinLevel = 0;  // character level at which the rank becomes available; 0: no such rank
   int32_t Cost = 0;      // mana cost
+  friend bool operator==(const TManaRank&, const TManaRank&) = default;
 };
 
 struct TManaCost {
   static constexpr int kRanks = 20;
   std::string Name;
   std::array<TManaRank, kRanks + 1> Ranks{};  // ranks 1..20
+  friend bool operator==(const TManaCost&, const TManaCost&) = default;
 };
 
 struct TCooldown {
   std::string Name;  // empty: free place
   double StartTime = 0;
   int32_t Duration = 0;  // milliseconds
+  friend bool operator==(const TCooldown&, const TCooldown&) = default;
 };
 
 struct AbilitiesState {
@@ -39,6 +42,8 @@ struct AbilitiesState {
   double LastCastTime = 0;
   // The last cast looked at when the game refused it out of range; empty otherwise.
   std::string RangeRefused;
+
+  friend bool operator==(const AbilitiesState&, const AbilitiesState&) = default;
 };
 
 }  // namespace pellam

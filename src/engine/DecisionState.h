@@ -22,6 +22,8 @@ struct DecisionState {
   // rule tables. Read by tests and by the tools in process, never logged.
   std::string_view LastRule;
   std::string_view LastReason;
+
+  friend bool operator==(const DecisionState&, const DecisionState&) = default;
 };
 
 }  // namespace pellam
