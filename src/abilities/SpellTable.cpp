@@ -118,7 +118,7 @@ SpellFileRead ReadSpellFile(const std::vector<std::string>& lines, AbilitiesStat
 int UsableRank(const TManaCost& cost, int32_t level) {
   int usable = 0;
   for (int rank = 1; rank <= TManaCost::kRanks; ++rank) {
-    const TManaRank& r = cost.Ranks[static_cast<std::size_t>(rank)];
+    const ManaRank& r = cost.Ranks[static_cast<std::size_t>(rank)];
     if (r.MinLevel == 0 || r.MinLevel > level) break;
     usable = rank;
   }
@@ -126,7 +126,7 @@ int UsableRank(const TManaCost& cost, int32_t level) {
 }
 
 void LoadManaCooldowns(AbilitiesView v) {
-  if (!v.settings.TraceRepUsable) return;  // start-up reported the setting; every spell is refused
+  if (!v.settings.trace_rep_usable) return;  // start-up reported the setting; every spell is refused
   const std::string file_name = Cat(v.settings.TraceRep, "ManaCooldowns.txt");
   const auto lines = ReadLines(v.platform, file_name);
   if (!lines) {

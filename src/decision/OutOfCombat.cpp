@@ -42,7 +42,7 @@ constexpr std::string_view kApproachKey = "C00\xF9";  // ù: walks her to her ta
 // The game refused the class's pull out of range (the player record after it
 // said so).
 bool PullRefusedForRange(const Facts& f, const Pull& pull) {
-  const std::string& refused = f.abilities.RangeRefused;
+  const std::string& refused = f.abilities.range_refused;
   if (refused.empty()) return false;
   for (const std::string_view spell : pull.spells) {
     if (spell == refused) return true;
@@ -81,17 +81,17 @@ void RestAndPull(Situation& s, const Pull& pull, std::string& order) {
   if (s.T() >= 1.0 && PullRefusedForRange(s, pull)) {
     // The pull never happened: its cooldown goes, and she walks into range,
     // or, refused again after that walk, looks for another target.
-    RemoveCooldown(e, e.abilities.RangeRefused);
-    e.abilities.RangeRefused.clear();
+    RemoveCooldown(e, e.abilities.range_refused);
+    e.abilities.range_refused.clear();
     s.PlayerRecord().OutOfRange = false;
-    if (e.decision.PullApproachSlot == s.player.TargetSlot) {
-      e.decision.PullApproachSlot = 0;
+    if (e.decision.pull_approach_slot == s.player.TargetSlot) {
+      e.decision.pull_approach_slot = 0;
       Deciblage(e, order);
       Decided(e, outcome::kPullGiveUp);
     } else {
       order = std::string(kApproachKey);
-      e.decision.PullApproaching = true;
-      e.decision.PullApproachSlot = s.player.TargetSlot;
+      e.decision.pull_approaching = true;
+      e.decision.pull_approach_slot = s.player.TargetSlot;
       Decided(e, outcome::kPullApproach);
     }
     return;

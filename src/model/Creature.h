@@ -101,8 +101,8 @@ struct TCreature {
   bool TooClose = false;      // sticky, cleared by the combat behaviour
   // When a status record last carried the turn or the too-close flag: the
   // game's answer that it refused a cast it could not aim.
-  double CastComplaintTime = 0;
-  double OutOfRangeTime = 0;  // when a status record last carried the out-of-range flag
+  double cast_complaint_time = 0;
+  double out_of_range_time = 0;  // when a status record last carried the out-of-range flag
   bool DropTarget = false;
   double LastUpdate = 0;      // when a record last wrote this creature
   int32_t PetHappiness = 0;

@@ -72,7 +72,7 @@ const Situation_ kSituations[] = {
        s.pet().HP = 100;
        s.Bag(1, "Fragment d'âme"_w, 5);
        s.Bag(2, "Pierre de soins", 1);
-       s.e().decision.CombatSearchTime = s.e().Now() - 1000 / kMsPerDay;
+       s.e().decision.combat_search_time = s.e().Now() - 1000 / kMsPerDay;
        s.e().abilities.FormChangeTime = p.LastUpdate + 1;
      }},
     {"in combat, no pet and no target",

@@ -93,7 +93,7 @@ TEST(TargetSearch, TurnsWhileTheSearchFindsNothingFitThenFights) {
   s.target().InCombat = true;  // found: one in the fight
   EXPECT_EQ(s.Cycle(), Cat(kStop, "|C00-"));
   EXPECT_EQ(s.rule(), "G5");
-  EXPECT_EQ(s.e().decision.CombatSearchTime, 0);
+  EXPECT_EQ(s.e().decision.combat_search_time, 0);
 
   // Once the search is over, the target is hers whatever its flag says.
   s.target().InCombat = false;
