@@ -193,8 +193,7 @@ std::string BuildKeyOrder(AbilitiesView v, const KeyRow& row, int32_t delay) {
       std::string order = Mouvement_Stop(v);
       return Cat(order, "|C", DelaiToStr(v, delay), row.key);
     }
-    case KeyShape::kTap:
-      return Cat("C", DelaiToStr(v, Offset(delay, row.at)), row.key);
+    case KeyShape::kTap: return Cat("C", DelaiToStr(v, Offset(delay, row.at)), row.key);
     case KeyShape::kHold: {
       std::string down = Cat("C", DelaiToStr(v, Offset(delay, row.at)), "{", row.key, " down}");
       return Cat(down, "|C", DelaiToStr(v, Offset(delay, row.at2)), "{", row.key, " up}");

@@ -53,7 +53,8 @@ void EndApproach(Engine& e, std::string& order) { order = Cat("C00{", e.nav.KeyF
 // feigning death.
 bool HoldsCombat(Engine& e, const TCreature& player) {
   const ClassRules* rules = ClassOf(player);
-  return rules != nullptr && !rules->combat_aura.empty() && ChercheBuff(e.world, e.logs, e.world.PlayerSlot, rules->combat_aura);
+  return rules != nullptr && !rules->combat_aura.empty() &&
+         ChercheBuff(e.world, e.logs, e.world.PlayerSlot, rules->combat_aura);
 }
 
 }  // namespace

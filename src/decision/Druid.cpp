@@ -31,6 +31,7 @@ void ShapeWithAttack(Situation& s, std::string_view shape, std::string_view atta
   if (!o.empty()) o = Cat(o, "|", s.CastOrder(attack, 10));
 }
 
+// clang-format off
 const Rule kCat[] = {
     {"C1", "out of range, or health under 30 %: leave the cat shape", {"Forme de félin off"_w}, {},
      [](const Facts& f, QueryLog) { return f.player.OutOfRange || f.H() < 0.3; },
@@ -165,6 +166,7 @@ constinit const RuleList kLists[] = {
     {"combat, moonkin shape (Forme de sélénien)"_w, kMoonkin},
     {"combat, caster and moonkin shapes", kSpells},
 };
+// clang-format on
 
 }  // namespace
 

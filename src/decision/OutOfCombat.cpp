@@ -141,6 +141,7 @@ std::string_view MageArmour(int32_t level) {
   return {};
 }
 
+// clang-format off
 const Rule kWarlock[] = {
     {"D1", "health at 90 % or more and mana at 80 % or less", {"Connexion"}, {},
      [](const Facts& f, QueryLog) { return f.H() >= 0.9 && f.M() <= 0.8; },
@@ -296,6 +297,7 @@ const Rule kClosing[] = {
     {"Macros", "nothing else to do: the miscellaneous macro key", {"Macros diverses"}, {},
      nullptr, [](Situation& s, std::string& o) { s.Cast("Macros diverses", o); }},
 };
+// clang-format on
 
 }  // namespace
 
@@ -312,7 +314,9 @@ constinit const Pull kWarlockPull{
     "D10",
     "an untouched target: send the pet, or open with Malédiction d'agonie without it"_w,
     {"Malédiction d'agonie"_w},
-    [](const Facts& f, QueryLog log) { return f.H() <= 0.9 || f.M() <= 0.9 || (f.P() <= 0.8 && f.Count(log, "Fragment d'âme"_w) != 0); },
+    [](const Facts& f, QueryLog log) {
+      return f.H() <= 0.9 || f.M() <= 0.9 || (f.P() <= 0.8 && f.Count(log, "Fragment d'âme"_w) != 0);
+    },
     nullptr,
     [](Situation& s) {
       Engine& e = s.e;

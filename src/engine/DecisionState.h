@@ -14,7 +14,7 @@ struct DecisionState {
   bool approaching = false;
   bool pull_approaching = false;
   int32_t pull_approach_slot = 0;  // the target she last walked to for a pull; 0 for none
-  double combat_search_time = 0;  // when a fight last pressed the target key; 0 once a target in the fight is found
+  double combat_search_time = 0;   // when a fight last pressed the target key; 0 once a target in the fight is found
 
   // What decided the last cycle: the label of the rule row ("W10", "P3",
   // "Boire", ...) or of the cycle's own outcome ("throttled", "loot-wait",

@@ -28,7 +28,7 @@ struct NavigationState {
   std::array<bool, kZones + 1> path_file_damaged{};
 
   PathIndex finder_index;                // the index of the zone the finder searched last
-  PathTreeStore::Stamp finder_index_of;   // the zone and version it was made of
+  PathTreeStore::Stamp finder_index_of;  // the zone and version it was made of
   PathQuery finder_query;                // the finder's working lists
   // The trees (searched zone, then snapped zone) whose search last showed
   // the loop report: the same trees only trace it, so a disconnected tree

@@ -52,7 +52,8 @@ TEST_F(QueriesTest, ChercheBuffLooksAtEveryBuffAndDebuffPlace) {
 TEST_F(QueriesTest, ChercheBuffOfNoCreatureIsFalse) {
   for (int32_t slot : {0, -1, 51, 1000}) {
     Mark();
-    EXPECT_FALSE(ChercheBuff(e().world, e().logs, slot, "")) << slot;  // "" would match every empty place of a real creature
+    // "" would match every empty place of a real creature.
+    EXPECT_FALSE(ChercheBuff(e().world, e().logs, slot, "")) << slot;
     EXPECT_EQ(SinceMark(), std::vector<std::string>{"ChercheBuff"}) << slot;
   }
 }

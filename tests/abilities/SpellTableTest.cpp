@@ -231,7 +231,8 @@ TEST_F(AbilitiesTest, EnoughManaForSpellUsesTheHighestRankBeforeALevelGap) {
     Player().Level = c.level;
     Player().Mana = c.mana;
     Mark();
-    EXPECT_EQ(EnoughManaForSpell(e().world, e().abilities, e().logs, c.spell), c.expected) << c.spell << " " << c.level << " " << c.mana;
+    EXPECT_EQ(EnoughManaForSpell(e().world, e().abilities, e().logs, c.spell), c.expected)
+        << c.spell << " " << c.level << " " << c.mana;
     EXPECT_EQ(SinceMark(), std::vector<std::string>{"EnoughManaForSpell"}) << c.spell;
   }
 }

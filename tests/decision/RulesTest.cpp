@@ -11,6 +11,7 @@ namespace {
 
 using testing::Scene;
 
+// clang-format off
 const Rule kStops[] = {
     {"A1", "stops", {}, {}, nullptr, [](Situation& s, std::string&) { s.stop = true; }},
 };
@@ -20,6 +21,7 @@ const Rule kOrders[] = {
     {"B2", "nothing", {}, {}, nullptr, [](Situation&, std::string&) {}},
     {"B3", "pauses", {}, {}, nullptr, [](Situation&, std::string& o) { o = "P0001"; }},
 };
+// clang-format on
 
 TEST(RunRules, AStopEndsItsOwnListOnly) {
   Scene scene("Mage");
