@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "decision/Situation.h"
+#include "decision/Rule.h"
 
 namespace pellam {
 

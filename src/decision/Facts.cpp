@@ -57,16 +57,10 @@ double Facts::T() const { return Fraction(Target().HP, Target().MaxHP); }
 double Facts::E() const { return Fraction(Enemy().HP, Enemy().MaxHP); }
 bool Facts::WandEquipped() const { return player.EquippedItems[TCreature::kRangedSlot].Equipped != 0; }
 
-bool Facts::Has(QueryLog log, std::string_view aura) const {
-  return ChercheBuff(world, log, world.PlayerSlot, aura);
-}
+bool Facts::Has(QueryLog log, std::string_view aura) const { return ChercheBuff(world, log, world.PlayerSlot, aura); }
 bool Facts::PetHas(QueryLog log, std::string_view aura) const { return ChercheBuff(world, log, PetSlot(), aura); }
-bool Facts::TargetHas(QueryLog log, std::string_view aura) const {
-  return ChercheBuff(world, log, TargetSlot(), aura);
-}
-bool Facts::EnemyHas(QueryLog log, std::string_view aura) const {
-  return ChercheBuff(world, log, EnemySlot(), aura);
-}
+bool Facts::TargetHas(QueryLog log, std::string_view aura) const { return ChercheBuff(world, log, TargetSlot(), aura); }
+bool Facts::EnemyHas(QueryLog log, std::string_view aura) const { return ChercheBuff(world, log, EnemySlot(), aura); }
 int32_t Facts::Count(QueryLog log, std::string_view item) const { return CountSacADosItem(world, log, item); }
 
 bool NoLivingPet(const Facts& f) { return f.Pet().HP <= 0 || f.Pet().Name == "PasDePet"; }
