@@ -147,10 +147,14 @@ const Rule kWarlock[] = {
      [](const Facts& f, QueryLog) { return f.H() >= 0.9 && f.M() <= 0.8; },
      [](Situation& s, std::string& o) { s.Cast("Connexion", o); }},
     {"D2", "no pet, and a soul shard to summon the voidwalker", {"Invocation d'un marcheur du vide"}, {},
-     [](const Facts& f, QueryLog log) { return (f.PetSlot() == 0 || f.Pet().HP <= 0) && f.Count(log, "Fragment d'âme"_w) > 0; },
+     [](const Facts& f, QueryLog log) {
+       return (f.PetSlot() == 0 || f.Pet().HP <= 0) && f.Count(log, "Fragment d'âme"_w) > 0;
+     },
      [](Situation& s, std::string& o) { s.Cast("Invocation d'un marcheur du vide", o); }},
     {"D3", "a pet, and the player lacks Lien spirituel", {"Lien spirituel"}, {},
-     [](const Facts& f, QueryLog log) { return f.PetSlot() != 0 && f.Pet().Name != "PasDePet" && !f.Has(log, "Lien spirituel"); },
+     [](const Facts& f, QueryLog log) {
+       return f.PetSlot() != 0 && f.Pet().Name != "PasDePet" && !f.Has(log, "Lien spirituel");
+     },
      [](Situation& s, std::string& o) { s.Cast("Lien spirituel", o); }},
     {"D4", "the pet under 80 % and neither casting nor channelling", {"Consumer les ombres"}, {},
      [](const Facts& f, QueryLog) {
@@ -169,7 +173,9 @@ const Rule kWarlock[] = {
        }
      }},
     {"D6", "no healthstone, and 8 soul shards or more to make one", {"Création de Pierre de soins"_w}, {},
-     [](const Facts& f, QueryLog log) { return f.Count(log, "Pierre de soins") == 0 && f.Count(log, "Fragment d'âme"_w) > 7; },
+     [](const Facts& f, QueryLog log) {
+       return f.Count(log, "Pierre de soins") == 0 && f.Count(log, "Fragment d'âme"_w) > 7;
+     },
      [](Situation& s, std::string& o) { s.Cast("Création de Pierre de soins"_w, o); }},
     {"D7", "the player lacks Armure démoniaque, mana over 50 %"_w, {"Armure démoniaque"_w}, {},
      [](const Facts& f, QueryLog log) { return !f.Has(log, "Armure démoniaque"_w) && f.M() > 0.5; },
@@ -229,10 +235,14 @@ const Rule kHunter[] = {
        s.MarkPetCalled();
      }},
     {"H2", "the pet under 70 % and not being mended", {"Guérison du familier"_w}, {},
-     [](const Facts& f, QueryLog log) { return f.Pet().HP < 0.7 * f.Pet().MaxHP && !f.PetHas(log, "Guérison du familier"_w); },
+     [](const Facts& f, QueryLog log) {
+       return f.Pet().HP < 0.7 * f.Pet().MaxHP && !f.PetHas(log, "Guérison du familier"_w);
+     },
      [](Situation& s, std::string& o) { s.Cast("Guérison du familier"_w, o); }},
     {"H3", "the pet is unhappy and not being fed", {"Nourrir le familier"}, {},
-     [](const Facts& f, QueryLog log) { return f.Pet().PetHappiness < 3 && !f.PetHas(log, "Effet Nourrir le familier"); },
+     [](const Facts& f, QueryLog log) {
+       return f.Pet().PetHappiness < 3 && !f.PetHas(log, "Effet Nourrir le familier");
+     },
      [](Situation& s, std::string& o) { s.Cast("Nourrir le familier", o); }},
     {"H4", "the player lacks Aspect du faucon", {"Aspect du faucon"}, {},
      [](const Facts& f, QueryLog log) { return !f.Has(log, "Aspect du faucon"); },
@@ -253,7 +263,9 @@ const Rule kDruid[] = {
      nullptr,
      [](Situation& s, std::string& o) { GroupBuff(s, "Epines", "Epines", 1, FormStep::kIfAnimal, o); }},
     {"R5", "no Innervation and mana under 50 %: leave an animal shape first", {"Forme d'ours off", "Forme de félin off"_w, "Forme de sélénien off"_w, "Innervation"}, {},
-     [](const Facts& f, QueryLog log) { return !f.Has(log, "Innervation") && PossibleToLaunch(f.world, f.abilities, log, "Innervation") && f.M() < 0.5; },
+     [](const Facts& f, QueryLog log) {
+       return !f.Has(log, "Innervation") && PossibleToLaunch(f.world, f.abilities, log, "Innervation") && f.M() < 0.5;
+     },
      [](Situation& s, std::string& o) { LeaveFormThenCast(s, "Innervation", true, o); }},
 };
 
