@@ -59,7 +59,7 @@ class Rig {
   std::vector<TPoint> Literal(const Query& q) const {
     return reference::LiteralBuildPath(tree_, tree_, q.start.X, q.start.Y, q.goal.X, q.goal.Y).path;
   }
-  void ForgetIndex() { t_.e().nav.FinderIndexOf = {}; }
+  void ForgetIndex() { t_.e().nav.finder_index_of = {}; }
   const std::vector<Query>& queries() const { return queries_; }
 
  private:

@@ -19,7 +19,7 @@ set -euo pipefail
 
 native=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev)
 package=("${native[@]}" g++-mingw-w64-i686 cmark-gfm python3 unzip)
-full=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev clang libclang-rt-14-dev
+full=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev clang libclang-rt-14-dev clang-format
       wine wine32:i386 chromium chromium-driver python3-selenium
       xvfb xauth x11-xkb-utils locales mandoc groff-base)
 

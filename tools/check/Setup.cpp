@@ -75,8 +75,9 @@ std::unique_ptr<Setup> Setup::Read(const std::string& dir, std::string* error) {
   // The engine reads every other file where the library would open it.
   Settings& settings = s.engine_.settings;
   settings = s.read_.settings;
-  if (settings.AddonSaveFileUsable) settings.AddonSaveFile = FromDir(dir, cli::NameFromLibrary(settings.AddonSaveFile));
-  if (settings.TraceRepUsable) settings.TraceRep = FromDir(dir, cli::NameFromLibrary(settings.TraceRep));
+  if (settings.addon_save_file_usable)
+    settings.AddonSaveFile = FromDir(dir, cli::NameFromLibrary(settings.AddonSaveFile));
+  if (settings.trace_rep_usable) settings.TraceRep = FromDir(dir, cli::NameFromLibrary(settings.TraceRep));
   return setup;
 }
 

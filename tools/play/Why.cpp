@@ -32,7 +32,7 @@ DecidedState ReadDecidedState(const Engine& engine) {
 }
 
 Why ReadWhy(const Engine& engine, DecidedState before) {
-  return {Cp1252ToUtf8Text(engine.decision.LastRule), Cp1252ToUtf8Text(engine.decision.LastReason),
+  return {Cp1252ToUtf8Text(engine.decision.last_rule), Cp1252ToUtf8Text(engine.decision.last_reason),
           std::move(before)};
 }
 

@@ -33,7 +33,7 @@ std::map<std::string, Price> PricesOf(const Scenario& s, const Engine& e) {
     if (const int32_t place = FindManaCost(e.abilities, spell.name); place != 0) {
       const TManaCost& cost = e.abilities.ManaCosts[static_cast<std::size_t>(place)];
       for (int r = 1; r <= TManaCost::kRanks; ++r) {
-        const TManaRank& rank = cost.Ranks[static_cast<std::size_t>(r)];
+        const ManaRank& rank = cost.Ranks[static_cast<std::size_t>(r)];
         if (rank.MinLevel == 0 || rank.MinLevel > s.character.level) break;
         p.learned = true;
         p.cost = rank.Cost;
