@@ -30,7 +30,8 @@ std::vector<std::string> Lines(std::string_view text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = text.find('\n', start);
-    const std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::string_view line =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     lines.emplace_back(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
     if (end == std::string_view::npos) break;
     start = end + 1;
@@ -118,7 +119,8 @@ std::string WithCode(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t tick = text.find('`', start);
-    const std::string_view part = text.substr(start, tick == std::string_view::npos ? std::string_view::npos : tick - start);
+    const std::string_view part =
+        text.substr(start, tick == std::string_view::npos ? std::string_view::npos : tick - start);
     out += code ? "\\fB" + EscapedCharacters(part) + "\\fR" : EscapedCharacters(part);
     if (tick == std::string_view::npos) break;
     code = !code;
@@ -277,7 +279,8 @@ std::string ArgumentsSection(CLI::App& app) {
   std::string out = ".SH ARGUMENTS\n";
   for (CLI::Option* option : positionals) {
     out += ".TP\n" + TextLine(Italic(PositionalName(*option)) + (TakesMany(*option) ? "..." : ""));
-    out += TextLine(EscapedCharacters(WithNotes(option->get_description(), option->get_required() ? " Required." : "")));
+    out +=
+        TextLine(EscapedCharacters(WithNotes(option->get_description(), option->get_required() ? " Required." : "")));
   }
   return out;
 }
@@ -322,7 +325,8 @@ Description ReadDescription(std::string_view text) {
   std::istringstream pages(lines.front().substr(4));
   for (std::string page; pages >> page;) d.see.push_back(page);
   if (d.see.empty()) throw std::runtime_error("the see: line names no page");
-  if (lines.size() < 2 || !Trimmed(lines[1]).empty()) throw std::runtime_error("a blank line must follow the see: line");
+  if (lines.size() < 2 || !Trimmed(lines[1]).empty())
+    throw std::runtime_error("a blank line must follow the see: line");
   for (std::size_t i = 2; i < lines.size(); ++i) d.body += lines[i] + "\n";
   return d;
 }
@@ -387,7 +391,10 @@ std::string Page(const Command& command, const Description& description, const s
   out += ".PP\n";
   std::string read = "Pellam's documentation, in the source tree and under share/doc/pellam once installed: ";
   for (std::size_t i = 0; i < description.see.size(); ++i) {
-    read += (i == 0 ? "" : i + 1 == description.see.size() ? " and " : ", ") + std::string("docs/") + description.see[i];
+    read += (i == 0                            ? ""
+             : i + 1 == description.see.size() ? " and "
+                                               : ", ") +
+            std::string("docs/") + description.see[i];
   }
   out += TextLine(EscapedCharacters(read + "."));
   // A section's first paragraph needs no paragraph macro of its own.

@@ -18,7 +18,8 @@ void AddReferenceCommand(CLI::App& program, int& exit_code) {
   auto* reference = program.add_subcommand("reference", "print the tables the library runs on");
   reference->require_subcommand(1);
   reference->footer("Every table is read from the library's own tables when it is printed. The\n"
-                    "reference pages of the docs are this output: " + cli::DocPage("reference/README") + ".");
+                    "reference pages of the docs are this output: " +
+                    cli::DocPage("reference/README") + ".");
   for (const Table& table : Tables()) {
     auto* sub = reference->add_subcommand(std::string(table.name), std::string(table.summary));
     sub->footer("Read from the library's own tables when it is printed. The page " +

@@ -23,14 +23,14 @@ TEST(ManPage, TextIsEscapedForRoff) {
   } cases[] = {
       {"--seeds 1-20", "\\%\\-\\-seeds \\%1\\-20\n"},  // not broken across lines either
       {"pellam paths check", "\\%pellam paths check\n"},
-      {".expected files", "\\%.expected files\n"},      // a request but for the \% before it
+      {".expected files", "\\%.expected files\n"},              // a request but for the \% before it
       {"'pellam check' checks", "\\&'pellam check' checks\n"},  // the other request character
       {"C:\\Pellam\\", "C:\\ePellam\\e\n"},
       {"Démoniste, Fantôme", "D\\[u00E9]moniste, Fant\\[u00F4]me\n"},
       {"1024 × 768", "1024 \\[u00D7] 768\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(Escaped(c.text), c.line) << c.text;
-  EXPECT_THROW(Escaped("caf\xE9"), std::runtime_error);  // Windows-1252, not UTF-8
+  EXPECT_THROW(Escaped("caf\xE9"), std::runtime_error);               // Windows-1252, not UTF-8
   EXPECT_THROW(Escaped("\xF8\x88\x80\x80\x80"), std::runtime_error);  // no UTF-8 lead byte
   EXPECT_THROW(Escaped("a\x01z"), std::runtime_error);
 }

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "pellam/Columns.h"
 #include "pellam/Command.h"
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
 #include "pellam/Json.h"
-#include "pellam/Columns.h"
 #include "reference/Tables.h"
 #include "tools/ProgramRun.h"
 
