@@ -1,28 +1,41 @@
 # Writes a UTF-8 text so that every Windows editor opens it as written:
-# CR LF line ends and a byte order mark. With SECTION, only the README's
-# reference section (the lines between its two marks), without the lines
-# that fence its tables.
-#   cmake -DIN=<file> -DOUT=<file> [-DSECTION=reference] [-DVERSION=x.y.z] -P cmake/WindowsText.cmake
+# CR LF line ends and a byte order mark. With SECTION, IN is a list of pages
+# and the text is, page after page, each page's title (its first line,
+# without the Markdown) and its SECTION part (the lines between its two
+# marks), without the lines that fence its tables.
+#   cmake -DIN=<file>[;<file>...] -DOUT=<file> [-DSECTION=reference] [-DVERSION=x.y.z] -P cmake/WindowsText.cmake
 if(NOT IN OR NOT OUT)
   message(FATAL_ERROR "WindowsText: set IN and OUT")
 endif()
-file(READ ${IN} text)
 if(SECTION)
-  string(FIND "${text}" "<!-- ${SECTION}: begin" begin)
-  string(FIND "${text}" "<!-- ${SECTION}: end -->" end)
-  if(begin EQUAL -1 OR end EQUAL -1)
-    message(FATAL_ERROR "WindowsText: ${IN} lacks the marks of its ${SECTION} section")
-  endif()
-  string(SUBSTRING "${text}" ${begin} -1 text)
-  math(EXPR length "${end} - ${begin}")
-  string(SUBSTRING "${text}" 0 ${length} text)
-  # The mark's own line goes, and so do the fences around each table (no
-  # "^" in these expressions: CMake would match it after every replacement).
-  string(FIND "${text}" "\n" first_break)
-  math(EXPR after_mark "${first_break} + 1")
-  string(SUBSTRING "${text}" ${after_mark} -1 text)
-  string(REGEX REPLACE "\n```[a-z]*\n" "\n" text "\n${text}")
-  string(SUBSTRING "${text}" 1 -1 text)
+  set(text "")
+  foreach(page IN LISTS IN)
+    file(READ ${page} content)
+    string(FIND "${content}" "<!-- ${SECTION}: begin" begin)
+    string(FIND "${content}" "<!-- ${SECTION}: end -->" end)
+    if(begin EQUAL -1 OR end EQUAL -1)
+      message(FATAL_ERROR "WindowsText: ${page} lacks the marks of its ${SECTION} section")
+    endif()
+    string(FIND "${content}" "\n" title_end)
+    string(SUBSTRING "${content}" 0 ${title_end} title)
+    string(REGEX REPLACE "^#+ " "" title "${title}")
+    string(REPLACE "`" "" title "${title}")
+    math(EXPR length "${end} - ${begin}")
+    string(SUBSTRING "${content}" ${begin} ${length} part)
+    # The mark's own line goes, and so do the fences around each table (no
+    # "^" in these expressions: CMake would match it after every replacement).
+    string(FIND "${part}" "\n" first_break)
+    math(EXPR after_mark "${first_break} + 1")
+    string(SUBSTRING "${part}" ${after_mark} -1 part)
+    string(REGEX REPLACE "\n```[a-z]*\n" "\n" part "\n${part}")
+    string(SUBSTRING "${part}" 1 -1 part)
+    if(NOT text STREQUAL "")
+      string(APPEND text "\n")
+    endif()
+    string(APPEND text "${title}\n\n${part}")
+  endforeach()
+else()
+  file(READ ${IN} text)
 endif()
 if(VERSION)
   string(REPLACE "@PROJECT_VERSION@" "${VERSION}" text "${text}")

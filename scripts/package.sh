@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes the Windows package: Pellam-<version>-win32.zip, the zip a Windows
-# user unpacks (pellam.exe and Pellam.dll stripped, examples\, README.html,
-# REFERENCE.txt, LISEZMOI.txt and README.txt).
+# user unpacks (pellam.exe and Pellam.dll stripped, examples\, README.html
+# and docs\ as pages for the browser, REFERENCE.txt, LISEZMOI.txt and
+# README.txt).
 #   scripts/package.sh       (as root, or with sudo available: it installs the
-#                             cross compiler and cmark-gfm first if missing)
+#                             cross compiler, cmark-gfm and Python first if
+#                             missing)
 # The cross build goes into build-package/ (PELLAM_PACKAGE_BUILD_DIR to
 # change), the zip into its package/ folder; the last line printed is the
 # zip's path. PELLAM_JOBS sets the build's jobs (default: every core).
@@ -16,8 +18,8 @@ jobs=${PELLAM_JOBS:-$(nproc)}
 "$root/scripts/setup.sh" --package
 mkdir -p "$build"
 cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >"$build.configure.log" 2>&1 || {
-  cat "$build.configure.log"
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >"$build/configure.log" 2>&1 || {
+  cat "$build/configure.log"
   exit 1
 }
 # Quiet unless the build fails (ninja prints compiler errors on standard output).

@@ -3,22 +3,25 @@
 #   scripts/setup.sh           everything: native build, tests, benchmarks,
 #                              fuzzing, the Windows cross-build and Wine, the
 #                              host's tests on a virtual display (Xvfb, the
-#                              French keyboard layout, a French locale), and
-#                              the path editor's test in headless Chromium
+#                              French keyboard layout, a French locale), the
+#                              path editor's test in headless Chromium, and
+#                              the docs' tests (mandoc and groff render the
+#                              man pages)
 #   scripts/setup.sh --native  only the native build of the library and the
 #                              pellam program
 #   scripts/setup.sh --package the native build's and the Windows cross
-#                              compiler and cmark-gfm, for scripts/package.sh
+#                              compiler, cmark-gfm and Python (the HTML
+#                              pages), for scripts/package.sh
 # Checks first what is missing; only to install it does it need root (run as
 # root, or through sudo). When nothing is missing it changes nothing and
 # needs no privileges.
 set -euo pipefail
 
 native=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev)
-package=("${native[@]}" g++-mingw-w64-i686 cmark-gfm unzip)
-full=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev clang libclang-rt-14-dev
+package=("${native[@]}" g++-mingw-w64-i686 cmark-gfm python3 unzip)
+full=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev clang libclang-rt-14-dev clang-format
       wine wine32:i386 chromium chromium-driver python3-selenium
-      xvfb xauth x11-xkb-utils locales)
+      xvfb xauth x11-xkb-utils locales mandoc groff-base)
 
 wanted=("${full[@]}")
 case ${1:-} in

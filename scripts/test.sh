@@ -3,6 +3,8 @@
 #   scripts/test.sh      (as root, or with sudo available: it installs what
 #                         it needs on a fresh Debian 12 machine first)
 #
+# 0. the layout of the C++ lines changed since the branch left main (or of
+#    the last commit), as scripts/check-format.sh checks it;
 # 1. the sanitizer build (address and undefined behaviour), all its tests;
 # 2. the libFuzzer build with clang and a bounded fuzzing run;
 # 3. the main build, warnings as errors, with the benchmarks (built, not
@@ -22,6 +24,9 @@ step() { printf '\n==== %s\n' "$*"; }
 
 step "installing what the build needs"
 "$root/scripts/setup.sh"
+
+step "layout of the changed lines (clang-format)"
+"$root/scripts/check-format.sh"
 
 configure() {
   local dir=$1

@@ -7,21 +7,24 @@
 
 namespace pellam {
 
-struct TManaRank {
+struct ManaRank {
   int32_t MinLevel = 0;  // character level at which the rank becomes available; 0: no such rank
   int32_t Cost = 0;      // mana cost
+  friend bool operator==(const ManaRank&, const ManaRank&) = default;
 };
 
 struct TManaCost {
   static constexpr int kRanks = 20;
   std::string Name;
-  std::array<TManaRank, kRanks + 1> Ranks{};  // ranks 1..20
+  std::array<ManaRank, kRanks + 1> Ranks{};  // ranks 1..20
+  friend bool operator==(const TManaCost&, const TManaCost&) = default;
 };
 
 struct TCooldown {
   std::string Name;  // empty: free place
   double StartTime = 0;
   int32_t Duration = 0;  // milliseconds
+  friend bool operator==(const TCooldown&, const TCooldown&) = default;
 };
 
 struct AbilitiesState {
@@ -35,10 +38,12 @@ struct AbilitiesState {
   double FormChangeTime = 0;  // when PrendreFormeHumaine last ran
   // The spell of the last order CastSpell built, and when; empty once the
   // decision cycle has looked at the game's answer to it.
-  std::string LastCast;
-  double LastCastTime = 0;
+  std::string last_cast;
+  double last_cast_time = 0;
   // The last cast looked at when the game refused it out of range; empty otherwise.
-  std::string RangeRefused;
+  std::string range_refused;
+
+  friend bool operator==(const AbilitiesState&, const AbilitiesState&) = default;
 };
 
 }  // namespace pellam

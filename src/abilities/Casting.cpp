@@ -13,13 +13,13 @@ namespace pellam {
 
 void CastSpell(AbilitiesView v, std::string_view spell, int32_t delay, std::string& order) {
   v.logs.Trace("CastSpell");
-  if (!PossibleToLaunch(v, spell)) return;
+  if (!PossibleToLaunch(v.world, v.abilities, v.logs, spell)) return;
 
   const TCreature* player = v.world.Player();
   for (const KeyGroup& group : KeyTableGroups()) {
-    for (const KeyRow& row : group.Rows) {
-      if (row.Name != spell) continue;
-      if (!row.Race.empty() && (player == nullptr || !KeyRowIsForRace(row, player->RaceName))) continue;
+    for (const KeyRow& row : group.rows) {
+      if (row.name != spell) continue;
+      if (!row.race.empty() && (player == nullptr || !KeyRowIsForRace(row, player->RaceName))) continue;
       order = BuildKeyOrder(v, row, delay);
     }
   }
@@ -27,8 +27,8 @@ void CastSpell(AbilitiesView v, std::string_view spell, int32_t delay, std::stri
   // not asked for again at once.
   AddCooldown(v, spell);
   if (!order.empty()) {
-    v.abilities.LastCast = std::string(spell);
-    v.abilities.LastCastTime = v.Now();
+    v.abilities.last_cast = std::string(spell);
+    v.abilities.last_cast_time = v.Now();
     v.logs.LogMessage(Cat("Cast ", spell));
   } else {
     v.logs.LogMessage(Cat("Refuse de lancer ", spell));
@@ -38,15 +38,15 @@ void CastSpell(AbilitiesView v, std::string_view spell, int32_t delay, std::stri
 
 void TakeBackRefusedCast(AbilitiesView v) {
   AbilitiesState& a = v.abilities;
-  if (a.LastCast.empty()) return;
+  if (a.last_cast.empty()) return;
   const TCreature* player = v.world.Player();
-  if (player != nullptr && player->CastComplaintTime > a.LastCastTime) {
+  if (player != nullptr && player->cast_complaint_time > a.last_cast_time) {
     v.logs.Trace("TakeBackRefusedCast");
-    RemoveCooldown(v, a.LastCast);
+    RemoveCooldown(v, a.last_cast);
   }
-  a.RangeRefused.clear();
-  if (player != nullptr && player->OutOfRangeTime > a.LastCastTime) a.RangeRefused = a.LastCast;
-  a.LastCast.clear();
+  a.range_refused.clear();
+  if (player != nullptr && player->out_of_range_time > a.last_cast_time) a.range_refused = a.last_cast;
+  a.last_cast.clear();
 }
 
 }  // namespace pellam

@@ -17,7 +17,7 @@ void CastSpell(AbilitiesView v, std::string_view spell, int32_t delay, std::stri
 // its order started is taken back, so that the spell is asked for again once
 // the complaint is handled. An answer of "out of range" keeps the cooldown
 // (asking again at once would only be refused again until she is nearer) and
-// names the spell in RangeRefused until the next look, for the pull's sake.
+// names the spell in range_refused until the next look, for the pull's sake.
 void TakeBackRefusedCast(AbilitiesView v);
 
 }  // namespace pellam

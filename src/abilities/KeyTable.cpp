@@ -18,145 +18,145 @@ constexpr std::string_view kQuote = "\"";  // the key of the digit 3 on the top 
 
 // Consumables and macros.
 constexpr std::array kConsumables = {
-    KeyRow{"Boire eau", S::StopThenTap, "u"},
-    KeyRow{"Manger nourriture", S::StopThenTap, "v"},
-    KeyRow{"Macros diverses", S::StopThenTap, "y"},
+    KeyRow{"Boire eau", S::kStopThenTap, "u"},
+    KeyRow{"Manger nourriture", S::kStopThenTap, "v"},
+    KeyRow{"Macros diverses", S::kStopThenTap, "y"},
 };
 
 constexpr std::array kDemoniste = {
-    KeyRow{"Attaque Démoniste"_w, S::Tap, "&"},
-    KeyRow{"Tir", S::Hold, "é"_w, 0, {}, 1},
-    KeyRow{"Immolation", S::Tap, kQuote},
-    KeyRow{"Malédiction d'agonie"_w, S::Tap, "'"},
-    KeyRow{"Corruption", S::Tap, "("},
-    KeyRow{"Peur", S::Tap, "-"},
-    KeyRow{"Trait de l'ombre", S::Hold, "è"_w, 0, {}, 1},
-    KeyRow{"Drain d'âme"_w, S::Tap, "_"},
-    KeyRow{"Connexion", S::Tap, "ç"_w},
-    KeyRow{"Voile mortel", S::Tap, "à"_w},
-    KeyRow{"Drain de vie", S::Hold, ")", 0, {}, 1},
-    KeyRow{"Feu de l'âme"_w, S::Tap, "="},
-    KeyRow{"Armure démoniaque"_w, S::Tap, "a"},
-    KeyRow{"Lien spirituel", S::Tap, "e"},
-    KeyRow{"Invocation d'un marcheur du vide", S::TapTap, "g", 0, "h", 11},
-    KeyRow{"Détection de l'invisibilité"_w, S::Tap, "i"},
-    KeyRow{"Respiration interminable", S::Tap, "j"},
-    KeyRow{"Drain de mana", S::Hold, "k", 0, {}, 1},
-    KeyRow{"Assist Pet Démoniste"_w, S::Tap, "o"},
-    KeyRow{"Création de Pierre d'âme"_w, S::Tap, "p"},
-    KeyRow{"Captation de vie", S::Tap, "p"},
-    KeyRow{"Consumer les ombres", S::Tap, "*"},
+    KeyRow{"Attaque Démoniste"_w, S::kTap, "&"},
+    KeyRow{"Tir", S::kHold, "é"_w, 0, {}, 1},
+    KeyRow{"Immolation", S::kTap, kQuote},
+    KeyRow{"Malédiction d'agonie"_w, S::kTap, "'"},
+    KeyRow{"Corruption", S::kTap, "("},
+    KeyRow{"Peur", S::kTap, "-"},
+    KeyRow{"Trait de l'ombre", S::kHold, "è"_w, 0, {}, 1},
+    KeyRow{"Drain d'âme"_w, S::kTap, "_"},
+    KeyRow{"Connexion", S::kTap, "ç"_w},
+    KeyRow{"Voile mortel", S::kTap, "à"_w},
+    KeyRow{"Drain de vie", S::kHold, ")", 0, {}, 1},
+    KeyRow{"Feu de l'âme"_w, S::kTap, "="},
+    KeyRow{"Armure démoniaque"_w, S::kTap, "a"},
+    KeyRow{"Lien spirituel", S::kTap, "e"},
+    KeyRow{"Invocation d'un marcheur du vide", S::kTapTap, "g", 0, "h", 11},
+    KeyRow{"Détection de l'invisibilité"_w, S::kTap, "i"},
+    KeyRow{"Respiration interminable", S::kTap, "j"},
+    KeyRow{"Drain de mana", S::kHold, "k", 0, {}, 1},
+    KeyRow{"Assist Pet Démoniste"_w, S::kTap, "o"},
+    KeyRow{"Création de Pierre d'âme"_w, S::kTap, "p"},
+    KeyRow{"Captation de vie", S::kTap, "p"},
+    KeyRow{"Consumer les ombres", S::kTap, "*"},
 };
 
 constexpr std::array kChaman = {
-    KeyRow{"Attaque Chaman", S::Tap, "&"},
-    KeyRow{"Arme Croque-roc", S::Tap, "="},
-    KeyRow{"Vague de soins", S::Tap, "("},
+    KeyRow{"Attaque Chaman", S::kTap, "&"},
+    KeyRow{"Arme Croque-roc", S::kTap, "="},
+    KeyRow{"Vague de soins", S::kTap, "("},
 };
 
 constexpr std::array kPretre = {
-    KeyRow{"Attaque Prêtre"_w, S::Tap, "&"},
-    KeyRow{"Tir", S::Hold, "é"_w, 0, {}, 1},
-    KeyRow{"Soins supérieurs"_w, S::Tap, kQuote},
-    KeyRow{"Mot de pouvoir : Bouclier", S::Hold, "'", 0, {}, 3},
-    KeyRow{"Rénovation"_w, S::Tap, "("},
-    KeyRow{"Cri psychique", S::Tap, "-"},
-    KeyRow{"Mot de l'ombre : Douleur", S::Tap, "è"_w},
-    KeyRow{"Châtiment"_w, S::Tap, "_"},
-    KeyRow{"Attaque mentale", S::Tap, "ç"_w},
-    KeyRow{"Flammes sacrées"_w, S::Tap, "à"_w},
-    KeyRow{"Peste dévorante"_w, S::TapTap, ")", 0, "=", 9, "Mort-vivant"},
-    KeyRow{"Maléfice de faiblesse"_w, S::Tap, "=", 0, {}, 0, "Troll"},
-    KeyRow{"Mot de pouvoir : Robustesse", S::Tap, "a"},
-    KeyRow{"Esprit divin", S::Tap, "e"},
-    KeyRow{"Feu intérieur"_w, S::Tap, "g"},
-    KeyRow{"Protection contre l'Ombre", S::Tap, "h"},
-    KeyRow{"Toucher de faiblesse", S::Tap, "i"},
-    KeyRow{"Garde de l'ombre", S::Tap, "i"},
-    KeyRow{"Suppression de la douleur", S::Tap, "j"},
-    KeyRow{"Soins inférieurs"_w, S::Tap, "k"},
-    KeyRow{"Soins", S::Tap, "o"},
+    KeyRow{"Attaque Prêtre"_w, S::kTap, "&"},
+    KeyRow{"Tir", S::kHold, "é"_w, 0, {}, 1},
+    KeyRow{"Soins supérieurs"_w, S::kTap, kQuote},
+    KeyRow{"Mot de pouvoir : Bouclier", S::kHold, "'", 0, {}, 3},
+    KeyRow{"Rénovation"_w, S::kTap, "("},
+    KeyRow{"Cri psychique", S::kTap, "-"},
+    KeyRow{"Mot de l'ombre : Douleur", S::kTap, "è"_w},
+    KeyRow{"Châtiment"_w, S::kTap, "_"},
+    KeyRow{"Attaque mentale", S::kTap, "ç"_w},
+    KeyRow{"Flammes sacrées"_w, S::kTap, "à"_w},
+    KeyRow{"Peste dévorante"_w, S::kTapTap, ")", 0, "=", 9, "Mort-vivant"},
+    KeyRow{"Maléfice de faiblesse"_w, S::kTap, "=", 0, {}, 0, "Troll"},
+    KeyRow{"Mot de pouvoir : Robustesse", S::kTap, "a"},
+    KeyRow{"Esprit divin", S::kTap, "e"},
+    KeyRow{"Feu intérieur"_w, S::kTap, "g"},
+    KeyRow{"Protection contre l'Ombre", S::kTap, "h"},
+    KeyRow{"Toucher de faiblesse", S::kTap, "i"},
+    KeyRow{"Garde de l'ombre", S::kTap, "i"},
+    KeyRow{"Suppression de la douleur", S::kTap, "j"},
+    KeyRow{"Soins inférieurs"_w, S::kTap, "k"},
+    KeyRow{"Soins", S::kTap, "o"},
 };
 
 constexpr std::array kChasseur = {
-    KeyRow{"Attaque Chasseur", S::Tap, "&"},
-    KeyRow{"Tir automatique", S::Tap, "é"_w},
-    KeyRow{"Marque du chasseur", S::Tap, kQuote},
-    KeyRow{"Morsure de serpent", S::Tap, "'"},
-    KeyRow{"Tir des arcanes", S::Tap, "("},
-    KeyRow{"Courroux bestial", S::Tap, "-"},
-    KeyRow{"Attaque du raptor", S::Tap, "è"_w},
-    KeyRow{"Intimidation", S::Tap, "_"},
-    KeyRow{"Tir rapide", S::Tap, "ç"_w},
-    KeyRow{"Feindre la mort", S::Tap, "à"_w},
-    KeyRow{"Piège d'immolation"_w, S::Tap, ")"},
-    KeyRow{"Guérison du familier"_w, S::Tap, "="},
-    KeyRow{"Appel/rez du familier", S::TapTap, "e", 0, "a", 10},
-    KeyRow{"Fureur sanguinaire", S::Tap, "g"},
-    KeyRow{"Assist Pet Chasseur", S::Tap, "h"},
-    KeyRow{"Nourrir le familier", S::TapTap, "i", 0, "j", 3},
-    KeyRow{"Aspect du faucon", S::Tap, "k"},
+    KeyRow{"Attaque Chasseur", S::kTap, "&"},
+    KeyRow{"Tir automatique", S::kTap, "é"_w},
+    KeyRow{"Marque du chasseur", S::kTap, kQuote},
+    KeyRow{"Morsure de serpent", S::kTap, "'"},
+    KeyRow{"Tir des arcanes", S::kTap, "("},
+    KeyRow{"Courroux bestial", S::kTap, "-"},
+    KeyRow{"Attaque du raptor", S::kTap, "è"_w},
+    KeyRow{"Intimidation", S::kTap, "_"},
+    KeyRow{"Tir rapide", S::kTap, "ç"_w},
+    KeyRow{"Feindre la mort", S::kTap, "à"_w},
+    KeyRow{"Piège d'immolation"_w, S::kTap, ")"},
+    KeyRow{"Guérison du familier"_w, S::kTap, "="},
+    KeyRow{"Appel/rez du familier", S::kTapTap, "e", 0, "a", 10},
+    KeyRow{"Fureur sanguinaire", S::kTap, "g"},
+    KeyRow{"Assist Pet Chasseur", S::kTap, "h"},
+    KeyRow{"Nourrir le familier", S::kTapTap, "i", 0, "j", 3},
+    KeyRow{"Aspect du faucon", S::kTap, "k"},
 };
 
 // The "off" rows tap the same key as their shape: the key toggles the shape.
 constexpr std::array kDruide = {
-    KeyRow{"Attaque Druide", S::Tap, "&"},
-    KeyRow{"Essaim d'insectes", S::Tap, "é"_w, 1},
-    KeyRow{"Feu stellaire", S::Tap, kQuote},
-    KeyRow{"Eclat lunaire", S::Tap, "'", 1},
-    KeyRow{"Sarments", S::Tap, "("},
-    KeyRow{"Colère"_w, S::Tap, "-"},
-    KeyRow{"Toucher guérisseur"_w, S::Tap, "è"_w},
-    KeyRow{"Récupération"_w, S::Tap, "_", 1},
-    KeyRow{"Lucioles", S::Tap, "ç"_w, 1},
-    KeyRow{"Ecorce", S::Tap, "à"_w, 1},
-    KeyRow{"Innervation", S::Tap, ")", 1},
-    KeyRow{"Force de la nature", S::TapClick, "=", 1, {}, 5},
-    KeyRow{"Marque du fauve", S::Tap, "a", 1},
-    KeyRow{"Epines", S::Tap, "e", 1},
-    KeyRow{"Emprise de la nature", S::Tap, "g", 1},
-    KeyRow{"Choc martial", S::Tap, "k"},
-    KeyRow{"Forme de sélénien"_w, S::Tap, "h", 1},
-    KeyRow{"Forme de sélénien off"_w, S::Tap, "h", 1},
-    KeyRow{"Attaque Sélénien"_w, S::Tap, "&"},
-    KeyRow{"Forme d'ours", S::Tap, "i", 1},
-    KeyRow{"Forme d'ours off", S::Tap, "i", 1},
-    KeyRow{"Attaque Ours", S::Tap, "&"},
-    KeyRow{"Mutiler", S::Tap, "é"_w},
-    KeyRow{"Sonner", S::Tap, kQuote},
-    KeyRow{"Rugissement démoralisant"_w, S::Tap, "'"},
-    KeyRow{"Balayage", S::Tap, "("},
-    KeyRow{"Régénération frénétique"_w, S::Tap, "-"},
-    KeyRow{"Enrager", S::Tap, "è"_w},
-    KeyRow{"Forme de félin"_w, S::Tap, "j"},
-    KeyRow{"Forme de félin off"_w, S::Tap, "j"},
-    KeyRow{"Attaque Félin"_w, S::Tap, "&"},
-    KeyRow{"Griffe", S::Tap, "é"_w},
-    KeyRow{"Griffure", S::Tap, kQuote},
-    KeyRow{"Morsure féroce"_w, S::Tap, "'"},
-    KeyRow{"Déchirure"_w, S::Tap, "("},
-    KeyRow{"Fureur du tigre", S::Tap, "-"},
+    KeyRow{"Attaque Druide", S::kTap, "&"},
+    KeyRow{"Essaim d'insectes", S::kTap, "é"_w, 1},
+    KeyRow{"Feu stellaire", S::kTap, kQuote},
+    KeyRow{"Eclat lunaire", S::kTap, "'", 1},
+    KeyRow{"Sarments", S::kTap, "("},
+    KeyRow{"Colère"_w, S::kTap, "-"},
+    KeyRow{"Toucher guérisseur"_w, S::kTap, "è"_w},
+    KeyRow{"Récupération"_w, S::kTap, "_", 1},
+    KeyRow{"Lucioles", S::kTap, "ç"_w, 1},
+    KeyRow{"Ecorce", S::kTap, "à"_w, 1},
+    KeyRow{"Innervation", S::kTap, ")", 1},
+    KeyRow{"Force de la nature", S::kTapClick, "=", 1, {}, 5},
+    KeyRow{"Marque du fauve", S::kTap, "a", 1},
+    KeyRow{"Epines", S::kTap, "e", 1},
+    KeyRow{"Emprise de la nature", S::kTap, "g", 1},
+    KeyRow{"Choc martial", S::kTap, "k"},
+    KeyRow{"Forme de sélénien"_w, S::kTap, "h", 1},
+    KeyRow{"Forme de sélénien off"_w, S::kTap, "h", 1},
+    KeyRow{"Attaque Sélénien"_w, S::kTap, "&"},
+    KeyRow{"Forme d'ours", S::kTap, "i", 1},
+    KeyRow{"Forme d'ours off", S::kTap, "i", 1},
+    KeyRow{"Attaque Ours", S::kTap, "&"},
+    KeyRow{"Mutiler", S::kTap, "é"_w},
+    KeyRow{"Sonner", S::kTap, kQuote},
+    KeyRow{"Rugissement démoralisant"_w, S::kTap, "'"},
+    KeyRow{"Balayage", S::kTap, "("},
+    KeyRow{"Régénération frénétique"_w, S::kTap, "-"},
+    KeyRow{"Enrager", S::kTap, "è"_w},
+    KeyRow{"Forme de félin"_w, S::kTap, "j"},
+    KeyRow{"Forme de félin off"_w, S::kTap, "j"},
+    KeyRow{"Attaque Félin"_w, S::kTap, "&"},
+    KeyRow{"Griffe", S::kTap, "é"_w},
+    KeyRow{"Griffure", S::kTap, kQuote},
+    KeyRow{"Morsure féroce"_w, S::kTap, "'"},
+    KeyRow{"Déchirure"_w, S::kTap, "("},
+    KeyRow{"Fureur du tigre", S::kTap, "-"},
 };
 
 constexpr std::array kMage = {
-    KeyRow{"Attaque Mage", S::Tap, "&"},
-    KeyRow{"Tir", S::Hold, "é"_w, 0, {}, 1},
-    KeyRow{"Explosion pyrotechnique", S::Tap, kQuote},
-    KeyRow{"Boule de feu", S::Tap, "'"},
-    KeyRow{"Brûlure"_w, S::Tap, "("},
-    KeyRow{"Trait de feu", S::Tap, "-"},
-    KeyRow{"Contresort", S::Tap, "è"_w},
-    KeyRow{"Bouclier de mana", S::Tap, "_"},
-    KeyRow{"Utiliser gemme de mana", S::Tap, "ç"_w},
-    KeyRow{"Evocation", S::Tap, "à"_w},
-    KeyRow{"Bloc de glace", S::Tap, ")"},
-    KeyRow{"Combustion", S::Tap, "="},
-    KeyRow{"Armure de glace", S::Tap, "e"},
-    KeyRow{"Intelligence des arcanes", S::Tap, "a"},
-    KeyRow{"Armure de givre", S::Tap, "e"},
-    KeyRow{"Armure du mage", S::Tap, "e"},
-    KeyRow{"Atténuation de la magie"_w, S::Tap, "g"},
-    KeyRow{"Invocation d'une gemme de mana", S::Tap, "o"},
+    KeyRow{"Attaque Mage", S::kTap, "&"},
+    KeyRow{"Tir", S::kHold, "é"_w, 0, {}, 1},
+    KeyRow{"Explosion pyrotechnique", S::kTap, kQuote},
+    KeyRow{"Boule de feu", S::kTap, "'"},
+    KeyRow{"Brûlure"_w, S::kTap, "("},
+    KeyRow{"Trait de feu", S::kTap, "-"},
+    KeyRow{"Contresort", S::kTap, "è"_w},
+    KeyRow{"Bouclier de mana", S::kTap, "_"},
+    KeyRow{"Utiliser gemme de mana", S::kTap, "ç"_w},
+    KeyRow{"Evocation", S::kTap, "à"_w},
+    KeyRow{"Bloc de glace", S::kTap, ")"},
+    KeyRow{"Combustion", S::kTap, "="},
+    KeyRow{"Armure de glace", S::kTap, "e"},
+    KeyRow{"Intelligence des arcanes", S::kTap, "a"},
+    KeyRow{"Armure de givre", S::kTap, "e"},
+    KeyRow{"Armure du mage", S::kTap, "e"},
+    KeyRow{"Atténuation de la magie"_w, S::kTap, "g"},
+    KeyRow{"Invocation d'une gemme de mana", S::kTap, "o"},
 };
 
 constexpr std::array kGroups = {
@@ -188,24 +188,23 @@ std::span<const KeyGroup> KeyTableGroups() { return kGroups; }
 std::string BuildKeyOrder(AbilitiesView v, const KeyRow& row, int32_t delay) {
   // The first command is built before the second: arguments of one call run
   // in no set order, and each DelaiToStr writes its trace line.
-  switch (row.Shape) {
-    case KeyShape::StopThenTap: {
+  switch (row.shape) {
+    case KeyShape::kStopThenTap: {
       std::string order = Mouvement_Stop(v);
-      return Cat(order, "|C", DelaiToStr(v, delay), row.Key);
+      return Cat(order, "|C", DelaiToStr(v, delay), row.key);
     }
-    case KeyShape::Tap:
-      return Cat("C", DelaiToStr(v, Offset(delay, row.At)), row.Key);
-    case KeyShape::Hold: {
-      std::string down = Cat("C", DelaiToStr(v, Offset(delay, row.At)), "{", row.Key, " down}");
-      return Cat(down, "|C", DelaiToStr(v, Offset(delay, row.At2)), "{", row.Key, " up}");
+    case KeyShape::kTap: return Cat("C", DelaiToStr(v, Offset(delay, row.at)), row.key);
+    case KeyShape::kHold: {
+      std::string down = Cat("C", DelaiToStr(v, Offset(delay, row.at)), "{", row.key, " down}");
+      return Cat(down, "|C", DelaiToStr(v, Offset(delay, row.at2)), "{", row.key, " up}");
     }
-    case KeyShape::TapTap: {
-      std::string first = Cat("C", DelaiToStr(v, Offset(delay, row.At)), row.Key);
-      return Cat(first, "|C", DelaiToStr(v, Offset(delay, row.At2)), row.Key2);
+    case KeyShape::kTapTap: {
+      std::string first = Cat("C", DelaiToStr(v, Offset(delay, row.at)), row.key);
+      return Cat(first, "|C", DelaiToStr(v, Offset(delay, row.at2)), row.key2);
     }
-    case KeyShape::TapClick: {
-      std::string tap = Cat("C", DelaiToStr(v, Offset(delay, row.At)), row.Key);
-      return Cat(tap, "|S", DelaiToStr(v, Offset(delay, row.At2)), "L512-384");
+    case KeyShape::kTapClick: {
+      std::string tap = Cat("C", DelaiToStr(v, Offset(delay, row.at)), row.key);
+      return Cat(tap, "|S", DelaiToStr(v, Offset(delay, row.at2)), "L512-384");
     }
   }
   return {};

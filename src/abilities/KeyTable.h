@@ -12,30 +12,30 @@ namespace pellam {
 struct AbilitiesView;
 
 enum class KeyShape : uint8_t {
-  StopThenTap,  // the stop order, then a tap of Key at D
-  Tap,          // a tap of Key at D + At
-  Hold,         // Key down at D + At, up at D + At2
-  TapTap,       // a tap of Key at D + At, then a tap of Key2 at D + At2
-  TapClick,     // a tap of Key at D + At, then a left click at the window centre at D + At2
+  kStopThenTap,  // the stop order, then a tap of `key` at D
+  kTap,          // a tap of `key` at D + `at`
+  kHold,         // `key` down at D + `at`, up at D + `at2`
+  kTapTap,       // a tap of `key` at D + `at`, then a tap of `key2` at D + `at2`
+  kTapClick,     // a tap of `key` at D + `at`, then a left click at the window centre at D + `at2`
 };
 
 struct KeyRow {
-  std::string_view Name;  // Windows-1252, compared byte for byte
-  KeyShape Shape = KeyShape::Tap;
-  std::string_view Key;
-  int32_t At = 0;
-  std::string_view Key2 = {};
-  int32_t At2 = 0;
-  std::string_view Race = {};  // when set: the row applies only to a player of that race
+  std::string_view name;  // Windows-1252, compared byte for byte
+  KeyShape shape = KeyShape::kTap;
+  std::string_view key;
+  int32_t at = 0;
+  std::string_view key2 = {};
+  int32_t at2 = 0;
+  std::string_view race = {};  // when set: the row applies only to a player of that race
 };
 
 // Whether the row gives keys to a player of this race (a row without a race
 // gives them to every race). Races are compared byte for byte.
-inline bool KeyRowIsForRace(const KeyRow& row, std::string_view race) { return row.Race.empty() || row.Race == race; }
+inline bool KeyRowIsForRace(const KeyRow& row, std::string_view race) { return row.race.empty() || row.race == race; }
 
 struct KeyGroup {
-  std::string_view Name;
-  std::span<const KeyRow> Rows;
+  std::string_view name;
+  std::span<const KeyRow> rows;
 };
 
 // The seven groups in the library's order; 120 rows in all. A name may stand

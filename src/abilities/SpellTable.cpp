@@ -118,7 +118,7 @@ SpellFileRead ReadSpellFile(const std::vector<std::string>& lines, AbilitiesStat
 int UsableRank(const TManaCost& cost, int32_t level) {
   int usable = 0;
   for (int rank = 1; rank <= TManaCost::kRanks; ++rank) {
-    const TManaRank& r = cost.Ranks[static_cast<std::size_t>(rank)];
+    const ManaRank& r = cost.Ranks[static_cast<std::size_t>(rank)];
     if (r.MinLevel == 0 || r.MinLevel > level) break;
     usable = rank;
   }
@@ -126,7 +126,7 @@ int UsableRank(const TManaCost& cost, int32_t level) {
 }
 
 void LoadManaCooldowns(AbilitiesView v) {
-  if (!v.settings.TraceRepUsable) return;  // start-up reported the setting; every spell is refused
+  if (!v.settings.trace_rep_usable) return;  // start-up reported the setting; every spell is refused
   const std::string file_name = Cat(v.settings.TraceRep, "ManaCooldowns.txt");
   const auto lines = ReadLines(v.platform, file_name);
   if (!lines) {
@@ -146,17 +146,17 @@ void LoadManaCooldowns(AbilitiesView v) {
   }
 }
 
-bool EnoughManaForSpell(AbilitiesView v, std::string_view spell) {
-  v.logs.Trace("EnoughManaForSpell");
-  const int32_t place = FindManaCost(v.abilities, spell);
+bool EnoughManaForSpell(const World& world, const AbilitiesState& abilities, QueryLog log, std::string_view spell) {
+  log.Trace("EnoughManaForSpell");
+  const int32_t place = FindManaCost(abilities, spell);
   if (place == 0) return false;
-  const TCreature* player = v.world.Player();
+  const TCreature* player = world.Player();
   if (player == nullptr) return false;  // no player known yet: nothing to measure against
-  const TManaCost& cost = v.abilities.ManaCosts[Index(place)];
+  const TManaCost& cost = abilities.ManaCosts[Index(place)];
   const int usable = UsableRank(cost, player->Level);
   if (usable == 0) return false;
   const bool enough = cost.Ranks[static_cast<std::size_t>(usable)].Cost <= player->Mana;
-  if (enough && spell == "Toucher guérisseur"_w) v.logs.LogMessage(Cat("lance ", spell));
+  if (enough && spell == "Toucher guérisseur"_w) log.LogMessage(Cat("lance ", spell));
   return enough;
 }
 
@@ -190,11 +190,11 @@ void RemoveCooldown(AbilitiesView v, std::string_view spell) {
   }
 }
 
-bool CooldownDispo(AbilitiesView v, std::string_view spell) {
-  v.logs.Trace("CooldownDispo");
+bool CooldownDispo(const AbilitiesState& abilities, QueryLog log, std::string_view spell) {
+  log.Trace("CooldownDispo");
   if (spell.empty()) return true;  // free places carry the empty name and never match
   for (std::size_t i = 1; i <= AbilitiesState::kActivePlaces; ++i) {
-    if (v.abilities.ActiveCooldowns[i].Name == spell) return false;
+    if (abilities.ActiveCooldowns[i].Name == spell) return false;
   }
   return true;
 }

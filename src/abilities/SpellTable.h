@@ -6,12 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "logs/QueryLog.h"
+
 namespace pellam {
 
 struct AbilitiesView;
 struct AbilitiesState;
 struct TManaCost;
 class TMessenger;
+struct World;
 
 // A group of four lines that is left out because one of its fields is not a
 // whole number: its place stays empty.
@@ -41,11 +44,13 @@ SpellFileRead ReadSpellFile(const std::vector<std::string>& lines, AbilitiesStat
 int UsableRank(const TManaCost& cost, int32_t level);
 
 void LoadManaCooldowns(AbilitiesView v);
-bool EnoughManaForSpell(AbilitiesView v, std::string_view spell);
+// The player has the mana for the rank of the spell its level casts.
+bool EnoughManaForSpell(const World& world, const AbilitiesState& abilities, QueryLog log, std::string_view spell);
 void AddCooldown(AbilitiesView v, std::string_view spell);
 // Ends the newest running cooldown of the spell at once (nothing when none runs).
 void RemoveCooldown(AbilitiesView v, std::string_view spell);
-bool CooldownDispo(AbilitiesView v, std::string_view spell);
+// No cooldown of the spell is running.
+bool CooldownDispo(const AbilitiesState& abilities, QueryLog log, std::string_view spell);
 void MiseAJourCooldown(AbilitiesView v);
 
 // The place (1..999) of the first ManaCosts / Cooldowns entry of that name, 0

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "decision/Rule.h"
 #include "decision/RuleCatalogue.h"
-#include "decision/Situation.h"
 
 namespace pellam {
 
@@ -29,10 +29,10 @@ struct Pull {
   std::string_view reason;
   Names spells;
   // True while the class waits for health and power before looking for a fight.
-  bool (*rests)(Situation&);
+  Condition rests;
   // A step before the opening (nullptr: none); an order it leaves is this
   // cycle's, and the pull waits for a later one.
-  void (*prepare)(Situation&, std::string&);
+  Action prepare;
   // The opening move on an untouched target; never empty.
   std::string (*opening)(Situation&);
   // Whether a target that someone has hurt already is dropped to look elsewhere.

@@ -53,7 +53,8 @@ void EndApproach(Engine& e, std::string& order) { order = Cat("C00{", e.nav.KeyF
 // feigning death.
 bool HoldsCombat(Engine& e, const TCreature& player) {
   const ClassRules* rules = ClassOf(player);
-  return rules != nullptr && !rules->combat_aura.empty() && ChercheBuff(e, e.world.PlayerSlot, rules->combat_aura);
+  return rules != nullptr && !rules->combat_aura.empty() &&
+         ChercheBuff(e.world, e.logs, e.world.PlayerSlot, rules->combat_aura);
 }
 
 }  // namespace
@@ -135,21 +136,21 @@ void IA(Engine& e, std::string& order) {
 
   // An approach under way ends before the next order, unless that order
   // approaches again (see EndApproach).
-  const bool approached = e.decision.Approaching || e.decision.PullApproaching;
-  const bool pull_approached = e.decision.PullApproaching;
-  e.decision.Approaching = e.decision.PullApproaching = false;
+  const bool approached = e.decision.approaching || e.decision.pull_approaching;
+  const bool pull_approached = e.decision.pull_approaching;
+  e.decision.approaching = e.decision.pull_approaching = false;
   if (player.InCombat || HoldsCombat(e, player)) {
-    e.decision.PullApproachSlot = 0;  // a fight: whatever pull she walked for is over
+    e.decision.pull_approach_slot = 0;  // a fight: whatever pull she walked for is over
     std::string combat;
     GestionCombat(e, combat);
     order = Cat(Mouvement_Stop(e), "|", combat);
-    if (approached && !e.decision.Approaching && !combat.empty()) EndApproach(e, order);
+    if (approached && !e.decision.approaching && !combat.empty()) EndApproach(e, order);
   } else {
     order.clear();
     GestionHorsCombat(e, order);
     // The way to a corpse after a fight's approach is left alone: only the
     // walk to a pull's target is ended.
-    if (pull_approached && !e.decision.PullApproaching && !order.empty()) EndApproach(e, order);
+    if (pull_approached && !e.decision.pull_approaching && !order.empty()) EndApproach(e, order);
   }
 }
 

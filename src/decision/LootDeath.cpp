@@ -68,7 +68,7 @@ void GestionMort(Engine& e, std::string& order) {
   TCreature* player = e.world.Player();
   if (player == nullptr || !player->IsDead) return;
 
-  if (!ChercheBuff(e, e.world.PlayerSlot, "Fantôme"_w)) {
+  if (!ChercheBuff(e.world, e.logs, e.world.PlayerSlot, "Fantôme"_w)) {
     // Release the spirit: the button of the dialog shown after death.
     e.logs.LogMessage(Cat("MORT A : ", player->CorpseX, " , ", player->CorpseY));
     order = "S00L513-200";

@@ -37,6 +37,8 @@ struct Engine {
   operator AbilitiesView() { return {NavView(*this), abilities, Messenger}; }
   operator IntakeView() { return {NavView(*this), intake}; }
 
+  // `Messenger` and `ParamsIni` are the system's own globals and keep their
+  // names; the other members are ours.
   Platform& platform;       // clock, files, message boxes (owned by whoever made the engine)
   Logs logs;                // trace, journal, status messages and the tooltip text
   TMessenger Messenger;     // sink of the support units' diagnostics

@@ -98,7 +98,7 @@ void ReadParams(Engine& e, const std::string& params_path) {
   RunStep(e, 2, [&] {
     const SettingsRead read = ReadSettings(e.ParamsIni, e.Messenger);
     e.settings = read.settings;
-    if (e.settings.TraceRepUsable) {
+    if (e.settings.trace_rep_usable) {
       e.logs.SetDirectory(e.settings.TraceRep);
     } else {
       e.logs.KeepInMemory();

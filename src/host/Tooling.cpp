@@ -55,7 +55,7 @@ ModelSnapshot ToolEngine::Model() const {
   return model;
 }
 
-LastDecision ToolEngine::Decided() const { return {engine_->decision.LastRule, engine_->decision.LastReason}; }
+LastDecision ToolEngine::Decided() const { return {engine_->decision.last_rule, engine_->decision.last_reason}; }
 
 LineCounts ToolEngine::Lines() const {
   const IntakeState& intake = engine_->intake;
@@ -154,6 +154,6 @@ std::vector<TPoint> ToolEngine::LoadCircuit() {
   return points;
 }
 
-void ToolEngine::ForgetFinderIndex() { engine_->nav.FinderIndexOf = {}; }
+void ToolEngine::ForgetFinderIndex() { engine_->nav.finder_index_of = {}; }
 
 }  // namespace pellam

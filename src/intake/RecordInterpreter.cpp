@@ -199,15 +199,15 @@ void PlayerStatus(IntakeView v) {
   // Sticky: set here, cleared only by the behaviour that reacts to them.
   if (FlagOne(Read(v, FieldOf(L, "outofrange")))) {
     c.OutOfRange = true;
-    c.OutOfRangeTime = v.Now();
+    c.out_of_range_time = v.Now();
   }
   if (FlagOne(Read(v, FieldOf(L, "turn")))) {
     c.TurnRequested = true;
-    c.CastComplaintTime = v.Now();
+    c.cast_complaint_time = v.Now();
   }
   if (FlagOne(Read(v, FieldOf(L, "tooclose")))) {
     c.TooClose = true;
-    c.CastComplaintTime = v.Now();
+    c.cast_complaint_time = v.Now();
   }
   c.CorpseX = Read(v, FieldOf(L, "corpsex"));
   c.CorpseY = Read(v, FieldOf(L, "corpsey"));

@@ -28,7 +28,7 @@ SettingsRead ReadSettings(const TIniManager& ini, TMessenger& messenger, NameRul
 
   s.AddonSaveFile = ini.GetString("Path", "AddonSaveFile");
   note_missing("Path", "AddonSaveFile");
-  check_path("AddonSaveFile", s.AddonSaveFile, s.AddonSaveFileUsable);
+  check_path("AddonSaveFile", s.AddonSaveFile, s.addon_save_file_usable);
 
   const bool radix_missing = note_missing("Graph", "BaseColorNumber");
   const auto radix = ini.GetInt("Graph", "BaseColorNumber", messenger);
@@ -40,7 +40,7 @@ SettingsRead ReadSettings(const TIniManager& ini, TMessenger& messenger, NameRul
 
   s.TraceRep = ini.GetString("Path", "TraceRep");
   note_missing("Path", "TraceRep");
-  check_path("TraceRep", s.TraceRep, s.TraceRepUsable);
+  check_path("TraceRep", s.TraceRep, s.trace_rep_usable);
   return read;
 }
 

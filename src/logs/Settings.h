@@ -19,8 +19,8 @@ struct Settings {
   std::string TraceRep;         // [Path] TraceRep: prefix of every file the library writes
   // False when the text cannot name a file: then no file is read or written
   // through it in this run (never another file, never another directory).
-  bool AddonSaveFileUsable = true;
-  bool TraceRepUsable = true;
+  bool addon_save_file_usable = true;
+  bool trace_rep_usable = true;
 };
 
 // The radixes an add-on can draw: a digit is a colour channel of 0 to 255 in

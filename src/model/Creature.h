@@ -21,18 +21,21 @@ struct TPoint {
 struct TSpell {
   std::string Name;
   std::string Rank;  // the second text that comes with the name
+  friend bool operator==(const TSpell&, const TSpell&) = default;
 };
 
 // One aura slot.
 struct TBuff {
   bool IsDebuff = false;
   TSpell Spell;
+  friend bool operator==(const TBuff&, const TBuff&) = default;
 };
 
 // One key-binding pair as received; nothing reads it.
 struct TBinding {
   int32_t PairB = 0;
   int32_t PairA = 0;
+  friend bool operator==(const TBinding&, const TBinding&) = default;
 };
 
 // An inventory entry.
@@ -40,6 +43,7 @@ struct TItem {
   std::string Name;
   int32_t Count = 0;
   int32_t Equipped = 0;  // non-zero when the equipment slot holds a usable item
+  friend bool operator==(const TItem&, const TItem&) = default;
 };
 
 struct TCreature {
@@ -97,11 +101,13 @@ struct TCreature {
   bool TooClose = false;      // sticky, cleared by the combat behaviour
   // When a status record last carried the turn or the too-close flag: the
   // game's answer that it refused a cast it could not aim.
-  double CastComplaintTime = 0;
-  double OutOfRangeTime = 0;  // when a status record last carried the out-of-range flag
+  double cast_complaint_time = 0;
+  double out_of_range_time = 0;  // when a status record last carried the out-of-range flag
   bool DropTarget = false;
   double LastUpdate = 0;      // when a record last wrote this creature
   int32_t PetHappiness = 0;
+
+  friend bool operator==(const TCreature&, const TCreature&) = default;
 };
 
 }  // namespace pellam

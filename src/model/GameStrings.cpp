@@ -61,7 +61,7 @@ ChainesFile ReadChainesFile(const std::vector<std::string>& lines) {
 void LoadChainesDeCaracteres(ModelView v) {
   v.logs.Trace("LoadChainesDeCaracteres");
   const std::string& path = v.settings.AddonSaveFile;
-  if (!v.settings.AddonSaveFileUsable) return;  // start-up reported the setting
+  if (!v.settings.addon_save_file_usable) return;  // start-up reported the setting
   const auto lines = ReadLines(v.platform, path);
   if (!lines) {
     v.logs.Report(Cat("Impossible de lire le fichier de chaines ", path, " : ", lines.error()), true);

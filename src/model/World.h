@@ -33,6 +33,10 @@ struct World {
   TCreature* Player() { return At(PlayerSlot); }
   const TCreature* Player() const { return At(PlayerSlot); }
 
+  // Equal worlds hold the same records, slots and texts: tests show with it
+  // that a step left the world as it was.
+  friend bool operator==(const World&, const World&) = default;
+
   // The text of an index; the empty text for an index outside 1..5000.
   const std::string& Chaine(int32_t index) const {
     static const std::string kEmpty;

@@ -9,7 +9,7 @@
 #include "navigation/MovementOrders.h"
 #include "navigation/NavView.h"
 #include "navigation/NavigationState.h"
-#include "navigation/PlayerView.h"
+#include "navigation/PlayerPlace.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 
@@ -78,7 +78,7 @@ void GestionMouvement(NavView v, std::string& order) {
     order = Mouvement_Stop(v);
     return;
   }
-  const TPoint p = nav::PlayerPosition(v.world);
+  const TPoint p = PlayerPosition(v.world);
   if (DistancePoints(v, p.X, p.Y, nav.FarmDestX, nav.FarmDestY) >= kWaypointReached) {
     MoveTo(v, nav.FarmDestX, nav.FarmDestY, order);
     return;

@@ -10,7 +10,7 @@
 #include "navigation/NavView.h"
 #include "navigation/NavigationState.h"
 #include "navigation/PathFinder.h"
-#include "navigation/PlayerView.h"
+#include "navigation/PlayerPlace.h"
 #include "support/Text.h"
 
 namespace pellam {
@@ -22,7 +22,7 @@ constexpr double kReach = 30.0;
 
 void MoveTo(NavView v, int32_t x, int32_t y, std::string& order) {
   v.logs.Trace(Cat("MoveTo : ", x, " , ", y));
-  const TPoint p = nav::PlayerPosition(v.world);
+  const TPoint p = PlayerPosition(v.world);
   TCreature* player = v.world.Player();
   if (player == nullptr || p.X == 0 || p.Y == 0) {
     order = ToggleMap(v);
@@ -61,7 +61,7 @@ void MoveTo(NavView v, int32_t x, int32_t y, std::string& order) {
 
 void MoveStraightTo(NavView v, int32_t x, int32_t y, std::string& order) {
   v.logs.Trace("MoveStraightTo");
-  const TPoint p = nav::PlayerPosition(v.world);
+  const TPoint p = PlayerPosition(v.world);
   TCreature* player = v.world.Player();
   const int32_t orient = player != nullptr ? player->Orient : 0;
   const int32_t dist = TruncToInt32(DistancePoints(v, p.X, p.Y, x, y));

@@ -25,15 +25,15 @@ struct NavigationState {
   // Per zone: its file did not load completely in this run (a bad or missing
   // line, a read failure, edges behind the terminating slot), so the next
   // save keeps a copy of it before replacing it.
-  std::array<bool, kZones + 1> PathFileDamaged{};
+  std::array<bool, kZones + 1> path_file_damaged{};
 
-  PathIndex FinderIndex;                // the index of the zone the finder searched last
-  PathTreeStore::Stamp FinderIndexOf;   // the zone and version it was made of
-  PathQuery FinderQuery;                // the finder's working lists
+  PathIndex finder_index;                // the index of the zone the finder searched last
+  PathTreeStore::Stamp finder_index_of;  // the zone and version it was made of
+  PathQuery finder_query;                // the finder's working lists
   // The trees (searched zone, then snapped zone) whose search last showed
   // the loop report: the same trees only trace it, so a disconnected tree
   // does not stop the host with a box at every waypoint.
-  std::optional<std::pair<PathTreeStore::Stamp, PathTreeStore::Stamp>> LoopReportedFor;
+  std::optional<std::pair<PathTreeStore::Stamp, PathTreeStore::Stamp>> loop_reported_for;
 
   TPoint LastPathPoint;  // start of the next recorded edge
   TPoint MoveTarget;     // destination the current path was built for

@@ -15,7 +15,7 @@
 #include "navigation/Geometry.h"
 #include "navigation/NavView.h"
 #include "navigation/NavigationState.h"
-#include "navigation/PlayerView.h"
+#include "navigation/PlayerPlace.h"
 #include "platform/Platform.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
@@ -162,7 +162,7 @@ std::string PathFileName(ModelView v, int32_t zone) {
 PathTreeSize MeasurePathTree(NavView v) {
   v.logs.Trace("TaillePathTree");
   PathTreeSize size;
-  size.zone = FindZoneID(v, nav::PlayerZoneName(v.world));
+  size.zone = FindZoneID(v, PlayerZoneName(v.world));
   v.logs.Trace(Cat("zone : ", size.zone));
   size.count = v.nav.PathTree.UsableCount(size.zone);
   v.logs.Trace(Cat("taille : ", size.count));
@@ -173,12 +173,12 @@ int32_t TaillePathTree(NavView v) { return MeasurePathTree(v).count; }
 
 void RegisterPathPoint(NavView v) {
   v.logs.Trace("RegisterPathPoint");
-  const int32_t zone = FindZoneID(v, nav::PlayerZoneName(v.world));
+  const int32_t zone = FindZoneID(v, PlayerZoneName(v.world));
   if (v.nav.PathTree.Edges(zone) == nullptr) {
     v.logs.LogMessage("Erreur : Nom de zone pas encore défini"_w);
     return;
   }
-  const TPoint p = nav::PlayerPosition(v.world);
+  const TPoint p = PlayerPosition(v.world);
   TPoint& last = v.nav.LastPathPoint;
   if (last.X == 0 || last.Y == 0) last = p;
   if (p.X == 0 || p.Y == 0) return;
@@ -192,14 +192,14 @@ void RegisterPathPoint(NavView v) {
 
 void SavePathTree(NavView v) {
   v.logs.Trace("SavePathtree");
-  const int32_t zone = FindZoneID(v, nav::PlayerZoneName(v.world));
+  const int32_t zone = FindZoneID(v, PlayerZoneName(v.world));
   RegisterPathPoint(v);
   RegisterPathPoint(v);
   if (v.nav.PathTree.Edges(zone) == nullptr) {
     v.logs.ShowError("Erreur : zone non chargée, sauvegarde impossible"_w);
     return;
   }
-  if (!v.settings.TraceRepUsable) {
+  if (!v.settings.trace_rep_usable) {
     // The position is recorded; no file is named through the setting.
     v.logs.Report(kSaveWithoutTraceRep, true);
     return;
@@ -210,7 +210,7 @@ void SavePathTree(NavView v) {
   const std::string path = PathFileName(v, zone);
   const std::string cannot_save = Cat("Erreur : sauvegarde du path tree impossible dans "_w, path, " : ");
   // The file holds more than this run loaded: the save would lose it.
-  bool& damaged = v.nav.PathFileDamaged[static_cast<std::size_t>(zone)];
+  bool& damaged = v.nav.path_file_damaged[static_cast<std::size_t>(zone)];
   if (damaged && v.platform.FileExists(path)) {
     const FileResult<std::string> copy = KeepDamagedPathFile(v.platform, path);
     if (!copy) {
@@ -227,14 +227,14 @@ void SavePathTree(NavView v) {
 
 void LoadPathTree(NavView v) {
   v.logs.Trace("LoadPathTree");
-  const std::string& name = nav::PlayerZoneName(v.world);
+  const std::string& name = PlayerZoneName(v.world);
   if (v.world.Player() == nullptr || name.empty()) {
     v.logs.LogMessage("Zone non chargée : path tree non chargé"_w);
     return;
   }
   const int32_t zone = FindZoneID(v, name);
   if (v.nav.PathTree.Edges(zone) == nullptr) return;
-  if (!v.settings.TraceRepUsable) {
+  if (!v.settings.trace_rep_usable) {
     v.logs.LogMessage(kLoadWithoutTraceRep);
     return;
   }
@@ -249,7 +249,7 @@ void LoadPathTree(NavView v) {
   v.logs.LogMessage(Cat("CHARGEMENT PATH TREE ZONE ", name));
 
   const auto lines = ReadLines(v.platform, path);
-  bool& damaged = v.nav.PathFileDamaged[static_cast<std::size_t>(zone)];
+  bool& damaged = v.nav.path_file_damaged[static_cast<std::size_t>(zone)];
   if (!lines) {
     damaged = true;
     v.logs.Report(Cat("Fichier de path illisible : ", path, " : ", lines.error()), true);

@@ -56,7 +56,7 @@ TEST_F(AvailabilityTest, PossibleToLaunchRunsItsTestsInOrderAndStopsAtTheFirstRe
     Player().Level = c.level;
     Player().EquippedItems[TCreature::kRangedSlot].Equipped = c.ranged;
     Mark();
-    EXPECT_EQ(PossibleToLaunch(e(), c.spell), c.expected) << c.what;
+    EXPECT_EQ(PossibleToLaunch(e().world, e().abilities, e().logs, c.spell), c.expected) << c.what;
     EXPECT_EQ(SinceMark(), c.trace) << c.what;
   }
   // The message of SpellExist never appeared: its test never ran for a missing spell.
@@ -65,10 +65,10 @@ TEST_F(AvailabilityTest, PossibleToLaunchRunsItsTestsInOrderAndStopsAtTheFirstRe
 
 TEST_F(AvailabilityTest, SpellExistCalledDirectlyWritesItsMessage) {
   Mark();
-  EXPECT_FALSE(SpellExist(e(), "Boule de neige"));
+  EXPECT_FALSE(SpellExist(e().abilities, e().logs, "Boule de neige"));
   EXPECT_EQ(SinceMark(), (std::vector<std::string>{"SpellExist", "Le sortil\xE8ge Boule de neige n'existe pas"}));
   Mark();
-  EXPECT_TRUE(SpellExist(e(), "Boule de feu"));
+  EXPECT_TRUE(SpellExist(e().abilities, e().logs, "Boule de feu"));
   EXPECT_EQ(SinceMark(), std::vector<std::string>{"SpellExist"});
 }
 
@@ -85,16 +85,16 @@ TEST_F(AvailabilityTest, CanCastSpellComparesTheLevelWithRankOne) {
   for (const auto& c : cases) {
     Player().Level = c.level;
     Mark();
-    EXPECT_EQ(CanCastSpell(e(), c.spell), c.expected) << c.spell << " " << c.level;
+    EXPECT_EQ(CanCastSpell(e().world, e().abilities, e().logs, c.spell), c.expected) << c.spell << " " << c.level;
     EXPECT_EQ(SinceMark(), std::vector<std::string>{"CanCastSpell"}) << c.spell;
   }
 }
 
 TEST_F(AvailabilityTest, WithoutAPlayerNothingCanBeCast) {
   e().world.PlayerSlot = 0;
-  EXPECT_FALSE(CanCastSpell(e(), "Boule de feu"));
-  EXPECT_FALSE(PossibleToLaunch(e(), "Boule de feu"));
-  EXPECT_FALSE(PossibleToLaunch(e(), "Tir"));
+  EXPECT_FALSE(CanCastSpell(e().world, e().abilities, e().logs, "Boule de feu"));
+  EXPECT_FALSE(PossibleToLaunch(e().world, e().abilities, e().logs, "Boule de feu"));
+  EXPECT_FALSE(PossibleToLaunch(e().world, e().abilities, e().logs, "Tir"));
 }
 
 }  // namespace

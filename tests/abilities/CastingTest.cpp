@@ -21,8 +21,8 @@ std::string EveryKeyTableName() {
   std::set<std::string_view> seen;
   std::string file;
   for (const KeyGroup& group : KeyTableGroups()) {
-    for (const KeyRow& row : group.Rows) {
-      if (seen.insert(row.Name).second) file += SpellGroup(row.Name, "0", "1", "1000");
+    for (const KeyRow& row : group.rows) {
+      if (seen.insert(row.name).second) file += SpellGroup(row.name, "0", "1", "1000");
     }
   }
   return file;
@@ -47,13 +47,13 @@ TEST(KeyTable, HasSevenGroupsOf120RowsInAll) {
   std::vector<std::size_t> sizes;
   std::size_t total = 0;
   for (const auto& g : groups) {
-    sizes.push_back(g.Rows.size());
-    total += g.Rows.size();
+    sizes.push_back(g.rows.size());
+    total += g.rows.size();
   }
   EXPECT_EQ(sizes, (std::vector<std::size_t>{3, 22, 3, 21, 17, 36, 18}));
   EXPECT_EQ(total, 120u);
-  EXPECT_EQ(groups[1].Name, "Démoniste"_w);
-  EXPECT_EQ(groups[3].Name, "Prêtre"_w);
+  EXPECT_EQ(groups[1].name, "Démoniste"_w);
+  EXPECT_EQ(groups[3].name, "Prêtre"_w);
 }
 
 TEST_F(CastingTest, OrdersOfTheKeyTable) {
@@ -116,13 +116,13 @@ TEST_F(CastingTest, EveryRowGivesAnOrderAndShotIsTheSameForEveryClass) {
   Player().RaceName = "Mort-vivant";
   std::size_t rows = 0;
   for (const KeyGroup& group : KeyTableGroups()) {
-    for (const KeyRow& row : group.Rows) {
-      if (row.Name == "Maléfice de faiblesse"_w) continue;  // Troll only
+    for (const KeyRow& row : group.rows) {
+      if (row.name == "Maléfice de faiblesse"_w) continue;  // Troll only
       ++rows;
-      const std::string order = Cast(row.Name, 0);
-      EXPECT_FALSE(order.empty()) << Cp1252ToUtf8(row.Name);
+      const std::string order = Cast(row.name, 0);
+      EXPECT_FALSE(order.empty()) << Cp1252ToUtf8(row.name);
       // No order carries a UTF-8 sequence: every accented key is one byte.
-      EXPECT_EQ(order.find('\xC3'), std::string::npos) << Cp1252ToUtf8(row.Name);
+      EXPECT_EQ(order.find('\xC3'), std::string::npos) << Cp1252ToUtf8(row.name);
     }
   }
   EXPECT_EQ(rows, 119u);

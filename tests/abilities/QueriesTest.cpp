@@ -37,22 +37,23 @@ TEST_F(QueriesTest, ChercheBuffLooksAtEveryBuffAndDebuffPlace) {
   target.Debuffs[1].Spell.Name = "Corruption";
   target.Debuffs[9].Spell.Name = "Immolation";
   Mark();
-  EXPECT_TRUE(ChercheBuff(e(), 3, "Corruption"));
+  EXPECT_TRUE(ChercheBuff(e().world, e().logs, 3, "Corruption"));
   EXPECT_EQ(SinceMark(), (std::vector<std::string>{"ChercheBuff", "Trouv\xE9 buff Corruption sur Loup",
                                                    "Trouv\xE9 buff Corruption sur Loup",
                                                    "Trouv\xE9 debuff Corruption"}));
   Mark();
-  EXPECT_TRUE(ChercheBuff(e(), 3, "Immolation"));
+  EXPECT_TRUE(ChercheBuff(e().world, e().logs, 3, "Immolation"));
   EXPECT_EQ(SinceMark(), (std::vector<std::string>{"ChercheBuff", "Trouv\xE9 debuff Immolation"}));
   Mark();
-  EXPECT_FALSE(ChercheBuff(e(), 3, "corruption"));
+  EXPECT_FALSE(ChercheBuff(e().world, e().logs, 3, "corruption"));
   EXPECT_EQ(SinceMark(), std::vector<std::string>{"ChercheBuff"});
 }
 
 TEST_F(QueriesTest, ChercheBuffOfNoCreatureIsFalse) {
   for (int32_t slot : {0, -1, 51, 1000}) {
     Mark();
-    EXPECT_FALSE(ChercheBuff(e(), slot, "")) << slot;  // "" would match every empty place of a real creature
+    // "" would match every empty place of a real creature.
+    EXPECT_FALSE(ChercheBuff(e().world, e().logs, slot, "")) << slot;
     EXPECT_EQ(SinceMark(), std::vector<std::string>{"ChercheBuff"}) << slot;
   }
 }
@@ -66,13 +67,13 @@ TEST_F(QueriesTest, CountSacADosItemSumsTheFirstFiftyPlaces) {
   Player().BagItems[7] = {"Pierre de soins", 1, 0};
   Player().BagItems[60] = {"Gemme de mana", 4, 0};
   Mark();
-  EXPECT_EQ(CountSacADosItem(e(), shard), 3);
+  EXPECT_EQ(CountSacADosItem(e().world, e().logs, shard), 3);
   EXPECT_EQ(SinceMark(), (std::vector<std::string>{"CountSacADosItem", "3 Fragment d'\xE2me"}));
   Mark();
-  EXPECT_EQ(CountSacADosItem(e(), "Gemme de mana"), 0);  // only beyond the 50th place
+  EXPECT_EQ(CountSacADosItem(e().world, e().logs, "Gemme de mana"), 0);  // only beyond the 50th place
   EXPECT_EQ(SinceMark(), (std::vector<std::string>{"CountSacADosItem", "0 Gemme de mana"}));
   e().world.PlayerSlot = 0;
-  EXPECT_EQ(CountSacADosItem(e(), shard), 0);
+  EXPECT_EQ(CountSacADosItem(e().world, e().logs, shard), 0);
 }
 
 TEST_F(QueriesTest, HasTargetNeedsARealCreatureInTheTargetSlot) {
@@ -91,7 +92,7 @@ TEST_F(QueriesTest, HasTargetNeedsARealCreatureInTheTargetSlot) {
   for (const auto& c : cases) {
     if (e().world.At(c.slot) != nullptr) Slot(c.slot).TargetSlot = c.target_slot;
     Mark();
-    EXPECT_EQ(HasTarget(e(), c.slot), c.expected) << c.slot << " -> " << c.target_slot;
+    EXPECT_EQ(HasTarget(e().world, e().logs, c.slot), c.expected) << c.slot << " -> " << c.target_slot;
     EXPECT_EQ(SinceMark(), std::vector<std::string>{"HasTarget"});
   }
 }

@@ -56,7 +56,7 @@ TEST_F(SampleLoadTest, EveryKeyTableNameIsThereAndCastable) {
 
   std::set<std::string_view> names;
   for (const KeyGroup& group : KeyTableGroups()) {
-    for (const KeyRow& row : group.Rows) names.insert(row.Name);
+    for (const KeyRow& row : group.rows) names.insert(row.name);
   }
   ASSERT_EQ(names.size(), 118u);  // "Tir" stands in three groups
 
@@ -77,7 +77,7 @@ TEST_F(SampleLoadTest, EveryEntryIsAKeyTableName) {
   StartWith(ShippedSample());
   std::set<std::string_view> names;
   for (const KeyGroup& group : KeyTableGroups()) {
-    for (const KeyRow& row : group.Rows) names.insert(row.Name);
+    for (const KeyRow& row : group.rows) names.insert(row.name);
   }
   for (int k = 1; k < AbilitiesState::kSpellPlaces; ++k) {
     const std::string& name = e().abilities.ManaCosts[static_cast<std::size_t>(k)].Name;

@@ -30,7 +30,7 @@ TEST_F(LoadManaCooldownsTest, EmptyFileLoadsNothingAndShowsNoMessage) {
   StartWith("");
   EXPECT_TRUE(BoxesStartingWith(kLineCountBox).empty());
   EXPECT_EQ(tables().ManaCosts[1].Name, "");
-  EXPECT_FALSE(EnoughManaForSpell(e(), "Boule de feu"));
+  EXPECT_FALSE(EnoughManaForSpell(e().world, e().abilities, e().logs, "Boule de feu"));
 }
 
 TEST_F(LoadManaCooldownsTest, ThreeLinesShowTheLineCountBoxAndLoadNothing) {
@@ -190,8 +190,8 @@ TEST_F(LoadManaCooldownsTest, GroupsAfterThe999thAreIgnored) {
   EXPECT_EQ(tables().Cooldowns[999].Duration, 999);
   EXPECT_EQ(tables().ManaCosts[1000].Name, "");
   EXPECT_EQ(FindManaCost(tables(), "Sort 1000"), 0);
-  EXPECT_FALSE(EnoughManaForSpell(e(), "Sort 1000"));
-  EXPECT_TRUE(EnoughManaForSpell(e(), "Sort 999"));
+  EXPECT_FALSE(EnoughManaForSpell(e().world, e().abilities, e().logs, "Sort 1000"));
+  EXPECT_TRUE(EnoughManaForSpell(e().world, e().abilities, e().logs, "Sort 999"));
 }
 
 TEST_F(LoadManaCooldownsTest, NamesAreWholeLinesComparedByteForByte) {
@@ -231,7 +231,8 @@ TEST_F(AbilitiesTest, EnoughManaForSpellUsesTheHighestRankBeforeALevelGap) {
     Player().Level = c.level;
     Player().Mana = c.mana;
     Mark();
-    EXPECT_EQ(EnoughManaForSpell(e(), c.spell), c.expected) << c.spell << " " << c.level << " " << c.mana;
+    EXPECT_EQ(EnoughManaForSpell(e().world, e().abilities, e().logs, c.spell), c.expected)
+        << c.spell << " " << c.level << " " << c.mana;
     EXPECT_EQ(SinceMark(), std::vector<std::string>{"EnoughManaForSpell"}) << c.spell;
   }
 }
@@ -239,21 +240,21 @@ TEST_F(AbilitiesTest, EnoughManaForSpellUsesTheHighestRankBeforeALevelGap) {
 TEST_F(AbilitiesTest, EnoughManaForSpellWithoutAPlayerIsFalse) {
   StartWith(SpellGroup("Boule de feu", "30", "1", "0"));
   e().world.PlayerSlot = 0;
-  EXPECT_FALSE(EnoughManaForSpell(e(), "Boule de feu"));
+  EXPECT_FALSE(EnoughManaForSpell(e().world, e().abilities, e().logs, "Boule de feu"));
 }
 
 TEST_F(AbilitiesTest, OnlyTheHealingTouchWritesItsLaunchLineAndOnlyWhenItHasTheMana) {
   StartWith(SpellGroup("Toucher guérisseur"_w, "25", "1", "0") + SpellGroup("Colère"_w, "20", "1", "0"));
   const std::string touch(Cat("Toucher guérisseur"_w));
   Mark();
-  EXPECT_TRUE(EnoughManaForSpell(e(), touch));
+  EXPECT_TRUE(EnoughManaForSpell(e().world, e().abilities, e().logs, touch));
   EXPECT_EQ(SinceMark(), (std::vector<std::string>{"EnoughManaForSpell", "lance " + touch}));
   Mark();
-  EXPECT_TRUE(EnoughManaForSpell(e(), "Colère"_w));
+  EXPECT_TRUE(EnoughManaForSpell(e().world, e().abilities, e().logs, "Colère"_w));
   EXPECT_EQ(SinceMark(), std::vector<std::string>{"EnoughManaForSpell"});
   Player().Mana = 24;
   Mark();
-  EXPECT_FALSE(EnoughManaForSpell(e(), touch));
+  EXPECT_FALSE(EnoughManaForSpell(e().world, e().abilities, e().logs, touch));
   EXPECT_EQ(SinceMark(), std::vector<std::string>{"EnoughManaForSpell"});
 }
 
@@ -278,14 +279,14 @@ TEST_F(CooldownTest, BlocksForExactlyItsDurationAndEndsRightAfter) {
   EXPECT_EQ(e().abilities.ActiveCooldowns[1].StartTime, t.platform.Now());
   t.platform.AdvanceMs(1400);
   MiseAJourCooldown(e());
-  EXPECT_FALSE(CooldownDispo(e(), "A"));
+  EXPECT_FALSE(CooldownDispo(e().abilities, e().logs, "A"));
   t.platform.AdvanceMs(100);  // exactly 1500 ms: still running
   MiseAJourCooldown(e());
-  EXPECT_FALSE(CooldownDispo(e(), "A"));
+  EXPECT_FALSE(CooldownDispo(e().abilities, e().logs, "A"));
   t.platform.AdvanceMs(1);
-  EXPECT_FALSE(CooldownDispo(e(), "A"));  // only the update removes it
+  EXPECT_FALSE(CooldownDispo(e().abilities, e().logs, "A"));  // only the update removes it
   MiseAJourCooldown(e());
-  EXPECT_TRUE(CooldownDispo(e(), "A"));
+  EXPECT_TRUE(CooldownDispo(e().abilities, e().logs, "A"));
   EXPECT_TRUE(ActiveNames().empty());
 }
 
@@ -296,10 +297,10 @@ TEST_F(CooldownTest, ExactDurationHoldsAtAnyTimeOfDay) {
     AddCooldown(e(), "A");
     t.platform.AdvanceMs(1500);
     MiseAJourCooldown(e());
-    EXPECT_FALSE(CooldownDispo(e(), "A")) << start;
+    EXPECT_FALSE(CooldownDispo(e().abilities, e().logs, "A")) << start;
     t.platform.AdvanceMs(1);
     MiseAJourCooldown(e());
-    EXPECT_TRUE(CooldownDispo(e(), "A")) << start;
+    EXPECT_TRUE(CooldownDispo(e().abilities, e().logs, "A")) << start;
   }
 }
 
@@ -314,8 +315,8 @@ TEST_F(CooldownTest, ExpiredEntriesLeaveAndTheOthersKeepTheirOrder) {
   MiseAJourCooldown(e());
   EXPECT_EQ(SinceMark(), std::vector<std::string>{"MiseAJourCooldown"});
   EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"A", "C", "A"}));
-  EXPECT_TRUE(CooldownDispo(e(), "B"));
-  EXPECT_FALSE(CooldownDispo(e(), "C"));
+  EXPECT_TRUE(CooldownDispo(e().abilities, e().logs, "B"));
+  EXPECT_FALSE(CooldownDispo(e().abilities, e().logs, "C"));
   AddCooldown(e(), "B");  // the first free place after the running ones
   EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"A", "C", "A", "B"}));
 }
@@ -327,10 +328,10 @@ TEST_F(CooldownTest, TwoEntriesOfOneSpellMustBothExpire) {
   t.platform.AdvanceMs(600);  // the first has run 1600 ms, the second 600 ms
   MiseAJourCooldown(e());
   EXPECT_EQ(ActiveNames(), std::vector<std::string>{"A"});
-  EXPECT_FALSE(CooldownDispo(e(), "A"));
+  EXPECT_FALSE(CooldownDispo(e().abilities, e().logs, "A"));
   t.platform.AdvanceMs(901);
   MiseAJourCooldown(e());
-  EXPECT_TRUE(CooldownDispo(e(), "A"));
+  EXPECT_TRUE(CooldownDispo(e().abilities, e().logs, "A"));
 }
 
 TEST_F(CooldownTest, RemovingOneEndsTheNewestOfThatNameAndTheOthersMoveUp) {
@@ -345,7 +346,7 @@ TEST_F(CooldownTest, RemovingOneEndsTheNewestOfThatNameAndTheOthersMoveUp) {
   EXPECT_EQ(e().abilities.ActiveCooldowns[1].StartTime, first);  // the older A runs on
   RemoveCooldown(e(), "A");
   EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"B", "C"}));
-  EXPECT_TRUE(CooldownDispo(e(), "A"));
+  EXPECT_TRUE(CooldownDispo(e().abilities, e().logs, "A"));
   RemoveCooldown(e(), "A");  // none runs: nothing changes
   RemoveCooldown(e(), "");
   EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"B", "C"}));
@@ -354,10 +355,10 @@ TEST_F(CooldownTest, RemovingOneEndsTheNewestOfThatNameAndTheOthersMoveUp) {
 TEST_F(CooldownTest, AnUnknownSpellBlocksOnlyUntilTheNextUpdate) {
   AddCooldown(e(), "Inconnu");
   EXPECT_EQ(e().abilities.ActiveCooldowns[1].Duration, 0);
-  EXPECT_FALSE(CooldownDispo(e(), "Inconnu"));
+  EXPECT_FALSE(CooldownDispo(e().abilities, e().logs, "Inconnu"));
   t.platform.AdvanceMs(1);
   MiseAJourCooldown(e());
-  EXPECT_TRUE(CooldownDispo(e(), "Inconnu"));
+  EXPECT_TRUE(CooldownDispo(e().abilities, e().logs, "Inconnu"));
 }
 
 TEST_F(CooldownTest, AFullTableOverwritesItsLastPlace) {
@@ -372,7 +373,7 @@ TEST_F(CooldownTest, AFullTableOverwritesItsLastPlace) {
   EXPECT_EQ(last.Name, "A");
   EXPECT_EQ(last.Duration, 1500);
   EXPECT_EQ(last.StartTime, t.platform.Now());
-  EXPECT_TRUE(CooldownDispo(e(), "C"));  // its cooldown is lost
+  EXPECT_TRUE(CooldownDispo(e().abilities, e().logs, "C"));  // its cooldown is lost
   EXPECT_EQ(e().abilities.ActiveCooldowns[99].Name, "S99");
   EXPECT_EQ(e().abilities.ActiveCooldowns[1].Name, "S1");
   // The 99 unknown spells expire at the next update; the table closes up.
@@ -383,12 +384,12 @@ TEST_F(CooldownTest, AFullTableOverwritesItsLastPlace) {
 TEST_F(CooldownTest, EachRoutineTracesItsName) {
   Mark();
   AddCooldown(e(), "A");
-  CooldownDispo(e(), "A");
-  CooldownDispo(e(), "");
+  CooldownDispo(e().abilities, e().logs, "A");
+  CooldownDispo(e().abilities, e().logs, "");
   MiseAJourCooldown(e());
   EXPECT_EQ(SinceMark(), (std::vector<std::string>{"AddCooldown", "CooldownDispo", "CooldownDispo",
                                                    "MiseAJourCooldown"}));
-  EXPECT_TRUE(CooldownDispo(e(), ""));  // free places never match
+  EXPECT_TRUE(CooldownDispo(e().abilities, e().logs, ""));  // free places never match
 }
 
 }  // namespace

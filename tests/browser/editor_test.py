@@ -566,7 +566,7 @@ class EditorTest(unittest.TestCase):
         self.assertIn("Added slot 500", self.page.text("message"))
         self.assertExports(roads[0] + roads[1][:124] + roads[1][125:] + [a + b])
 
-    def test_screenshot_for_the_readme(self):
+    def test_screenshot_for_the_docs(self):
         if not ARGS.screenshot:
             self.skipTest("no --screenshot")
         self.page.open(self.two_runs_page)
@@ -583,7 +583,7 @@ def main():
     parser.add_argument("--pellam", required=True, help="the pellam program")
     parser.add_argument("--write-edges", required=True, help="the library's writer of path files")
     parser.add_argument("--examples", required=True, help="the examples folder (PathFile1.txt)")
-    parser.add_argument("--screenshot", help="where to save the README's screenshot of the editor")
+    parser.add_argument("--screenshot", help="where to save the screenshot of the editor that the docs show")
     ARGS, rest = parser.parse_known_args()
     started = time.monotonic()
     result = unittest.main(module=sys.modules[__name__], argv=[sys.argv[0]] + rest, exit=False, verbosity=2).result

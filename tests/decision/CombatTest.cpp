@@ -19,6 +19,7 @@ void WarlockBase(Scene& s) {
 }
 
 TEST(WarlockCombat, RowsInOrder) {
+  // clang-format off
   RunCombatTable("Démoniste"_w, WarlockBase, {
       {"no target: ask the pet", [](Scene& s) { s.target().Name = "PasDeCible"; }, "C00o", "W1"},
       {"healthstone gives nothing, the shadow veil follows", [](Scene& s) { s.Health(150); }, "C00à"_w, "W8"},
@@ -75,6 +76,7 @@ TEST(WarlockCombat, RowsInOrder) {
       {"no mana, no wand, the shot just asked for: the melee attack all the same",
        [](Scene& s) { s.Power(300); s.player().Shooting = false; s.player().EquippedItems[18].Equipped = 0; }, "C00&", "W18"},
   });
+  // clang-format on
 }
 
 TEST(WarlockCombat, WritesBackIntoTheModel) {
@@ -121,6 +123,7 @@ void PriestBase(Scene& s) {
 }
 
 TEST(PriestCombat, RowsInOrder) {
+  // clang-format off
   RunCombatTable("Prêtre"_w, PriestBase, {
       {"nearly dead: scream", [](Scene& s) { s.Health(199); }, "C00-", "Q1"},
       {"inner fire missing", [](Scene& s) { s.player().Buffs = {}; }, "C00g", "Q2"},
@@ -179,6 +182,7 @@ TEST(PriestCombat, RowsInOrder) {
        [](Scene& s) { s.Power(250); s.player().Shooting = true; }, "", "combat-idle"},
       {"wand: shoot below 60 %", [](Scene& s) { s.Power(600); }, "C00{é down}|C01{é up}"_w, "Q12"},
   });
+  // clang-format on
 }
 
 TEST(PriestCombat, WandMessageAndShootingFlag) {
@@ -203,6 +207,7 @@ void HunterBase(Scene& s) {
 }
 
 TEST(HunterCombat, RowsInOrder) {
+  // clang-format off
   RunCombatTable("Chasseur", HunterBase, {
       {"no pet: call it", [](Scene& s) { s.pet().Name = "PasDePet"; }, "C00e|C10a", "K1"},
       {"no pet record: call it", [](Scene& s) { s.NoPet(); }, "C00e|C10a", "K1"},
@@ -238,6 +243,7 @@ TEST(HunterCombat, RowsInOrder) {
       {"auto shot last", [](Scene& s) { s.player().Shooting = false; }, "C00é"_w, "K14"},
       {"no bow: the melee attack", [](Scene& s) { s.player().EquippedItems[18].Equipped = 0; }, "C00&", "K15"},
   });
+  // clang-format on
 }
 
 TEST(HunterCombat, FlagsAndPetWrites) {
@@ -262,6 +268,7 @@ TEST(HunterCombat, FlagsAndPetWrites) {
 void MageBase(Scene& s) { s.player().Shooting = true; }
 
 TEST(MageCombat, RowsInOrder) {
+  // clang-format off
   RunCombatTable("Mage", MageBase, {
       {"hurt with mana: mana shield", [](Scene& s) { s.Health(390); s.Power(210); }, "C00_", "G1"},
       {"enemy casting: counterspell", [](Scene& s) { s.target().Casting = true; }, "C00è"_w, "G2"},
@@ -285,6 +292,7 @@ TEST(MageCombat, RowsInOrder) {
       {"melee last",
        [](Scene& s) { s.target().HP = 10; s.Refuse("Brûlure"_w); s.Refuse("Boule de feu"); }, "C00&", "G10"},
   });
+  // clang-format on
 }
 
 TEST(Combat, ShamanAndOtherClassesHaveNoRotation) {

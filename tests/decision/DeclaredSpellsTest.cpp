@@ -12,6 +12,7 @@
 #include "abilities/AbilitiesState.h"
 #include "decision/Classes.h"
 #include "decision/Scene.h"
+#include "decision/Situation.h"
 #include "support/Cp1252.h"
 #include "support/Text.h"
 

@@ -25,6 +25,7 @@ TEST(DruidCombat, GraspFirstInEveryShape) {
 }
 
 TEST(DruidCombat, CatRows) {
+  // clang-format off
   RunDruid([](Scene& s) { Scene::Aura(s.player(), "Forme de félin"_w); Scene::Aura(s.player(), "Fureur du tigre"); },
            {
                {"out of range: leave the shape", [](Scene& s) { s.player().OutOfRange = true; }, "C00j", "C1"},
@@ -42,9 +43,11 @@ TEST(DruidCombat, CatRows) {
                {"rake on: claw", [](Scene& s) { Scene::Debuff(s.target(), "Griffure"); }, "C00é"_w, "C5"},
                {"nothing castable", [](Scene& s) { Scene::Debuff(s.target(), "Griffure"); s.Refuse("Griffe"); }, "", "combat-idle"},
            });
+  // clang-format on
 }
 
 TEST(DruidCombat, BearRows) {
+  // clang-format off
   RunDruid([](Scene& s) { Scene::Aura(s.player(), "Forme d'ours"); },
            {
                {"out of range: leave the shape", [](Scene& s) { s.player().OutOfRange = true; }, "C01i", "B1"},
@@ -58,9 +61,11 @@ TEST(DruidCombat, BearRows) {
                {"bash refused: maul", [](Scene& s) { s.Refuse("Enrager"); s.Refuse("Sonner"); Scene::Debuff(s.target(), "Rugissement démoralisant"_w); }, "C00é"_w, "B8"},
                {"dire bear is a bear", [](Scene& s) { s.player().Buffs = {}; Scene::Aura(s.player(), "Emprise de la nature"); Scene::Aura(s.player(), "Forme d'ours redoutable"); s.player().OutOfRange = true; }, "C01i", "B1"},
            });
+  // clang-format on
 }
 
 TEST(DruidCombat, CasterRows) {
+  // clang-format off
   RunDruid([](Scene&) {},
            {
                {"shape change not yet seen: wait",
@@ -84,6 +89,7 @@ TEST(DruidCombat, CasterRows) {
                 },
                 "C00&", "X10"},
            });
+  // clang-format on
 }
 
 TEST(DruidCombat, CasterClearsOutOfRangeAfterTheMoonkinTry) {
@@ -97,6 +103,7 @@ TEST(DruidCombat, CasterClearsOutOfRangeAfterTheMoonkinTry) {
 }
 
 TEST(DruidCombat, MoonkinRows) {
+  // clang-format off
   RunDruid([](Scene& s) { Scene::Aura(s.player(), "Forme de sélénien"_w); },
            {
                {"hurt: leave the shape", [](Scene& s) { s.Health(499); }, "C01h", "S1"},
@@ -126,6 +133,7 @@ TEST(DruidCombat, MoonkinRows) {
           {"no mana for wrath: the moonkin's melee attack", [](Scene& s) { s.Refuse("Choc martial"); s.target().HP = 80; s.Power(300); }, "C00&", "X10"},
           {"the melee attack refused: nothing", [](Scene& s) { s.Refuse("Choc martial"); s.Refuse("Attaque Sélénien"_w); s.target().HP = 80; s.Power(300); }, "", "combat-idle"},
       });
+  // clang-format on
 }
 
 }  // namespace

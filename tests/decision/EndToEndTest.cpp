@@ -238,14 +238,14 @@ TEST(EndToEnd, APullRefusedOutOfRangeWalksIntoRangeThenGivesUp) {
   s.t.platform.AdvanceMs(300);
   s.Status(refused);
   EXPECT_EQ(s.Ordre(800), far);
-  EXPECT_EQ(s.e().decision.LastRule, "pull-approach");
+  EXPECT_EQ(s.e().decision.last_rule, "pull-approach");
   EXPECT_FALSE(s.e().world.Player()->OutOfRange);
   s.Status(s.BaseStatus());
   EXPECT_EQ(s.Ordre(), Framed(Cat("C00{Z down}|", kStop, "|C00\"")));  // its cooldown taken back
   s.t.platform.AdvanceMs(300);
   s.Status(refused);
   EXPECT_EQ(s.Ordre(800), Framed("S02L056-072|C03{ESC}"));
-  EXPECT_EQ(s.e().decision.LastRule, "pull-give-up");
+  EXPECT_EQ(s.e().decision.last_rule, "pull-give-up");
 
   // A pull refused out of range on a target she did not walk to: the walk again.
   s.Target(80, 80, Session::kPet);  // another creature, under another name

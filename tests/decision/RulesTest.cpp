@@ -11,15 +11,17 @@ namespace {
 
 using testing::Scene;
 
+// clang-format off
 const Rule kStops[] = {
     {"A1", "stops", {}, {}, nullptr, [](Situation& s, std::string&) { s.stop = true; }},
 };
 
 const Rule kOrders[] = {
-    {"B1", "never", {}, {}, [](Situation&) { return false; }, [](Situation&, std::string& o) { o = "never"; }},
+    {"B1", "never", {}, {}, [](const Facts&, QueryLog) { return false; }, [](Situation&, std::string& o) { o = "never"; }},
     {"B2", "nothing", {}, {}, nullptr, [](Situation&, std::string&) {}},
     {"B3", "pauses", {}, {}, nullptr, [](Situation&, std::string& o) { o = "P0001"; }},
 };
+// clang-format on
 
 TEST(RunRules, AStopEndsItsOwnListOnly) {
   Scene scene("Mage");

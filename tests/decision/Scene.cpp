@@ -21,7 +21,7 @@ std::string SpellFile(const std::vector<std::string>& without) {
     out += std::string(name) + "\r\n10\r\n1\r\n1000\r\n";
   };
   for (const KeyGroup& group : KeyTableGroups()) {
-    for (const KeyRow& row : group.Rows) add(row.Name);
+    for (const KeyRow& row : group.rows) add(row.name);
   }
   add("Création de Pierre de soins"_w);
   return out;

@@ -49,7 +49,7 @@ class Scene {
   // Advances the clock by `ms` and runs one decision cycle.
   std::string Cycle(double ms = 1100);
 
-  std::string_view rule() { return e().decision.LastRule; }
+  std::string_view rule() { return e().decision.last_rule; }
   bool Logged(std::string_view line) const { return t.Traced(line); }
   bool Journaled(std::string_view text);
 

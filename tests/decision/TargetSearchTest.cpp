@@ -17,6 +17,7 @@ constexpr std::string_view kTurnAndTab = "C00{Q down}|C07{Q up}|C08{TAB}";
 void NoTarget(Scene& s) { s.target().Name = "PasDeCible"; }
 
 TEST(TargetSearch, EachRotationPressesTheTargetKeyAfterItsRowsThatNeedNoTarget) {
+  // clang-format off
   RunCombatTable("Mage", NoTarget, {
       {"no target", [](Scene&) {}, kTab, "Cible"},
       {"no target record at all", [](Scene& s) { s.player().TargetSlot = 0; }, kTab, "Cible"},
@@ -52,9 +53,11 @@ TEST(TargetSearch, EachRotationPressesTheTargetKeyAfterItsRowsThatNeedNoTarget) 
        "C01à"_w, "X1"},
       {"moonkin", [](Scene& s) { Scene::Aura(s.player(), "Forme de sélénien"_w); }, kTab, "Cible"},
   });
+  // clang-format on
 }
 
 TEST(TargetSearch, TheWarlockAndTheHunterAskTheirPetWhileTheyHaveOne) {
+  // clang-format off
   RunCombatTable("Démoniste"_w, NoTarget, {
       {"a pet: its assist", [](Scene&) {}, "C00o", "W1"},
       {"the assist refused: no search past the pet", [](Scene& s) { s.Refuse("Assist Pet Démoniste"_w); s.Health(150); },
@@ -72,6 +75,7 @@ TEST(TargetSearch, TheWarlockAndTheHunterAskTheirPetWhileTheyHaveOne) {
        },
        kTab, "Cible"},
   });
+  // clang-format on
 }
 
 // Decision after decision: the first search presses the key; while it finds
@@ -93,7 +97,7 @@ TEST(TargetSearch, TurnsWhileTheSearchFindsNothingFitThenFights) {
   s.target().InCombat = true;  // found: one in the fight
   EXPECT_EQ(s.Cycle(), Cat(kStop, "|C00-"));
   EXPECT_EQ(s.rule(), "G5");
-  EXPECT_EQ(s.e().decision.CombatSearchTime, 0);
+  EXPECT_EQ(s.e().decision.combat_search_time, 0);
 
   // Once the search is over, the target is hers whatever its flag says.
   s.target().InCombat = false;

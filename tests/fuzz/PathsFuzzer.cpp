@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static pellam::Engine e(files);
   files.SetInput(data, size);
   e.nav.PathTree.Modify(1, [](pellam::PathTreeStore::ZoneEdges& slots) { slots.fill(std::nullopt); });
-  e.nav.PathFileDamaged.fill(false);
-  e.nav.LoopReportedFor.reset();
+  e.nav.path_file_damaged.fill(false);
+  e.nav.loop_reported_for.reset();
   e.nav.LastPathPoint = {};
   e.settings.TraceRep = "";
   e.world.PlayerSlot = 1;

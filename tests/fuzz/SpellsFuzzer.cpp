@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   player.Mana = size > 1 ? data[1] * 40 : 0;
   for (std::size_t k = 1; k <= 6; ++k) {
     const std::string spell = e.abilities.ManaCosts[k].Name;
-    if (pellam::EnoughManaForSpell(e, spell) && pellam::CooldownDispo(e, spell)) pellam::AddCooldown(e, spell);
+    const bool castable = pellam::EnoughManaForSpell(e.world, e.abilities, e.logs, spell) &&
+                          pellam::CooldownDispo(e.abilities, e.logs, spell);
+    if (castable) pellam::AddCooldown(e, spell);
     files.AdvanceMs(700.0 * static_cast<double>(k));
     pellam::MiseAJourCooldown(e);
   }

@@ -4,7 +4,8 @@
 # accents, as the Windows package is tested under Wine: the setup checked
 # for Démoniste and for a zone with accents, path files (one named in
 # Cyrillic), a picture, a simulation, the bundled sessions with CR LF line
-# ends, the installed library through its exports, and the reference tables.
+# ends, the installed library through its exports, and the reference tables;
+# and the docs and man pages installed, the docs' links holding there.
 #   installed-program.sh BUILD_DIR
 set -euo pipefail
 
@@ -20,10 +21,19 @@ checks_dir=$work
 run() { run_program "$pellam" "$@"; }
 
 for f in bin/pellam lib/libpellam.so share/pellam/examples/Params.ini share/pellam/examples/sim/warlock.sim \
-         share/doc/pellam/README.md; do
+         share/doc/pellam/README.md share/doc/pellam/docs/guide/play.md share/doc/pellam/docs/dev/layers.svg \
+         share/man/man1/pellam.1 share/man/man1/pellam-paths-check.1; do
   [[ -f $prefix/$f ]] || { echo "FAILED  the install lacks $f"; exit 1; }
 done
-echo "ok      installed: bin/pellam, lib/libpellam.so, share/pellam/examples, share/doc/pellam"
+[[ ! -e $prefix/share/doc/pellam/docs/man ]] || { echo "FAILED  the man pages' sources are installed as docs"; exit 1; }
+echo "ok      installed: bin/pellam, lib/libpellam.so, share/pellam/examples, share/doc/pellam, share/man/man1"
+# The installed pages' links hold there too: the pictures they show, the pages they name.
+python3 "$(dirname "${BASH_SOURCE[0]}")/../../tools/docs/docs.py" links "$prefix/share/doc/pellam" >"$work/links" 2>&1 || {
+  echo "FAILED  the installed docs' links:"
+  cat "$work/links"
+  exit 1
+}
+echo "ok      the installed docs: $(tail -n 1 "$work/links")"
 
 home="$work/Hélène/Téléchargements"
 mkdir -p "$home/tmp"

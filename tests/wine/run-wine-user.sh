@@ -46,7 +46,8 @@ for f in pellam.exe Pellam.dll examples/Params.ini examples/warlock-durotar.sess
 done
 if [[ -f $package ]]; then
   # What a user opens first: text files every editor reads (UTF-8 with a
-  # byte order mark, CR LF), the README as a page; the program stripped.
+  # byte order mark, CR LF), the README and the docs as pages; the program
+  # stripped.
   for page in LISEZMOI.txt README.txt REFERENCE.txt; do
     if ! head -c 3 "$folder/$page" | cmp -s - <(printf '\xEF\xBB\xBF') || ! grep -q $'\r$' "$folder/$page"; then
       echo "FAILED  $page: UTF-8 with a byte order mark and CR LF line ends"
@@ -54,11 +55,22 @@ if [[ -f $package ]]; then
     fi
   done
   grep -q '<table>' "$folder/README.html" || { echo "FAILED  README.html: the README as a page"; exit 1; }
+  # The docs as pages for a browser, every link leading to a page or a
+  # picture of the package, every anchor to a heading's id.
+  python3 "$here/../../tools/docs/docs.py" links --html "$folder" >"$scratch/links" 2>&1 || {
+    echo "FAILED  the package's HTML pages:"
+    cat "$scratch/links"
+    exit 1
+  }
+  # The pages the first pages name are in the package.
+  for page in $(grep -ohE 'docs\\[A-Za-z\\]+\.html' "$folder/README.txt" "$folder/LISEZMOI.txt" | sort -u); do
+    [[ -f $folder/${page//\\//} ]] || { echo "FAILED  README.txt or LISEZMOI.txt names $page, not in the package"; exit 1; }
+  done
   if i686-w64-mingw32-objdump -h "$folder/pellam.exe" | grep -q '\.debug'; then
     echo "FAILED  pellam.exe is stripped of its debug sections"
     exit 1
   fi
-  echo "ok      the package: first pages, README.html, REFERENCE.txt, the program stripped"
+  echo "ok      the package: first pages, README.html and the docs' pages, REFERENCE.txt, the program stripped"
 fi
 # TEMP and TMP of the Windows user, which Wine takes from the registry.
 for variable in TEMP TMP; do
@@ -128,6 +140,19 @@ expect "play --scratch with accents: the folder of that name" test "$status" == 
 run play --library Pellam.dll --check --scratch 'Temp\Черновик' examples\\path-recording.session
 expect "play --library Pellam.dll in a scratch folder named in Cyrillic: as expected" \
   test "$status" == 0 -a -f "Temp/Черновик/Trace.txt" -a -f "Temp/Черновик/PathFile1.txt"
+
+# The helps name the package's own pages, as a Windows user has them.
+named_pages() {
+  for command in play sim host reference "reference rules"; do
+    # shellcheck disable=SC2086
+    run help $command
+    grep -ohE 'docs\\[A-Za-z\\]+\.html' "$scratch/stdout"
+  done
+}
+pages=$(named_pages | sort -u)
+missing_pages=$(for page in $pages; do [[ -f $folder/${page//\\//} ]] || echo "$page"; done)
+expect "help: the pages named (docs\\...\\*.html) are in the package" \
+  test -n "$pages" -a -z "$missing_pages"
 
 # Accented texts of the tables, as UTF-8.
 run reference keys

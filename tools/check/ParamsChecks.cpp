@@ -88,7 +88,7 @@ class ParamsChecker {
   // TraceRep is a prefix joined to each file name as it is.
   void TraceRepShape() {
     const Settings& s = setup_.read().settings;
-    if (!s.TraceRepUsable || !setup_.ini().FindKey(kTraceRepKey.section, kTraceRepKey.key)) return;
+    if (!s.trace_rep_usable || !setup_.ini().FindKey(kTraceRepKey.section, kTraceRepKey.key)) return;
     const int32_t line = setup_.LineOf(kTraceRepKey);
     if (!s.TraceRep.empty() && !EndsWithSeparator(s.TraceRep)) {
       Add(Severity::kWarning, line, "trace-rep-separator",

@@ -17,7 +17,7 @@ std::string PathFileOf(Setup& setup, int32_t zone) { return setup.engine().PathF
 std::vector<int32_t> PathFileZones(Setup& setup, std::optional<int32_t> zone) {
   if (zone) return {*zone};
   std::vector<int32_t> zones;
-  if (!setup.read().settings.TraceRepUsable) return zones;
+  if (!setup.read().settings.trace_rep_usable) return zones;
   for (int32_t z = 1; z <= kNamedZones; ++z) {
     if (cli::Exists(PathFileOf(setup, z))) zones.push_back(z);
   }
@@ -25,7 +25,7 @@ std::vector<int32_t> PathFileZones(Setup& setup, std::optional<int32_t> zone) {
 }
 
 void CheckPathFiles(Setup& setup, const std::vector<int32_t>& zones, std::optional<int32_t> level, Findings& out) {
-  if (!setup.read().settings.TraceRepUsable) return;  // reported with Params.ini
+  if (!setup.read().settings.trace_rep_usable) return;  // reported with Params.ini
   for (const int32_t zone : zones) {
     const std::string file = PathFileOf(setup, zone);
     const std::string zone_name = cli::Cp1252ToUtf8Text(ZoneName(zone));

@@ -35,13 +35,13 @@ SpellState StateOf(std::string_view spell, const ToolEngine& tables, const Loade
   state.spell = spell;
   bool keyed = false, for_race = false;
   for (const KeyGroup& group : KeyTableGroups()) {
-    for (const KeyRow& row : group.Rows) {
-      if (row.Name != spell) continue;
+    for (const KeyRow& row : group.rows) {
+      if (row.name != spell) continue;
       keyed = true;
       if (KeyRowIsForRace(row, c.race.game)) {
         for_race = true;
-      } else if (state.races.find(Utf8(row.Race)) == std::string::npos) {
-        state.races += (state.races.empty() ? "" : ", ") + Utf8(row.Race);
+      } else if (state.races.find(Utf8(row.race)) == std::string::npos) {
+        state.races += (state.races.empty() ? "" : ", ") + Utf8(row.race);
       }
     }
   }

@@ -27,7 +27,7 @@ void CheckSaveFile(Setup& setup, const std::vector<ComparedText>& compared, Find
   const Settings& s = setup.read().settings;
   // An unusable or missing setting is reported with Params.ini; the library
   // then loads no table.
-  if (!s.AddonSaveFileUsable || setup.ini().FindKey(kSaveFileKey.section, kSaveFileKey.key) == nullptr) return;
+  if (!s.addon_save_file_usable || setup.ini().FindKey(kSaveFileKey.section, kSaveFileKey.key) == nullptr) return;
   const std::string& file = setup.save_file();
   const auto lines = ReadNamedFile(setup, file, kSaveFileKey,
                                    "no table of game texts is loaded; names arrive only as the add-on sends them",

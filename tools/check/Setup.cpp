@@ -74,8 +74,9 @@ std::unique_ptr<Setup> Setup::Read(const std::string& dir, std::string* error) {
   s.read_ = ReadSettings(s.ini_, s.messenger_);
   // The engine reads every other file where the library would open it.
   Settings settings = s.read_.settings;
-  if (settings.AddonSaveFileUsable) settings.AddonSaveFile = FromDir(dir, cli::NameFromLibrary(settings.AddonSaveFile));
-  if (settings.TraceRepUsable) settings.TraceRep = FromDir(dir, cli::NameFromLibrary(settings.TraceRep));
+  if (settings.addon_save_file_usable)
+    settings.AddonSaveFile = FromDir(dir, cli::NameFromLibrary(settings.AddonSaveFile));
+  if (settings.trace_rep_usable) settings.TraceRep = FromDir(dir, cli::NameFromLibrary(settings.TraceRep));
   s.engine_.UseSettings(settings);
   return setup;
 }

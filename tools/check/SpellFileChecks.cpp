@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string_view> KeyedNames() {
   std::set<std::string_view> names;
   for (const KeyGroup& group : KeyTableGroups()) {
-    for (const KeyRow& row : group.Rows) names.insert(row.Name);
+    for (const KeyRow& row : group.rows) names.insert(row.name);
   }
   return {names.begin(), names.end()};
 }
@@ -28,7 +28,7 @@ std::string Lines(std::size_t first, std::size_t last) {
 }  // namespace
 
 std::optional<LoadedSpells> CheckSpellFile(Setup& setup, Findings& out) {
-  if (!setup.read().settings.TraceRepUsable) return std::nullopt;  // reported with Params.ini
+  if (!setup.read().settings.trace_rep_usable) return std::nullopt;  // reported with Params.ini
   const std::string file = setup.TraceRepFile("ManaCooldowns.txt");
   const auto lines = ReadNamedFile(setup, file, kTraceRepKey, "every spell is refused", out);
   if (!lines) return std::nullopt;

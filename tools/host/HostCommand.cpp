@@ -46,7 +46,8 @@ void AddHostCommand(CLI::App& program, int& exit_code) {
                "1024 x 768 layout are scaled to the window's client size.\n\n"
                "Exit status: 0 stopped by the user, 1 the window, the line or the display failed,\n"
                "2 a usage or setup error (and on any other system than Windows), 3 the library\n"
-               "could not be loaded. How it works: README.md, \"pellam host\".");
+               "could not be loaded. How it works: " +
+               cli::DocPage("guide/host") + ".");
   host->callback([o, &exit_code] { exit_code = RunHost(*o); });
 }
 

@@ -3,6 +3,9 @@
 // the one function each subcommand folder provides to join the program.
 #include <CLI/CLI.hpp>
 
+#include <string>
+#include <string_view>
+
 namespace pellam::cli {
 
 // The exit codes of every subcommand.
@@ -20,12 +23,19 @@ enum ExitCode : int {
 // kExitUsage with a short message.
 using AddCommand = void (*)(CLI::App& program, int& exit_code);
 
-// The README as users have it: the Windows package holds it as a page.
+// A page of the docs as users have it, named by its place under docs/
+// ("guide/sim"): docs/guide/sim.md in the source tree and under
+// share/doc/pellam; the Windows package holds the pages as HTML, for a
+// browser, in its docs folder (docs\guide\sim.html).
+inline std::string DocPage(std::string_view page) {
 #ifdef _WIN32
-inline constexpr const char* kReadme = "README.html";
+  std::string path = "docs\\" + std::string(page) + ".html";
+  for (char& c : path) c = c == '/' ? '\\' : c;
+  return path;
 #else
-inline constexpr const char* kReadme = "README.md";
+  return "docs/" + std::string(page) + ".md";
 #endif
+}
 
 // Three commands check something, each a different thing; every help that
 // shows one of them says so with this note.

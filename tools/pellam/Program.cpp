@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,9 @@ void AddHelpCommand(CLI::App& program, int& exit_code) {
 
 const char* Version() { return PELLAM_VERSION; }
 
-int RunProgram(int argc, const char* const* argv) {
-  CLI::App program(kDescription, "pellam");
+std::unique_ptr<CLI::App> MakeProgram(int& exit_code) {
+  auto made = std::make_unique<CLI::App>(kDescription, "pellam");
+  CLI::App& program = *made;
   // Every command's help in the same words; subcommands take these when added.
   program.set_help_flag("-h,--help", "print this help and exit");
   program.get_formatter()->label("SUBCOMMAND", "COMMAND");
@@ -111,12 +113,18 @@ int RunProgram(int argc, const char* const* argv) {
   program.require_subcommand(0, 1);
   program.footer(std::string("Run 'pellam help COMMAND' or 'pellam COMMAND --help' for one command.\n\n") +
                  kChecksNote);
-  int exit_code = kExitOk;
   for (const AddCommand add : Commands()) add(program, exit_code);
   AddHelpCommand(program, exit_code);
   for (CLI::App* command : program.get_subcommands([](const CLI::App*) { return true; })) {
     command->group("Commands");
   }
+  return made;
+}
+
+int RunProgram(int argc, const char* const* argv) {
+  int exit_code = kExitOk;
+  const std::unique_ptr<CLI::App> made = MakeProgram(exit_code);
+  CLI::App& program = *made;
 
   try {
     program.parse(argc, argv);

@@ -234,8 +234,7 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
                            "Exit status: 0 done, 1 an output differs from its expected file (or a box\n"
                            "with --strict), 2 a script or usage error, 3 the library could not be run.\n"
                            "How to write a session: ") +
-               kReadme + ", \"Sessions: pellam play\".\n\n" +
-               kChecksNote);
+               cli::DocPage("formats/sessions") + ".\n\n" + kChecksNote);
   play->callback([o, &exit_code] {
     exit_code = ExpandFileArguments("pellam play", o->sessions) ? Play(*o) : kExitUsage;
   });

@@ -17,11 +17,13 @@ namespace pellam::reference {
 void AddReferenceCommand(CLI::App& program, int& exit_code) {
   auto* reference = program.add_subcommand("reference", "print the tables the library runs on");
   reference->require_subcommand(1);
-  reference->footer(
-      "Every table is read from the library's own tables when it is printed. The\n"
-      "README's reference section is this output (scripts/update-reference.sh).");
+  reference->footer("Every table is read from the library's own tables when it is printed. The\n"
+                    "reference pages of the docs are this output: " +
+                    cli::DocPage("reference/README") + ".");
   for (const Table& table : Tables()) {
     auto* sub = reference->add_subcommand(std::string(table.name), std::string(table.summary));
+    sub->footer("Read from the library's own tables when it is printed. The page " +
+                cli::DocPage("reference/" + std::string(table.name)) + "\nis this output.");
     auto json = std::make_shared<bool>(false);
     sub->add_flag("--json", *json, "one JSON document instead of text");
     sub->callback([&table, json, &exit_code] {
@@ -29,12 +31,6 @@ void AddReferenceCommand(CLI::App& program, int& exit_code) {
       exit_code = cli::kExitOk;
     });
   }
-  // The README's section, every table under its heading; not listed in the help.
-  auto* readme = reference->add_subcommand("readme", "the README's reference section")->group("");
-  readme->callback([&exit_code] {
-    std::cout << ReadmeSection() << std::flush;
-    exit_code = cli::kExitOk;
-  });
 }
 
 }  // namespace pellam::reference

@@ -143,7 +143,7 @@ const std::set<std::string_view>& KeyedNames() {
   static const std::set<std::string_view> kNames = [] {
     std::set<std::string_view> names;
     for (const KeyGroup& group : KeyTableGroups()) {
-      for (const KeyRow& row : group.Rows) names.insert(row.Name);
+      for (const KeyRow& row : group.rows) names.insert(row.name);
     }
     return names;
   }();
@@ -236,24 +236,24 @@ std::string Delay(int32_t at) { return at == 0 ? "D" : "D+" + std::to_string(at)
 
 const char* ShapeName(KeyShape shape) {
   switch (shape) {
-    case KeyShape::StopThenTap: return "stop-then-tap";
-    case KeyShape::Tap: return "tap";
-    case KeyShape::Hold: return "hold";
-    case KeyShape::TapTap: return "tap-tap";
-    case KeyShape::TapClick: return "tap-click";
+    case KeyShape::kStopThenTap: return "stop-then-tap";
+    case KeyShape::kTap: return "tap";
+    case KeyShape::kHold: return "hold";
+    case KeyShape::kTapTap: return "tap-tap";
+    case KeyShape::kTapClick: return "tap-click";
   }
   return "?";
 }
 
 // The keys of a row and when each goes, D being the delay the caller asks for.
 std::pair<std::string, std::string> KeysAndDelays(const KeyRow& row) {
-  const std::string key = Utf8(row.Key);
-  switch (row.Shape) {
-    case KeyShape::StopThenTap: return {key + " (after the stop order)", "D"};
-    case KeyShape::Tap: return {key, Delay(row.At)};
-    case KeyShape::Hold: return {key + " held", Delay(row.At) + " to " + Delay(row.At2)};
-    case KeyShape::TapTap: return {key + ", then " + Utf8(row.Key2), Delay(row.At) + ", " + Delay(row.At2)};
-    case KeyShape::TapClick: return {key + ", then a left click at 512-384", Delay(row.At) + ", " + Delay(row.At2)};
+  const std::string key = Utf8(row.key);
+  switch (row.shape) {
+    case KeyShape::kStopThenTap: return {key + " (after the stop order)", "D"};
+    case KeyShape::kTap: return {key, Delay(row.at)};
+    case KeyShape::kHold: return {key + " held", Delay(row.at) + " to " + Delay(row.at2)};
+    case KeyShape::kTapTap: return {key + ", then " + Utf8(row.key2), Delay(row.at) + ", " + Delay(row.at2)};
+    case KeyShape::kTapClick: return {key + ", then a left click at 512-384", Delay(row.at) + ", " + Delay(row.at2)};
   }
   return {key, ""};
 }
@@ -262,10 +262,10 @@ std::string KeysText() {
   Columns table;
   table.Row({"spell", "key", "delay", "condition"});
   for (const KeyGroup& group : KeyTableGroups()) {
-    table.Heading(Utf8(group.Name));
-    for (const KeyRow& row : group.Rows) {
+    table.Heading(Utf8(group.name));
+    for (const KeyRow& row : group.rows) {
       const auto [keys, delays] = KeysAndDelays(row);
-      table.Row({"  " + Utf8(row.Name), keys, delays, row.Race.empty() ? "" : "race " + Utf8(row.Race)});
+      table.Row({"  " + Utf8(row.name), keys, delays, row.race.empty() ? "" : "race " + Utf8(row.race)});
     }
   }
   return table.Text() + "D is the delay the rule asks for (0 unless it says otherwise); a delay above 99 is written 99.\n";
@@ -274,15 +274,15 @@ std::string KeysText() {
 Json KeysJson() {
   Json keys = Json::array();
   for (const KeyGroup& group : KeyTableGroups()) {
-    for (const KeyRow& row : group.Rows) {
-      keys.push_back({{"group", Utf8(group.Name)},
-                      {"spell", Utf8(row.Name)},
-                      {"shape", ShapeName(row.Shape)},
-                      {"key", Utf8(row.Key)},
-                      {"at", row.At},
-                      {"key2", TextOrNull(row.Key2)},
-                      {"at2", row.At2},
-                      {"race", TextOrNull(row.Race)}});
+    for (const KeyRow& row : group.rows) {
+      keys.push_back({{"group", Utf8(group.name)},
+                      {"spell", Utf8(row.name)},
+                      {"shape", ShapeName(row.shape)},
+                      {"key", Utf8(row.key)},
+                      {"at", row.at},
+                      {"key2", TextOrNull(row.key2)},
+                      {"at2", row.at2},
+                      {"race", TextOrNull(row.race)}});
     }
   }
   return keys;
@@ -300,15 +300,5 @@ constexpr Table kTables[] = {
 }  // namespace
 
 std::span<const Table> Tables() { return kTables; }
-
-std::string ReadmeSection() {
-  std::string out;
-  for (const Table& t : kTables) {
-    out += "### " + std::string(t.title) + ": `pellam reference " + std::string(t.name) + "`\n\n";
-    out += "```text\n" + t.text() + "```\n\n";
-  }
-  out.pop_back();
-  return out;
-}
 
 }  // namespace pellam::reference

@@ -18,10 +18,7 @@ struct Table {
   cli::Json (*json)();
 };
 
-// The five tables, in the order the README shows them.
+// The five tables, in the order `pellam reference --help` lists them.
 std::span<const Table> Tables();
-
-// The README's reference section: every table's text under its heading.
-std::string ReadmeSection();
 
 }  // namespace pellam::reference

@@ -176,16 +176,16 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
                       "'s five exports instead, in real time (the figures on the world's clock)")
       ->type_name("PATH");
   AddSweepOptions(*sim, sweep);
-  sim->footer(
-      "The library runs in this program on a virtual clock, in a closed loop with a small\n"
-      "simulated game: the host's side carries out its orders, the add-on's side draws the\n"
-      "world as information lines. The same scenario and seed give the same output.\n"
-      "With --library a built library plays instead, through its exports, in real time.\n"
-      "A sweep (--seeds) plays every scenario for every seed, several runs at a time, and\n"
-      "prints one table: kills per hour, deaths and their causes, idle time, refusals.\n\n"
-      "Exit status: 0 done, 2 a usage or scenario error (file, line and field),\n"
-      "3 the simulation could not run.\n"
-      "How to write a scenario: " + std::string(kReadme) + ", \"The simulator\".");
+  sim->footer("The library runs in this program on a virtual clock, in a closed loop with a small\n"
+              "simulated game: the host's side carries out its orders, the add-on's side draws the\n"
+              "world as information lines. The same scenario and seed give the same output.\n"
+              "With --library a built library plays instead, through its exports, in real time.\n"
+              "A sweep (--seeds) plays every scenario for every seed, several runs at a time, and\n"
+              "prints one table: kills per hour, deaths and their causes, idle time, refusals.\n\n"
+              "Exit status: 0 done, 2 a usage or scenario error (file, line and field),\n"
+              "3 the simulation could not run.\n"
+              "How to write a scenario: " +
+              cli::DocPage("formats/scenarios") + ".");
   sim->callback([a, sweep, &exit_code] {
     if (!ExpandFileArguments("pellam sim", a->scenarios)) {
       exit_code = kExitUsage;

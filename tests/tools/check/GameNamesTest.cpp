@@ -26,8 +26,8 @@ TEST(GameNames, CoverEveryClassAndEveryRaceTheLibraryTellsApart) {
   }
   std::set<std::string_view> races;
   for (const KeyGroup& group : KeyTableGroups()) {
-    for (const KeyRow& row : group.Rows) {
-      if (!row.Race.empty()) races.insert(row.Race);
+    for (const KeyRow& row : group.rows) {
+      if (!row.race.empty()) races.insert(row.race);
     }
   }
   for (const ClassRules& rules : ClassTable()) {

@@ -1,5 +1,5 @@
-// `pellam paths show`: the map's layers, the README's picture kept up to
-// date, and walks read from the play command's JSON and from timelines.
+// `pellam paths show`: the map's layers, the docs' picture of the bundled tree
+// kept up to date, and walks read from the play command's JSON and from timelines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 namespace pellam::paths::testing {
 namespace {
 
-TEST(PathsShow, TheReadmePictureIsWhatTheToolDraws) {
+TEST(PathsShow, TheDocsPictureIsWhatTheToolDraws) {
   TempDir dir;
   const std::string out = dir.File("picture.svg");
   const Outcome run = RunWith({"paths", "show", Bundled("PathFile1.txt"), "-o", out});

@@ -1,5 +1,5 @@
 // `pellam reference`: the library's tables printed from the library's own
-// tables, and the README's reference section, which must be their output.
+// tables, and the pages of docs/reference, which must be their output.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "pellam/Columns.h"
 #include "pellam/Command.h"
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
 #include "pellam/Json.h"
-#include "pellam/Columns.h"
+#include "reference/Tables.h"
 #include "tools/ProgramRun.h"
 
 namespace pellam::reference {
@@ -30,26 +31,30 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(Reference, TheReadmeSectionIsTheTablesOutput) {
-  const std::string path = std::string(PELLAM_SOURCE_DIR) + "/README.md";
-  const std::string readme = cli::ReadFileBytes(path).value_or("");
-  const std::string begin = "<!-- reference: begin (written by scripts/update-reference.sh from pellam reference readme) -->\n";
-  const std::string end = "<!-- reference: end -->";
-  const std::size_t from = readme.find(begin);
-  const std::size_t to = readme.find(end);
-  ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to)
-      << path << " lacks the marks of its reference section";
-  const std::string section = readme.substr(from + begin.size(), to - from - begin.size());
+// Every table has its page in docs/reference, whose generated part is the
+// table as the program prints it, under the table's title.
+TEST(Reference, EveryTableHasItsPage) {
+  for (const Table& table : Tables()) {
+    const std::string name(table.name);
+    SCOPED_TRACE(name);
+    const std::string path = std::string(PELLAM_SOURCE_DIR) + "/docs/reference/" + name + ".md";
+    const std::string page = cli::ReadFileBytes(path).value_or("");
+    ASSERT_FALSE(page.empty()) << path << ": every table has its page";
+    EXPECT_TRUE(page.starts_with("# " + std::string(table.title) + ": `pellam reference " + name + "`\n"))
+        << path << " starts with the table's title";
+    const std::string begin =
+        "<!-- reference: begin (written by scripts/update-docs.sh from pellam reference " + name + ") -->\n";
+    const std::string end = "<!-- reference: end -->";
+    const std::size_t from = page.find(begin);
+    const std::size_t to = page.find(end);
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to)
+        << path << " lacks the marks of its table";
+    const std::string generated = page.substr(from + begin.size(), to - from - begin.size());
 
-  const auto run = RunPellam({"reference", "readme"});
-  ASSERT_EQ(run.code, cli::kExitOk) << run.err;
-  EXPECT_EQ(section, run.out) << "the README's reference section differs from the library's tables: "
-                                 "run scripts/update-reference.sh";
-  // Every table is in it, whole.
-  for (const std::string& table : kTables) {
-    const auto one = RunPellam({"reference", table});
-    EXPECT_NE(section.find("`pellam reference " + table + "`\n\n```text\n" + one.out + "```\n"), std::string::npos)
-        << table;
+    const auto run = RunPellam({"reference", name});
+    ASSERT_EQ(run.code, cli::kExitOk) << run.err;
+    EXPECT_EQ(generated, "```text\n" + run.out + "```\n")
+        << path << " differs from the library's tables: run scripts/update-docs.sh";
   }
 }
 
@@ -128,7 +133,6 @@ TEST(Reference, ATableMustBeNamed) {
   const auto help = RunPellam({"reference", "--help"});
   EXPECT_EQ(help.code, cli::kExitOk);
   for (const std::string& table : kTables) EXPECT_NE(help.out.find("  " + table + " "), std::string::npos) << table;
-  EXPECT_EQ(help.out.find("readme"), std::string::npos);  // the README's own, not listed
 }
 
 }  // namespace

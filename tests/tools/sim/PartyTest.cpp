@@ -86,10 +86,10 @@ TEST(Party, TheLibrarySeesTheMemberItsAurasAndHerInTheParty) {
   EXPECT_EQ(e.world.At(brakka)->HP, 600);
 
   const std::string fortitude = "Mot de pouvoir\xC2\xA0: Robustesse";  // the two bytes, as the game shows it
-  EXPECT_FALSE(ChercheBuff(e, brakka, fortitude));
+  EXPECT_FALSE(ChercheBuff(e.world, e.logs, brakka, fortitude));
   for (int i = 0; i < 60; ++i) sim.StepFrame();
-  EXPECT_TRUE(ChercheBuff(e, me, fortitude));
-  EXPECT_TRUE(ChercheBuff(e, brakka, fortitude));
+  EXPECT_TRUE(ChercheBuff(e.world, e.logs, me, fortitude));
+  EXPECT_TRUE(ChercheBuff(e.world, e.logs, brakka, fortitude));
   bool clicked = false;
   for (const Event& ev : log.events) clicked = clicked || (ev.kind == EventKind::kOrder && ev.what == "S00L167-168|C01a");
   EXPECT_TRUE(clicked);

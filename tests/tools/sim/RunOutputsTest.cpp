@@ -1,7 +1,7 @@
 // `pellam sim --timeline --svg` on every bundled scenario: the files are made
 // in the build folder (sim-runs/, for a look), and their structure is
-// checked against the run's summary; and the README's picture of a run is
-// what the program draws.
+// checked against the run's summary; and the docs' picture of a run (the
+// simulator's guide) is what the program draws.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(EveryScenario, BundledRun, ::testing::ValuesIn(BundledS
                            return name;
                          });
 
-TEST(RunOutputs, TheReadmePictureIsWhatTheProgramDraws) {
+TEST(RunOutputs, TheDocsPictureIsWhatTheProgramDraws) {
   pellam::testing::TempDir dir;
   const auto run = pellam::testing::RunPellam(
       {"sim", testing::ExamplesDir() + "/druid.sim", "--hours", "0.5", "--svg", dir.File("druid.svg")});

@@ -43,18 +43,18 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
   const auto groups = KeyTableGroups();
   for (std::size_t g = 0; g < groups.size(); ++g) {
     // The first group, consumables and macros, is on every bar.
-    if (g != 0 && groups[g].Name != group) continue;
-    for (const KeyRow& row : groups[g].Rows) {
-      if (!row.Race.empty() && row.Race != scenario.character.race) continue;
+    if (g != 0 && groups[g].name != group) continue;
+    for (const KeyRow& row : groups[g].rows) {
+      if (!row.race.empty() && row.race != scenario.character.race) continue;
       for (int32_t delay = 0; delay <= kMaxDelay; ++delay) {
         const std::string order = scratch.KeyOrder(row, delay);
         Entry& entry = by_order_[order];
-        const std::string name(row.Name);
+        const std::string name(row.name);
         if (std::find(entry.spells.begin(), entry.spells.end(), name) == entry.spells.end()) {
           entry.spells.push_back(name);
         }
-        entry.key = std::string(row.Key);
-        entry.stops = row.Shape == KeyShape::StopThenTap;
+        entry.key = std::string(row.key);
+        entry.stops = row.shape == KeyShape::kStopThenTap;
         longest_ = std::max(longest_, CommandCount(order));
       }
     }

@@ -9,7 +9,7 @@
 //
 // Section headers name the section's kind and, for creatures, pets and
 // spells, the name. Every fault names the file, the line and the field.
-// README.md, "Writing a scenario", lists every section and field.
+// docs/formats/scenarios.md lists every section and field.
 #include <algorithm>
 #include <charconv>
 #include <filesystem>

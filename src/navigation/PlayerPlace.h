@@ -1,11 +1,11 @@
 #pragma once
-// What navigation reads of the player. Until the first player-status record
-// (PlayerSlot 0) the player has no zone name and the position (0, 0).
+// Where the player is, as navigation reads it. Until the first player-status
+// record (PlayerSlot 0) the player has no zone name and the position (0, 0).
 #include <string>
 
 #include "model/World.h"
 
-namespace pellam::nav {
+namespace pellam {
 
 inline const std::string& PlayerZoneName(const World& world) {
   static const std::string kNone;
@@ -18,4 +18,4 @@ inline TPoint PlayerPosition(const World& world) {
   return player != nullptr ? TPoint{player->X, player->Y} : TPoint{};
 }
 
-}  // namespace pellam::nav
+}  // namespace pellam
