@@ -49,9 +49,7 @@ class Rig {
     }
   }
 
-  std::vector<TPoint> Fast(const Query& q) {
-    return t_.engine.BuildPath(q.start, q.goal, 1);
-  }
+  std::vector<TPoint> Fast(const Query& q) { return t_.engine.BuildPath(q.start, q.goal, 1); }
   std::vector<TPoint> Literal(const Query& q) const {
     return reference::LiteralBuildPath(tree_, tree_, q.start.X, q.start.Y, q.goal.X, q.goal.Y).path;
   }

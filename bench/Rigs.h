@@ -31,8 +31,8 @@ struct BenchLibrary {
   // Writes Params.ini unless one was written already, then runs the start-up.
   void Start() {
     if (!dir.Exists("Params.ini")) {
-      dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") + "\r\nTraceRep=" +
-                                  dir.path() + "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+      dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") +
+                                  "\r\nTraceRep=" + dir.path() + "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
     }
     engine.Start(dir.File("Params.ini"));
   }

@@ -39,8 +39,8 @@ struct ModelSnapshot {
   const TCreature* target = nullptr;
   const TCreature* pet = nullptr;
   std::vector<const TCreature*> party;  // creatures shown in the party frames, by their place
-  std::string_view zone;              // the player's zone, as the game names it; empty without a player
-  int32_t zone_id = 0;                // its id in the zone table; 0: none or a zone not in the table
+  std::string_view zone;                // the player's zone, as the game names it; empty without a player
+  int32_t zone_id = 0;                  // its id in the zone table; 0: none or a zone not in the table
   // The loot point the inventory record gave; ready while the library may click it.
   int32_t loot_x = 0;
   int32_t loot_y = 768;

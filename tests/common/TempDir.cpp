@@ -1,10 +1,10 @@
 #include "common/TempDir.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/Platform.h"
 
@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 TempDir::TempDir() {
   static std::atomic<int> counter{0};
-  const fs::path base = fs::temp_directory_path() /
-                        ("pellam-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  const fs::path base =
+      fs::temp_directory_path() / ("pellam-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   fs::remove_all(base);
   fs::create_directories(base);
   path_ = base.string() + "/";

@@ -20,8 +20,8 @@ namespace {
 struct DoorRig {
   explicit DoorRig(const std::string& spell_file = "") {
     if (!spell_file.empty()) dir.Write("ManaCooldowns.txt", spell_file);
-    dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") + "\r\nTraceRep=" +
-                                dir.path() + "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+    dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") + "\r\nTraceRep=" + dir.path() +
+                                "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
     engine.Start(dir.File("Params.ini"));
   }
   void Text(int32_t index, const std::string& bytes) {
@@ -112,9 +112,12 @@ TEST(ToolEngine, PricesComeFromTheSpellTablesAtTheLevelAsked) {
     int32_t cost;
   };
   const Case cases[] = {
-      {"Trait de l'ombre", 3, true, 0, 0},   {"Trait de l'ombre", 4, true, 1, 15},
-      {"Trait de l'ombre", 19, true, 2, 30}, {"Trait de l'ombre", 60, true, 3, 60},
-      {"Jamais", 60, true, 0, 0},            {"Inconnu", 60, false, 0, 0},
+      {"Trait de l'ombre", 3, true, 0, 0},
+      {"Trait de l'ombre", 4, true, 1, 15},
+      {"Trait de l'ombre", 19, true, 2, 30},
+      {"Trait de l'ombre", 60, true, 3, 60},
+      {"Jamais", 60, true, 0, 0},
+      {"Inconnu", 60, false, 0, 0},
   };
   for (const Case& c : cases) {
     const SpellPrice price = rig.engine.PriceOf(c.spell, c.level);

@@ -207,12 +207,14 @@ TEST_F(LineProtocol, LossReportAfterMoreThanAHundredFailuresAtAHighRate) {
 TEST_F(LineProtocol, NoLossReportWhileFailuresAreAtMostHalfTheGoodLines) {
   for (int i = 0; i < 299; ++i) FeedColours(testing::Input(e()), DigitsToColours(LineDigits(i % 2, 3, {1, 2})));
   EXPECT_EQ(e().intake.GoodChecksumCount, 300);
-  for (int i = 0; i < 101; ++i) FeedColours(testing::Input(e()), DigitsToColours(DamagedLineDigits((i + 1) % 2, 3, {1, 2})));
+  for (int i = 0; i < 101; ++i)
+    FeedColours(testing::Input(e()), DigitsToColours(DamagedLineDigits((i + 1) % 2, 3, {1, 2})));
   EXPECT_EQ(e().intake.BadChecksumCount, 101);
   EXPECT_TRUE(t.platform.message_boxes.empty());
   // Exactly half: 150 failures against 300 good lines still give no report;
   // the 151st does.
-  for (int i = 101; i < 150; ++i) FeedColours(testing::Input(e()), DigitsToColours(DamagedLineDigits((i + 1) % 2, 3, {1, 2})));
+  for (int i = 101; i < 150; ++i)
+    FeedColours(testing::Input(e()), DigitsToColours(DamagedLineDigits((i + 1) % 2, 3, {1, 2})));
   EXPECT_EQ(e().intake.BadChecksumCount, 150);
   EXPECT_TRUE(t.platform.message_boxes.empty());
   FeedColours(testing::Input(e()), DigitsToColours(DamagedLineDigits(1, 3, {1, 2})));

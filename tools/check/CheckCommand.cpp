@@ -55,7 +55,8 @@ std::optional<Named> ResolveName(NameKind kind, const std::string& option, const
       return std::nullopt;
     }
     std::string closing;
-    for (const RuleEntry& rule : ClosingRuleEntries()) closing += (closing.empty() ? "" : ", ") + std::string(rule.label);
+    for (const RuleEntry& rule : ClosingRuleEntries())
+      closing += (closing.empty() ? "" : ", ") + std::string(rule.label);
     notes.push_back({Severity::kInfo, "", 0, "class-without-rules",
                      "the library has no rules for the class \"" + text + "\" (it plays " +
                          GameNameList(NameKind::kClass) + "): only the closing rules " + closing + " are checked",

@@ -29,8 +29,7 @@ struct SpellState {
   std::size_t line = 0;    // kLeftOut: the bad line
 };
 
-SpellState StateOf(std::string_view spell, const ToolEngine& tables, const LoadedSpells& loaded,
-                   const Character& c) {
+SpellState StateOf(std::string_view spell, const ToolEngine& tables, const LoadedSpells& loaded, const Character& c) {
   SpellState state;
   state.spell = spell;
   bool keyed = false, for_race = false;

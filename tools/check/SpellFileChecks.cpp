@@ -57,8 +57,7 @@ std::optional<LoadedSpells> CheckSpellFile(Setup& setup, Findings& out) {
     left_out_names.insert(name_line);
     loaded.left_out.emplace((*lines)[name_line], bad.line + 1);
     const std::string& text = (*lines)[bad.line];
-    const std::string field =
-        bad.field == 0 ? text : GetField(text, bad.field, ';', setup.messenger());
+    const std::string field = bad.field == 0 ? text : GetField(text, bad.field, ';', setup.messenger());
     const std::string what = bad.field == 0 ? "the cooldown" : "field " + std::to_string(bad.field);
     add(Severity::kError, bad.line + 1, "bad-number",
         what + " \"" + Utf8(QuoteLine(field)) + "\" is not a whole number: the group of \"" +

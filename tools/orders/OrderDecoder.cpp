@@ -98,7 +98,8 @@ std::vector<Command> DecodeCommands(std::string_view order) {
   std::size_t start = 0;
   while (true) {
     const std::size_t bar = order.find('|', start);
-    commands.push_back(Decode(order.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
+    commands.push_back(
+        Decode(order.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
     if (bar == std::string_view::npos) break;
     start = bar + 1;
   }

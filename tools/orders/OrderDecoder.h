@@ -14,18 +14,18 @@ namespace pellam::orders {
 struct Command {
   enum Kind { kEmpty, kTap, kHold, kRelease, kClick, kMouse, kPause, kUnknown };
   Kind kind = kEmpty;
-  int32_t delay = 0;    // the two-digit delay of "C" and "S" commands
-  std::string key;      // Windows-1252: a character, or a name such as "TAB"
-  char button = 0;      // 'L' or 'R' for clicks, the action letter for kMouse
-  int32_t x = 0, y = 0; // click position
-  int32_t length = 0;   // pause length
-  std::string text;     // the command as written (Windows-1252)
+  int32_t delay = 0;     // the two-digit delay of "C" and "S" commands
+  std::string key;       // Windows-1252: a character, or a name such as "TAB"
+  char button = 0;       // 'L' or 'R' for clicks, the action letter for kMouse
+  int32_t x = 0, y = 0;  // click position
+  int32_t length = 0;    // pause length
+  std::string text;      // the command as written (Windows-1252)
 };
 
 struct DecodedOrder {
-  std::string framed;        // as returned, Windows-1252
-  std::string body;          // without prefix and trailer
-  bool framing_ok = false;   // prefix = min(length of body + 6, 99), trailer "abcdef"
+  std::string framed;             // as returned, Windows-1252
+  std::string body;               // without prefix and trailer
+  bool framing_ok = false;        // prefix = min(length of body + 6, 99), trailer "abcdef"
   std::vector<Command> commands;  // empty for the empty order
 };
 

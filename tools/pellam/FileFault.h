@@ -14,15 +14,17 @@ class FileFault : public std::runtime_error {
   FileFault(std::string file, int line, std::string field, const std::string& message,
             const std::string& what = "field")
       : std::runtime_error(Format(file, line, field, message, what)),
-        file_(std::move(file)), line_(line), field_(std::move(field)) {}
+        file_(std::move(file)),
+        line_(line),
+        field_(std::move(field)) {}
 
   const std::string& file() const { return file_; }
   int line() const { return line_; }
   const std::string& field() const { return field_; }
 
  private:
-  static std::string Format(const std::string& file, int line, const std::string& field,
-                            const std::string& message, const std::string& what) {
+  static std::string Format(const std::string& file, int line, const std::string& field, const std::string& message,
+                            const std::string& what) {
     std::string out = file + (line > 0 ? ":" + std::to_string(line) : "") + ": ";
     if (!field.empty() && !what.empty()) out += what + " '" + field + "': ";
     return out + message;

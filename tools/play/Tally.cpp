@@ -36,7 +36,8 @@ SessionSummary SummaryTally::Finish(int64_t t_ms) {
   Combat(false, t_ms);
   summary_.commands.clear();
   for (std::size_t k = 0; k < command_counts_.size(); ++k) {
-    if (command_counts_[k] > 0) summary_.commands.emplace_back(static_cast<orders::Command::Kind>(k), command_counts_[k]);
+    if (command_counts_[k] > 0)
+      summary_.commands.emplace_back(static_cast<orders::Command::Kind>(k), command_counts_[k]);
   }
   return summary_;
 }

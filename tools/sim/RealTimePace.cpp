@@ -28,8 +28,8 @@ void RealTimePace::BeforeLines(Ms t, std::size_t lines) {
   // A frame's lines cost about one line's worth more than their number: the
   // first takes the catching of the library's boxes besides.
   const double lead_ms = static_cast<double>(lines + 1) * ms_per_line_ + kLeadMarginMs;
-  WaitUntil(MomentOf(t) - std::chrono::duration_cast<Clock::duration>(
-                              std::chrono::duration<double, std::milli>(lead_ms)));
+  WaitUntil(MomentOf(t) -
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(lead_ms)));
   lines_began_ = Clock::now();
   lines_ = lines;
 }
@@ -37,8 +37,8 @@ void RealTimePace::BeforeLines(Ms t, std::size_t lines) {
 void RealTimePace::BeforeOrdre(Ms t) {
   const Clock::time_point now = Clock::now();
   if (lines_ > 0) {
-    const double per_line = std::chrono::duration<double, std::milli>(now - lines_began_).count() /
-                            static_cast<double>(lines_ + 1);
+    const double per_line =
+        std::chrono::duration<double, std::milli>(now - lines_began_).count() / static_cast<double>(lines_ + 1);
     ms_per_line_ = std::max(per_line, ms_per_line_ * kForgetting);
   }
   const Clock::time_point moment = MomentOf(t);

@@ -193,8 +193,10 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
     }
     if (SweepAsked(*sweep, a->scenarios.size())) {
       std::vector<std::string> one_run;
-      for (const auto& [given, option] : {std::pair{a->seed_given, "--seed"}, {!a->logs.empty(), "--logs"},
-                                          {!a->timeline.empty(), "--timeline"}, {!a->svg.empty(), "--svg"},
+      for (const auto& [given, option] : {std::pair{a->seed_given, "--seed"},
+                                          {!a->logs.empty(), "--logs"},
+                                          {!a->timeline.empty(), "--timeline"},
+                                          {!a->svg.empty(), "--svg"},
                                           {!a->library.empty(), "--library"}}) {
         if (given) one_run.push_back(option);
       }

@@ -118,13 +118,13 @@ class Simulator {
   SimOptions options_;
   Random random_;
   GameTexts texts_;
-  std::map<std::string, std::string> files_;  // the library's files: Params.ini, the save file, the scenario's
-  std::string path_file_;                     // the name of the zone's path file among them
-  SimPlatform platform_;                      // in process: those files and the library's logs, in memory
-  std::unique_ptr<cli::ScratchDirectory> scratch_;     // with a built library: the run's directory...
-  std::unique_ptr<cli::CurrentDirectory> current_;     // ...current while the run lasts
+  std::map<std::string, std::string> files_;        // the library's files: Params.ini, the save file, the scenario's
+  std::string path_file_;                           // the name of the zone's path file among them
+  SimPlatform platform_;                            // in process: those files and the library's logs, in memory
+  std::unique_ptr<cli::ScratchDirectory> scratch_;  // with a built library: the run's directory...
+  std::unique_ptr<cli::CurrentDirectory> current_;  // ...current while the run lasts
   std::unique_ptr<play::Driver> library_;
-  std::optional<RealTimePace> pace_;                   // with a built library: the frames in real time
+  std::optional<RealTimePace> pace_;  // with a built library: the frames in real time
   Stats stats_;
   Fanout events_;
   std::unique_ptr<KeyOrders> key_orders_;

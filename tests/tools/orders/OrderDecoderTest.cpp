@@ -19,8 +19,7 @@ TEST(OrderDecoder, DescribesEveryCommandShape) {
       {"C00\"", "tap \""},
       {"C00{TAB}", "tap TAB"},
       {"S02L056-072|C03{ESC}", "left click 56-72 +02, tap ESC +03"},
-      {"C00{Q up}|C00{D up}|C00{Z up}|C00{Q down}|C07{Q up}",
-       "release Q, release D, release Z, hold Q, release Q +07"},
+      {"C00{Q up}|C00{D up}|C00{Z up}|C00{Q down}|C07{Q up}", "release Q, release D, release Z, hold Q, release Q +07"},
       {std::string("C00{") + std::string("é"_w) + " down}|C01{" + std::string("é"_w) + " up}",
        "hold \xC3\xA9, release \xC3\xA9 +01"},
       {"C40;|S41S", "tap ; +40, mouse S +41"},
@@ -53,8 +52,8 @@ TEST(OrderDecoder, ChecksTheFraming) {
   const Case cases[] = {
       {"06abcdef", true, ""},
       {"14C00{TAB}abcdef", true, "C00{TAB}"},
-      {"13C00{TAB}abcdef", false, "C00{TAB}"},          // wrong length
-      {"14C00{TAB}abcdex", false, "14C00{TAB}abcdex"},  // no trailer
+      {"13C00{TAB}abcdef", false, "C00{TAB}"},                                 // wrong length
+      {"14C00{TAB}abcdex", false, "14C00{TAB}abcdex"},                         // no trailer
       {"99" + std::string(200, 'P') + "abcdef", true, std::string(200, 'P')},  // capped, never cut
       {"98" + std::string(200, 'P') + "abcdef", false, std::string(200, 'P')},
       {"", false, ""},

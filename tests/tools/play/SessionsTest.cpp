@@ -9,11 +9,11 @@
 #include <sstream>
 
 #include "common/TempDir.h"
+#include "pellam/LineDiff.h"
 #include "play/Driver.h"
 #include "play/Output.h"
 #include "play/Runner.h"
 #include "play/Session.h"
-#include "pellam/LineDiff.h"
 #include "play/Texts.h"
 
 namespace pellam::play {

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "play/Output.h"
 #include "orders/OrderDecoder.h"
+#include "play/Output.h"
 #include "play/Texts.h"
 
 namespace pellam::play {

@@ -20,8 +20,8 @@ constexpr int32_t kTargetAuras = 7, kPetAuras = 9;
 void Addon::NameFixedTexts(const Scenario& s, GameTexts& texts) {
   texts.Fixed("PasDeCible");
   texts.Fixed("PasDePet");
-  for (const std::string* t : {&s.world.zone, &s.world.ghost_aura, &s.character.name, &s.character.class_name,
-                               &s.character.race}) {
+  for (const std::string* t :
+       {&s.world.zone, &s.world.ghost_aura, &s.character.name, &s.character.class_name, &s.character.race}) {
     texts.Fixed(*t);
   }
   if (s.pet) texts.Fixed(s.pet->name);

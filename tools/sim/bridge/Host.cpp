@@ -56,8 +56,8 @@ bool Host::Plain(const orders::Command& c, Action* a, bool* nothing) const {
       } else {
         *nothing = true;  // the window's centre
         for (int32_t p = 1; p <= kPartyFrames; ++p) {
-          if (std::abs(c.x - kPartyX) <= kFrameTolerance && std::abs(c.y - (kPartyFirstY + kPartyStep * (p - 1))) <
-                                                               kPartyStep / 2) {
+          if (std::abs(c.x - kPartyX) <= kFrameTolerance &&
+              std::abs(c.y - (kPartyFirstY + kPartyStep * (p - 1))) < kPartyStep / 2) {
             a->kind = Action::kTargetMember;
             a->x = p;  // the frame's place
             *nothing = false;
@@ -65,11 +65,8 @@ bool Host::Plain(const orders::Command& c, Action* a, bool* nothing) const {
         }
       }
       return true;
-    case orders::Command::kMouse:
-      *nothing = true;
-      return true;
-    default:
-      return false;
+    case orders::Command::kMouse: *nothing = true; return true;
+    default: return false;
   }
 }
 

@@ -56,8 +56,19 @@ class Host {
  private:
   struct Action {
     enum Kind {
-      kKeyDown, kKeyUp, kTab, kEscape, kJump, kPetAttack, kApproach, kLootKey, kTargetSelf, kTargetMember,
-      kDialog, kLootClick, kCast,
+      kKeyDown,
+      kKeyUp,
+      kTab,
+      kEscape,
+      kJump,
+      kPetAttack,
+      kApproach,
+      kLootKey,
+      kTargetSelf,
+      kTargetMember,
+      kDialog,
+      kLootClick,
+      kCast,
     };
     Ms at = 0;
     Kind kind = kJump;

@@ -22,9 +22,9 @@ std::size_t CommandCount(const std::string& order) {
 std::string KeyOrders::GroupOf(const std::string& class_name) {
   // Feminine forms share their class's keys.
   static const std::pair<const char*, const char*> kClasses[] = {
-      {"Démoniste", "Démoniste"}, {"Chaman", "Chaman"},         {"Prêtre", "Prêtre"},
-      {"Prêtresse", "Prêtre"},    {"Chasseur", "Chasseur"},     {"Chasseresse", "Chasseur"},
-      {"Druide", "Druide"},       {"Druidesse", "Druide"},      {"Mage", "Mage"},
+      {"Démoniste", "Démoniste"}, {"Chaman", "Chaman"},     {"Prêtre", "Prêtre"},
+      {"Prêtresse", "Prêtre"},    {"Chasseur", "Chasseur"}, {"Chasseresse", "Chasseur"},
+      {"Druide", "Druide"},       {"Druidesse", "Druide"},  {"Mage", "Mage"},
   };
   for (const auto& [name, group] : kClasses) {
     if (cli::Utf8ToCp1252(name).value() == class_name) return cli::Utf8ToCp1252(group).value();
@@ -79,12 +79,11 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
     const auto rows = rows_of_key.find(b.key);
     if (rows == rows_of_key.end() || rows->second.size() < 2) {
       throw ScenarioError(scenario.file, b.line, cli::Cp1252ToUtf8Text(b.key),
-                              "this key is not shared by two actions of the class's key table; no binding is needed");
+                          "this key is not shared by two actions of the class's key table; no binding is needed");
     }
     if (std::find(rows->second.begin(), rows->second.end(), b.spell) == rows->second.end()) {
       throw ScenarioError(scenario.file, b.line, cli::Cp1252ToUtf8Text(b.key),
-                              cli::Cp1252ToUtf8Text(b.spell) + " is not on this key; it triggers " +
-                                  list_of(rows->second));
+                          cli::Cp1252ToUtf8Text(b.spell) + " is not on this key; it triggers " + list_of(rows->second));
     }
     bars[b.shape][b.key] = &b;
   }
@@ -99,9 +98,9 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
     const auto it = own.find(entry.key);
     if (rows.size() > 1 && it == own.end()) {
       throw ScenarioError(scenario.file, scenario.character.line, "",
-                              "the key " + cli::Cp1252ToUtf8Text(entry.key) + " triggers " + list_of(rows) +
-                                  " in the key table; say which the bar holds: [bindings] " +
-                                  cli::Cp1252ToUtf8Text(entry.key) + " = ...");
+                          "the key " + cli::Cp1252ToUtf8Text(entry.key) + " triggers " + list_of(rows) +
+                              " in the key table; say which the bar holds: [bindings] " +
+                              cli::Cp1252ToUtf8Text(entry.key) + " = ...");
     }
     const std::string& mine = it == own.end() ? entry.spells.front() : it->second->spell;
     for (const auto& [shape, bar] : bars) {
@@ -111,8 +110,7 @@ KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {
   }
 }
 
-std::optional<KeyOrders::Match> KeyOrders::MatchAt(const std::vector<orders::Command>& commands,
-                                                   std::size_t at) const {
+std::optional<KeyOrders::Match> KeyOrders::MatchAt(const std::vector<orders::Command>& commands, std::size_t at) const {
   for (std::size_t n = std::min(longest_, commands.size() - std::min(at, commands.size())); n >= 1; --n) {
     std::string text;
     for (std::size_t i = at; i < at + n; ++i) {

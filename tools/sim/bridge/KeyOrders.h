@@ -25,10 +25,10 @@ namespace pellam::sim {
 class KeyOrders {
  public:
   struct Match {
-    std::string spell;        // Windows-1252: the action her own bar holds for it
-    std::size_t commands = 0; // how many commands of the order it spans
-    bool stops = false;       // the row starts with the stop order
-    std::string order;        // the commands matched, for SpellIn
+    std::string spell;         // Windows-1252: the action her own bar holds for it
+    std::size_t commands = 0;  // how many commands of the order it spans
+    bool stops = false;        // the row starts with the stop order
+    std::string order;         // the commands matched, for SpellIn
   };
 
   // Throws ScenarioError (at the binding's line, or the [character]

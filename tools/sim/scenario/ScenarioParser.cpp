@@ -248,9 +248,9 @@ struct EffectRule {
   int numbers;
   bool every;
   bool duration;
-  bool on;          // takes `on self|target|pet`
-  bool item;        // takes `item NAME`
-  const char* aura; // default aura: nullptr none, "" the spell's name
+  bool on;           // takes `on self|target|pet`
+  bool item;         // takes `item NAME`
+  const char* aura;  // default aura: nullptr none, "" the spell's name
 };
 
 constexpr EffectRule kEffectRules[] = {
@@ -304,7 +304,8 @@ class ScenarioReader {
       }
       // One bar of bindings for her own shape, one for each other.
       if (s.kind == "bindings" && !once_seen.insert("bindings " + s.name).second) {
-        throw ScenarioError(file_, s.line, "", "a second [" + s.kind + (s.name.empty() ? "" : " " + s.name) + "] section");
+        throw ScenarioError(file_, s.line, "",
+                            "a second [" + s.kind + (s.name.empty() ? "" : " " + s.name) + "] section");
       }
       using Reader = void (ScenarioReader::*)(Fields&);
       static const std::pair<const char*, Reader> kSections[] = {
@@ -334,7 +335,7 @@ class ScenarioReader {
     }
     if (scenario_.files.count("ManaCooldowns.txt") == 0) {
       throw ScenarioError(file_, files_line_ ? files_line_ : 1, "",
-                        "[files] must give ManaCooldowns.txt, the spell costs the library reads");
+                          "[files] must give ManaCooldowns.txt, the spell costs the library reads");
     }
     CheckSpells();
     scenario_.item_cap = scenario_.radix - 1;  // one digit on the inventory line
@@ -491,7 +492,8 @@ class ScenarioReader {
     std::tie(shape.power_kind, shape.power) = PowerOf(f, power);
     shape.start_power = static_cast<int>(f.IntegerOr("start_power", 0, 0, shape.power));
     std::tie(shape.power_regen, shape.power_regen_in_combat) = f.Rates("power_regen", -1e6);
-    std::tie(shape.power_per_hit_taken, shape.power_per_hit_dealt) = f.Rates("power_per_hit", 0, "per hit taken, per hit dealt");
+    std::tie(shape.power_per_hit_taken, shape.power_per_hit_dealt) =
+        f.Rates("power_per_hit", 0, "per hit taken, per hit dealt");
     shape.speed = f.DecimalOr("speed", 0, 0, 1000);
     shape.damage_taken = f.DecimalOr("damage_taken", 1, 0, 10);
     scenario_.shapes.push_back(std::move(shape));
@@ -525,8 +527,8 @@ class ScenarioReader {
     if (f.section().name.empty()) f.FailSection("[creature NAME]: the creature needs a name");
     k.name = HeaderText(f);
     for (const CreatureKind& other : scenario_.creatures) {
-      if (other.name == k.name) f.FailSection("a second [creature] of this name (first on line " +
-                                               std::to_string(other.line) + ")");
+      if (other.name == k.name)
+        f.FailSection("a second [creature] of this name (first on line " + std::to_string(other.line) + ")");
     }
     k.level = static_cast<int>(f.IntegerOr("level", 1, 1, 1000));
     // The target record draws health and power as 2 digits.
@@ -573,9 +575,11 @@ class ScenarioReader {
     if (const Spell* other = scenario_.FindSpell(s.name)) {
       f.FailSection("a second [spell] of this name (first on line " + std::to_string(other->line) + ")");
     }
-    static const std::map<std::string, SpellTarget> kTargets = {
-        {"none", SpellTarget::kNone}, {"self", SpellTarget::kSelf},
-        {"enemy", SpellTarget::kEnemy}, {"pet", SpellTarget::kPet}, {"friend", SpellTarget::kFriend}};
+    static const std::map<std::string, SpellTarget> kTargets = {{"none", SpellTarget::kNone},
+                                                                {"self", SpellTarget::kSelf},
+                                                                {"enemy", SpellTarget::kEnemy},
+                                                                {"pet", SpellTarget::kPet},
+                                                                {"friend", SpellTarget::kFriend}};
     if (const Field* t = f.One("target")) {
       if (kTargets.count(t->value) == 0) f.Fail(*t, "expected none, self, enemy, pet or friend");
       s.target = kTargets.at(t->value);
@@ -716,7 +720,8 @@ class ScenarioReader {
     }
     for (const auto& [aura, line] : pending_shapes_) {
       if (scenario_.FindShape(aura) < 0) {
-        throw ScenarioError(file_, line, "", "no [shape " + cli::Cp1252ToUtf8Text(aura) + "] section describes this shape");
+        throw ScenarioError(file_, line, "",
+                            "no [shape " + cli::Cp1252ToUtf8Text(aura) + "] section describes this shape");
       }
     }
     std::set<std::string> names = {scenario_.character.name};
@@ -732,7 +737,7 @@ class ScenarioReader {
   std::string base_;
   Scenario scenario_;
   int files_line_ = 0;
-  std::vector<int> pending_pet_effects_;  // lines of effects that need a pet, checked at the end
+  std::vector<int> pending_pet_effects_;                     // lines of effects that need a pet, checked at the end
   std::vector<std::pair<std::string, int>> pending_shapes_;  // shapes named, and where, checked at the end
 };
 

@@ -14,8 +14,7 @@ void Body::Put(Aura aura) {
 }
 
 void Body::Remove(const std::string& aura) {
-  auras.erase(std::remove_if(auras.begin(), auras.end(), [&](const Aura& a) { return a.name == aura; }),
-              auras.end());
+  auras.erase(std::remove_if(auras.begin(), auras.end(), [&](const Aura& a) { return a.name == aura; }), auras.end());
 }
 
 void Character::NoteMoving(Ms now) {
@@ -58,23 +57,20 @@ const Creature* Bodies::TargetCreature() const {
 bool Bodies::InCombat() const {
   if (me.dead) return false;
   return std::any_of(creatures.begin(), creatures.end(), [](const Creature& c) {
-    return c.state == Creature::kEngaged &&
-           (c.victim.kind == UnitRef::kCharacter || c.victim.kind == UnitRef::kPet);
+    return c.state == Creature::kEngaged && (c.victim.kind == UnitRef::kCharacter || c.victim.kind == UnitRef::kPet);
   });
 }
 
 bool Bodies::PetInCombat() const {
   if (!pet.present) return false;
   if (pet.target >= 0) return true;
-  return std::any_of(creatures.begin(), creatures.end(), [](const Creature& c) {
-    return c.state == Creature::kEngaged && c.victim.kind == UnitRef::kPet;
-  });
+  return std::any_of(creatures.begin(), creatures.end(),
+                     [](const Creature& c) { return c.state == Creature::kEngaged && c.victim.kind == UnitRef::kPet; });
 }
 
 bool Bodies::Resting() const {
-  return std::any_of(me.auras.begin(), me.auras.end(), [](const Aura& a) {
-    return a.kind == EffectKind::kEat || a.kind == EffectKind::kDrink;
-  });
+  return std::any_of(me.auras.begin(), me.auras.end(),
+                     [](const Aura& a) { return a.kind == EffectKind::kEat || a.kind == EffectKind::kDrink; });
 }
 
 }  // namespace pellam::sim

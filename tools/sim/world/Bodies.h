@@ -16,7 +16,7 @@ namespace pellam::sim {
 struct Aura {
   std::string name;  // Windows-1252
   bool debuff = false;
-  Ms ends = 0;       // 0: until removed
+  Ms ends = 0;  // 0: until removed
   EffectKind kind = EffectKind::kAura;
   double amount = 0;  // per tick (dot, pet heal), per second (eat, drink), or the shield left
   Ms every = 0;
@@ -86,11 +86,11 @@ struct Complaints {
 };
 
 struct Character : Body {
-  Point facing{1, 0};  // unit vector of the heading
+  Point facing{1, 0};                                                   // unit vector of the heading
   bool forward = false, backward = false, left = false, right = false;  // movement keys held
-  bool approaching = false;  // walking to the target after the approach key
-  double approach_left = 0;  // how far the approach may still walk her
-  Ms moving_since = -1;      // walking since then; -1 while she stands
+  bool approaching = false;                                             // walking to the target after the approach key
+  double approach_left = 0;                                             // how far the approach may still walk her
+  Ms moving_since = -1;                                                 // walking since then; -1 while she stands
   // After a movement key is released she goes on until coast_until, forward or back.
   Ms coast_until = 0;
   bool coast_forward = true;

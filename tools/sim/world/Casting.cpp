@@ -115,11 +115,8 @@ std::string Casting::Aim(const Spell& s, UnitRef* target) {
       // A friendly spell without a friend targeted goes on herself.
       *target = me.target.kind == UnitRef::kMember ? me.target : UnitRef{UnitRef::kCharacter, 0};
       return {};
-    case SpellTarget::kSelf:
-      *target = {UnitRef::kCharacter, 0};
-      return {};
-    case SpellTarget::kNone:
-      return {};
+    case SpellTarget::kSelf: *target = {UnitRef::kCharacter, 0}; return {};
+    case SpellTarget::kNone: return {};
   }
   return {};
 }
@@ -278,8 +275,7 @@ void Casting::ChannelTick(Ms now) {
         me.health = std::max(1.0, me.health - e.amount);
         pet.health = std::min(pet.max_health, pet.health + e.amount);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }
@@ -301,18 +297,12 @@ void Casting::ResolveSpell(const Spell& s, UnitRef target, Ms now) {
           fights_.Damage(target, 0, self, now);  // the creature notices who cursed it
         }
         break;
-      case EffectKind::kHeal:
-        me.health = std::min(me.max_health, me.health + e.amount);
-        break;
+      case EffectKind::kHeal: me.health = std::min(me.max_health, me.health + e.amount); break;
       case EffectKind::kHot:
         me.Put({e.aura, false, now + e.duration, EffectKind::kHot, e.amount, e.every, now + e.every});
         break;
-      case EffectKind::kPower:
-        me.power = std::min(me.max_power, me.power + e.amount);
-        break;
-      case EffectKind::kShape:
-        TakeShape(me, setup_, setup_.FindShape(e.aura));
-        break;
+      case EffectKind::kPower: me.power = std::min(me.max_power, me.power + e.amount); break;
+      case EffectKind::kShape: TakeShape(me, setup_, setup_.FindShape(e.aura)); break;
       case EffectKind::kCombo:
         if (bodies_.LivingCreature(target)) {
           if (!(me.combo_target == target)) me.combo = 0;
@@ -368,9 +358,7 @@ void Casting::ResolveSpell(const Spell& s, UnitRef target, Ms now) {
           pet.Put({e.aura, false, now + e.duration, EffectKind::kPetHeal, e.amount, e.every, now + e.every});
         }
         break;
-      case EffectKind::kShield:
-        me.Put({e.aura, false, now + e.duration, EffectKind::kShield, e.amount});
-        break;
+      case EffectKind::kShield: me.Put({e.aura, false, now + e.duration, EffectKind::kShield, e.amount}); break;
       case EffectKind::kAura: {
         Body* on = e.on == Who::kSelf ? &me : e.on == Who::kPet ? bodies_.Of({UnitRef::kPet, 0}) : on_target;
         const bool debuff = e.on == Who::kTarget && target.kind == UnitRef::kCreature;
@@ -386,9 +374,7 @@ void Casting::ResolveSpell(const Spell& s, UnitRef target, Ms now) {
         pet.auras.clear();
         break;
       case EffectKind::kDrink:
-      case EffectKind::kEat:
-        me.Put({e.aura, false, now + e.duration, e.kind, e.amount});
-        break;
+      case EffectKind::kEat: me.Put({e.aura, false, now + e.duration, e.kind, e.amount}); break;
       case EffectKind::kWand:
         if (me.wand != nullptr) {
           me.StopWand();  // the key toggles the shot
@@ -427,8 +413,7 @@ void Casting::ResolveSpell(const Spell& s, UnitRef target, Ms now) {
       case EffectKind::kDrainPower:
       case EffectKind::kTransfer:
       case EffectKind::kShardOnKill:
-      case EffectKind::kNone:
-        break;
+      case EffectKind::kNone: break;
     }
   }
 }

@@ -25,7 +25,11 @@ class Casting {
  public:
   Casting(const WorldSetup& setup, Bodies& bodies, const Ground& ground, Fights& fights,
           std::map<std::string, Price> prices, std::vector<std::string> combat_spells)
-      : setup_(setup), bodies_(bodies), ground_(ground), fights_(fights), prices_(std::move(prices)),
+      : setup_(setup),
+        bodies_(bodies),
+        ground_(ground),
+        fights_(fights),
+        prices_(std::move(prices)),
         combat_spells_(std::move(combat_spells)) {}
 
   // She casts `spell` (a spell the setup may not have), or the game refuses it.

@@ -70,8 +70,8 @@ DeathEvidence DeathWitness::Judge(Ms t, bool has_rules, bool living_target) {
 
   const bool struck_without_target =
       std::any_of(blows_.begin(), blows_.end(), [](const Blow& b) { return !b.living_target; });
-  const bool always_short = !frames_.empty() && std::all_of(frames_.begin(), frames_.end(),
-                                                            [](const FrameNote& f) { return f.power_short; });
+  const bool always_short =
+      !frames_.empty() && std::all_of(frames_.begin(), frames_.end(), [](const FrameNote& f) { return f.power_short; });
   bool range_refused = casts_.size() >= kRangeCasts;
   for (std::size_t i = casts_.size() - std::min(casts_.size(), kRangeCasts); i < casts_.size(); ++i) {
     range_refused = range_refused && casts_[i].refused == kOutOfRange && casts_[i].t > t - kWindowMs;

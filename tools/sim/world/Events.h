@@ -60,10 +60,10 @@ struct Event {
   std::string detail;  // Windows-1252
   double amount = 0;
   Point at;
-  Vitals vitals;  // position events only
-  Named target;   // her target (positions, orders, fights, targeted), or who was hit
-  Named by;       // who struck a blow
-  Named from;     // targeted: her target before
+  Vitals vitals;                               // position events only
+  Named target;                                // her target (positions, orders, fights, targeted), or who was hit
+  Named by;                                    // who struck a blow
+  Named from;                                  // targeted: her target before
   std::shared_ptr<const DeathEvidence> death;  // death events only: the cause and what shows it
 };
 

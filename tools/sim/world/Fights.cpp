@@ -218,8 +218,7 @@ void Fights::Die(Ms now) {
     if (c.state == Creature::kEngaged) Evade(c);
   }
   // Why she died, from what the world saw of her last seconds.
-  auto evidence =
-      std::make_shared<DeathEvidence>(witness_.Judge(now, has_combat_rules_, bodies_.HasLivingTarget()));
+  auto evidence = std::make_shared<DeathEvidence>(witness_.Judge(now, has_combat_rules_, bodies_.HasLivingTarget()));
   Event e;
   e.t = now;
   e.kind = EventKind::kDeath;

@@ -52,10 +52,22 @@ Point HeadingVector(double degrees) {
   const double s = SinSmall(r), c = CosSmall(r);
   double cos_h, sin_h;
   switch (quadrant) {
-    case 0: cos_h = c; sin_h = s; break;
-    case 1: cos_h = -s; sin_h = c; break;
-    case 2: cos_h = -c; sin_h = -s; break;
-    default: cos_h = s; sin_h = -c; break;
+    case 0:
+      cos_h = c;
+      sin_h = s;
+      break;
+    case 1:
+      cos_h = -s;
+      sin_h = c;
+      break;
+    case 2:
+      cos_h = -c;
+      sin_h = -s;
+      break;
+    default:
+      cos_h = s;
+      sin_h = -c;
+      break;
   }
   return {cos_h, -sin_h};
 }

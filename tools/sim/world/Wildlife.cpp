@@ -90,8 +90,7 @@ void Wildlife::Step(int index, Ms now, Ms end, double seconds, bool leaving_targ
         fights_.witness().Noticed(now, bodies_.NameOf(self), leaving_target && !(me.target == self));
       }
       break;
-    case Creature::kEngaged:
-      break;
+    case Creature::kEngaged: break;
   }
   fights_.StepAuras(c, self, end);
   if (c.state != Creature::kEngaged) return;

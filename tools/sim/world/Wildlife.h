@@ -26,10 +26,9 @@ namespace pellam::sim {
 
 class Wildlife {
  public:
-  Wildlife(const WorldSetup& setup, Bodies& bodies, const Ground& ground, Fights& fights, BodyIds& ids,
-           Random& random, EventSink& events)
-      : setup_(setup), bodies_(bodies), ground_(ground), fights_(fights), ids_(ids), random_(random),
-        events_(events) {}
+  Wildlife(const WorldSetup& setup, Bodies& bodies, const Ground& ground, Fights& fights, BodyIds& ids, Random& random,
+           EventSink& events)
+      : setup_(setup), bodies_(bodies), ground_(ground), fights_(fights), ids_(ids), random_(random), events_(events) {}
 
   // Every creature of every spawn area, each appearing somewhere in its area.
   void Populate();

@@ -39,8 +39,8 @@ class World {
   // and every creature get their identifiers; `combat`: what her class's
   // combat rules hold, for the causes of her deaths. The setup, the ids, the
   // random numbers and the sink outlive the world.
-  World(const WorldSetup& setup, std::map<std::string, Price> prices, BodyIds& ids, Random& random,
-        EventSink& events, ClassCombat combat = {});
+  World(const WorldSetup& setup, std::map<std::string, Price> prices, BodyIds& ids, Random& random, EventSink& events,
+        ClassCombat combat = {});
 
   // Places the character (and her pet, if she has it at the start) and spawns every creature.
   void Start();
