@@ -14,33 +14,16 @@
 #include <string_view>
 #include <vector>
 
-#include "common/TempDir.h"
+#include "common/DoorEngine.h"
 #include "encoder/Encoder.h"
-#include "host/Tooling.h"
-#include "platform/ManualPlatform.h"
 #include "support/Cp1252.h"
 
 namespace pellam::bench {
 
 inline constexpr int32_t kRadix = 86;
 
-// A library of a benchmark's own: its Params.ini (radix 86, TraceRep and the
-// add-on's save file in the directory) and its files in a temporary
-// directory, its clock manual.
-struct BenchLibrary {
-  // Writes Params.ini unless one was written already, then runs the start-up.
-  void Start() {
-    if (!dir.Exists("Params.ini")) {
-      dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") +
-                                  "\r\nTraceRep=" + dir.path() + "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
-    }
-    engine.Start(dir.File("Params.ini"));
-  }
-
-  testing::TempDir dir;
-  ManualPlatform platform;
-  ToolEngine engine{platform};
-};
+// A library of a benchmark's own, through the door.
+using BenchLibrary = testing::DoorEngine;
 
 // The colours of a full line: a filler record (type 14) of seventy payload
 // digits, framed with its id and the add-on's checksum.

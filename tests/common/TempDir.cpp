@@ -45,4 +45,9 @@ std::vector<std::string> TempDir::Lines(const std::string& name) const {
   return SplitLines(Read(name));
 }
 
+std::string ParamsFor(const TempDir& dir) {
+  return "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") + "\r\nTraceRep=" + dir.path() +
+         "\r\n[Graph]\r\nBaseColorNumber=86\r\n";
+}
+
 }  // namespace pellam::testing

@@ -26,4 +26,8 @@ class TempDir {
   std::string path_;
 };
 
+// Params.ini for a library whose files are all in `dir`: radix 86, TraceRep
+// the directory, the add-on's save file in it.
+std::string ParamsFor(const TempDir& dir);
+
 }  // namespace pellam::testing

@@ -21,10 +21,7 @@ void EngineInput::SaisieInfo(int32_t value) { boundary::SaisieInfo(e, value); }
 
 TestEngine::TestEngine() : engine(std::make_unique<Engine>(platform)) {}
 
-std::string TestEngine::DefaultParams() const {
-  return "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") + "\r\nTraceRep=" + dir.path() +
-         "\r\n[Graph]\r\nBaseColorNumber=86\r\n";
-}
+std::string TestEngine::DefaultParams() const { return ParamsFor(dir); }
 
 void TestEngine::Start() {
   if (!dir.Exists("Params.ini")) dir.Write("Params.ini", DefaultParams());

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/TempDir.h"
+#include "common/DoorEngine.h"
 #include "encoder/Encoder.h"
-#include "host/Tooling.h"
 #include "navigation/FarmCircuit.h"
 #include "navigation/PathStore.h"
 #include "platform/ManualPlatform.h"
@@ -16,21 +15,19 @@
 namespace pellam {
 namespace {
 
-// An engine through the door in a directory of its own, started with radix 86.
+// An engine through the door in a directory of its own, started.
 struct DoorRig {
   explicit DoorRig(const std::string& spell_file = "") {
-    if (!spell_file.empty()) dir.Write("ManaCooldowns.txt", spell_file);
-    dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") + "\r\nTraceRep=" + dir.path() +
-                                "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
-    engine.Start(dir.File("Params.ini"));
+    if (!spell_file.empty()) library.dir.Write("ManaCooldowns.txt", spell_file);
+    library.Start();
   }
   void Text(int32_t index, const std::string& bytes) {
     for (const auto& chunk : encoder::ChunksOf(index, bytes)) feed.Send(engine, chunk);
   }
 
-  testing::TempDir dir;
-  ManualPlatform platform;
-  ToolEngine engine{platform};
+  testing::DoorEngine library;
+  ToolEngine& engine = library.engine;
+  ManualPlatform& platform = library.platform;
   encoder::LineFeeder feed{86};
 };
 
