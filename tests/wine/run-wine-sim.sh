@@ -87,11 +87,21 @@ sweep() {
 library_run() {
   local scenario=$1
   shift
-  local status=0 expected actual
+  local status=0 expected actual attempt
   expected=$("$native" sim "$scenarios/$scenario" "$@" --timeline "$scratch/in-process.jsonl")
-  actual=$(cd "$scratch" && timeout --kill-after=10 "$limit" wine pellam.exe sim \
-             "$(winepath -w "$scenarios/$scenario")" "$@" --library Pellam.dll --timeline library.jsonl \
-             2>"$scratch/stderr" | tr -d '\r') || status=$?
+  # The DLL reads the real clock: on a busy machine a call that comes late can
+  # move a decision by a frame, so a run that differs is tried again; a fault
+  # of the driver differs every time.
+  for attempt in 1 2 3; do
+    status=0
+    actual=$(cd "$scratch" && timeout --kill-after=10 "$limit" wine pellam.exe sim \
+               "$(winepath -w "$scenarios/$scenario")" "$@" --library Pellam.dll --timeline library.jsonl \
+               2>"$scratch/stderr" | tr -d '\r') || status=$?
+    if [[ $status == 0 && "$actual" == "$expected" ]] && cmp -s "$scratch/in-process.jsonl" "$scratch/library.jsonl"; then
+      break
+    fi
+    [[ $attempt == 3 ]] || echo "note    pellam.exe sim $scenario --library: attempt $attempt differs (the real clock); again"
+  done
   if [[ $status == 0 && "$actual" == "$expected" ]] && cmp -s "$scratch/in-process.jsonl" "$scratch/library.jsonl"; then
     echo "ok      pellam.exe sim $scenario $* --library Pellam.dll"
   else

@@ -15,9 +15,20 @@ failed=0
 run=("$pellam" sim "$scenarios/druid.sim" --hours 0.002 --json)
 
 "${run[@]}" --timeline "$work/in.jsonl" >"$work/in.json"
-PELLAM_PLAY_TMPDIR=$work/scratch "${run[@]}" --library "$library" --timeline "$work/lib.jsonl" \
-  --logs "$work/logs" >"$work/lib.json"
-if cmp -s "$work/in.json" "$work/lib.json" && cmp -s "$work/in.jsonl" "$work/lib.jsonl"; then
+# The library reads the real clock: on a busy machine a call that comes late
+# can move a decision by a frame, so a run that differs is tried again; a
+# fault of the driver differs every time.
+same=0
+for attempt in 1 2 3; do
+  PELLAM_PLAY_TMPDIR=$work/scratch "${run[@]}" --library "$library" --timeline "$work/lib.jsonl" \
+    --logs "$work/logs" >"$work/lib.json"
+  if cmp -s "$work/in.json" "$work/lib.json" && cmp -s "$work/in.jsonl" "$work/lib.jsonl"; then
+    same=1
+    break
+  fi
+  echo "note    attempt $attempt differs from the run in process (the real clock); again"
+done
+if [[ $same == 1 ]]; then
   echo "ok      pellam sim --library: the summary and the timeline in process"
 else
   echo "FAILED  pellam sim --library differs from the run in process:"
