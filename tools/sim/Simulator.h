@@ -3,10 +3,7 @@
 // carrying out its orders and the add-on's side drawing the world for it, on
 // the world's clock, which moves in frames of 100 ms.
 //
-// Each frame: the host carries out the commands that are due; the add-on
-// draws its lines, fed to SaisieInfo pixel by pixel; when the host has done
-// the previous order it calls Ordre and then Tooltip (the library keeps its
-// own pace); then the world moves on by the frame's time.
+// The steps of a frame: docs/guide/sim.md, "The loop".
 //
 // The library is reached through play's Driver. By default it is an engine
 // in this process over an in-memory platform, whose clock is the world's:

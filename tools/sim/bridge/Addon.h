@@ -3,21 +3,8 @@
 // as information lines encoded with the project's encoder. It only reads the
 // world.
 //
-// A frame comes every 100 ms. It draws, one line after the other:
-//   - at the first frame, the key bindings (the scenario's shared keys);
-//   - string chunks for the names of creatures that appeared since the last frame;
-//   - then, in this order, each record whose content changed since it was
-//     last drawn: the target (the creature "PasDeCible" when there is none),
-//     the player's status, the player's profile, the pet (the creature
-//     "PasDePet" when there is none), the auras of the player, of the target
-//     and of the pet, the inventory with the loot point, and with a party
-//     each member's record and auras, then the character's own party record
-//     at the place after the members' (so that the library counts her in);
-//   - and one of those records again in turn even when nothing changed, as an
-//     add-on redraws its lines, so that each is repeated every second or so.
-// The target comes before the player's status, whose target field names it,
-// and the player's status before the profile and the pet, which the library
-// attaches to the player. Every line gets a new line id.
+// What it draws each frame, in which order and why: docs/guide/sim.md, "The
+// add-on's side".
 #include <cstdint>
 #include <string>
 #include <vector>

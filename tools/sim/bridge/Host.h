@@ -2,31 +2,10 @@
 // The host's side: carries out the library's orders in the world, command by
 // command, on the simulator's clock.
 //
-// A "C" or "S" command happens its delay after the order arrived, in units of
-// 100 ms, and never before the command before it; a pause "P" waits its
-// length in milliseconds after the command before it, and later delays count
-// from its end. The host asks for the next order once the last command of the
-// previous one is done.
-//
 // Key-table orders (spells, eating and drinking, the macro key) are read back
 // whole through the library's key table (KeyOrders) and become casts of what
-// her bar holds when the key is pressed (a shape's bar in a shape). The
-// other commands:
-//   the movement keys     walk and turn while held (World)
-//   {TAB}                 targets the nearest living creature in front within reach
-//   {ESC}                 clears the target
-//   space                 jumps (the character stays where she is)
-//   t                     the pet attacks the target
-//   ù                     walks to the target until the approach range
-//   ;                     the loot key: near a corpse of hers, the loot window opens
-//   m                     the map (no effect)
-//   left click 56-72      targets the character herself (her frame)
-//   left click 167-168 + 34 (p - 1)   targets party member p (1 to 4; its frame)
-//   left click 513-200    the dialog's button: release the spirit, or come back to life at the corpse
-//   right click           the loot window's item, when it is there
-//   other clicks, "S"     nothing
-// A command the host cannot carry out makes the order unreadable: it is
-// counted and reported, and the rest of the order is still carried out.
+// her bar holds when the key is pressed. The timing of the commands and what
+// each other command does: docs/guide/sim.md, "The host's side".
 #include <string>
 #include <vector>
 

@@ -5,9 +5,8 @@
 // and hears of what happens through its events. It advances in steps of the
 // caller's frame time.
 //
-// Movement keys walk and turn while held: forward at the character's speed,
-// backward at her backward speed, and turning at 180 degrees a second, so
-// that a key held nn units of 100 ms turns 18 x nn degrees.
+// How she moves and what the game's rules are: docs/guide/sim.md, "The game's
+// rules".
 //
 // The world is made of pieces, each holding its part: Bodies (who is there),
 // Ground (the walls), Fights (blows, deaths, targets, the witness of her last
