@@ -27,6 +27,9 @@ Digits Join(std::initializer_list<Digits> fields) {
   return out;
 }
 
+// Each record is written by hand, a field a line with what it means: the
+// fields' comments stand in one column.
+// clang-format off
 class HandLaidRecord : public RecordTest {
  protected:
   // Sends the digits as the payload of a line of `type` and checks that the
@@ -424,5 +427,6 @@ TEST_F(HandLaidRecord, FillerIsSeventySingleDigits) {
   EXPECT_EQ(e().intake.CurInfoPos, 74);
 }
 
+// clang-format on
 }  // namespace
 }  // namespace pellam::testing

@@ -32,6 +32,9 @@ Member(std::string_view, Pointer) -> Member<Pointer>;
 template <class Record>
 struct Of;  // defined for the records whose layout has no list
 
+// The members stand in the layouts' order, laid out by hand as a table;
+// below, clang-format 14 would part a template lambda from its call.
+// clang-format off
 template <>
 struct Of<CastBlock> {
   static constexpr const auto& fields = layout::kCastBlock;
@@ -232,4 +235,5 @@ std::vector<NamedField<Record>> MakeNamedFields() {
   return out;
 }
 
+// clang-format on
 }  // namespace pellam::encoder::members
