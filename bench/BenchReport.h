@@ -115,9 +115,9 @@ inline void PrintLogFileSystem() {
     const char* name;
     bool memory;
   };
-  const Known known[] = {{0xEF53, "ext2/3/4", false},   {0x58465342, "xfs", false},  {0x9123683E, "btrfs", false},
-                         {0x01021994, "tmpfs", true},   {0x858458F6, "ramfs", true}, {0x794C7630, "overlayfs", false},
-                         {0x6969, "nfs", false},        {0x65735546, "fuse", false}, {0x2FC12FC1, "zfs", false},
+  const Known known[] = {{0xEF53, "ext2/3/4", false}, {0x58465342, "xfs", false},  {0x9123683E, "btrfs", false},
+                         {0x01021994, "tmpfs", true}, {0x858458F6, "ramfs", true}, {0x794C7630, "overlayfs", false},
+                         {0x6969, "nfs", false},      {0x65735546, "fuse", false}, {0x2FC12FC1, "zfs", false},
                          {0xF2F52010, "f2fs", false}};
   const auto type = static_cast<unsigned long>(fs.f_type);
   for (const Known& k : known) {

@@ -128,16 +128,15 @@ int main(int argc, char** argv) {
     for (const Query& q : rig.queries()) {
       const auto t0 = std::chrono::steady_clock::now();
       const auto literal = rig.Literal(q);
-      const double seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       slowest = std::max(slowest, seconds);
       if (literal == rig.Fast(q)) ++same;
       if (seconds > kReferenceBudgetSeconds) break;
     }
     ReferenceTooSlow()[edges] = slowest > kReferenceBudgetSeconds;
     all_identical = all_identical && same == static_cast<int>(rig.queries().size());
-    std::printf("%d edges: %d of %zu paths identical (slowest reference search %.3f s)\n", edges,
-                same, rig.queries().size(), slowest);
+    std::printf("%d edges: %d of %zu paths identical (slowest reference search %.3f s)\n", edges, same,
+                rig.queries().size(), slowest);
   }
 
   pellam::bench::TimesReporter reporter;

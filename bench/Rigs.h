@@ -114,7 +114,7 @@ class MageRig {
   // Spells the two scenes cast, each cheap and ready again after 1000 ms.
   static std::string SpellFile() {
     std::string out;
-    const std::string_view names[] = {"Trait de feu", "Boule de feu", "Tir",       "Attaque Mage",
+    const std::string_view names[] = {"Trait de feu", "Boule de feu",    "Tir",       "Attaque Mage",
                                       "Brûlure"_w,    "Macros diverses", "Boire eau", "Manger nourriture"};
     for (std::string_view name : names) out += std::string(name) + "\r\n10\r\n1\r\n1000\r\n";
     return out;

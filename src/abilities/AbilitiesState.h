@@ -34,8 +34,8 @@ struct AbilitiesState {
   // ManaCooldowns.txt, one spell per place 1..1000, in the file's order.
   std::vector<TManaCost> ManaCosts = std::vector<TManaCost>(kSpellPlaces + 1);  // costs by rank
   std::vector<TCooldown> Cooldowns = std::vector<TCooldown>(kSpellPlaces + 1);  // cooldown durations
-  std::array<TCooldown, kActivePlaces + 1> ActiveCooldowns{};  // cooldowns running now, places 1..100
-  double FormChangeTime = 0;  // when PrendreFormeHumaine last ran
+  std::array<TCooldown, kActivePlaces + 1> ActiveCooldowns{};                   // cooldowns running now, places 1..100
+  double FormChangeTime = 0;                                                    // when PrendreFormeHumaine last ran
   // The spell of the last order CastSpell built, and when; empty once the
   // decision cycle has looked at the game's answer to it.
   std::string last_cast;

@@ -66,8 +66,8 @@ bool EnoughInfoInPossession(Engine& e) {
   const bool enough = !n.KeyTurnLeft.empty() && !n.KeyTurnRight.empty() && !n.KeyForward.empty() &&
                       !n.KeyBackward.empty() && player != nullptr && !player->Zone.empty();
   if (!enough) {
-    e.logs.Trace(Cat("<- : ", n.KeyTurnLeft, " -> : ", n.KeyTurnRight, " ", "^ : ", n.KeyForward, " ",
-                     "v : ", n.KeyBackward));
+    e.logs.Trace(
+        Cat("<- : ", n.KeyTurnLeft, " -> : ", n.KeyTurnRight, " ", "^ : ", n.KeyForward, " ", "v : ", n.KeyBackward));
   }
   return enough;
 }

@@ -9,8 +9,8 @@
 #include "abilities/SpellTable.h"
 #include "decision/AuraNames.h"
 #include "decision/Cycle.h"
-#include "decision/Outcomes.h"
 #include "decision/LootDeath.h"
+#include "decision/Outcomes.h"
 #include "decision/Situation.h"
 #include "engine/Engine.h"
 #include "navigation/FarmCircuit.h"
@@ -110,8 +110,8 @@ void RestAndPull(Situation& s, const Pull& pull, std::string& order) {
 enum class FormStep { kNone, kAlways, kIfAnimal };
 
 // Buff the first member who lacks the aura: a click on their frame, then the spell.
-void GroupBuff(Situation& s, std::string_view aura, std::string_view spell, int32_t delay,
-               FormStep form, std::string& order) {
+void GroupBuff(Situation& s, std::string_view aura, std::string_view spell, int32_t delay, FormStep form,
+               std::string& order) {
   const int32_t member = ChercheMembreSansBuff(s.e, aura);
   if (member == 0 || !PossibleToLaunch(s.world, s.abilities, s.log, spell) || !(s.M() > 0.8)) return;
   std::string click;

@@ -39,16 +39,16 @@ struct Engine {
 
   // `Messenger` and `ParamsIni` are the system's own globals and keep their
   // names; the other members are ours.
-  Platform& platform;       // clock, files, message boxes (owned by whoever made the engine)
-  Logs logs;                // trace, journal, status messages and the tooltip text
-  TMessenger Messenger;     // sink of the support units' diagnostics
-  TIniManager ParamsIni;    // Params.ini as read at start-up
-  Settings settings;        // the three values start-up takes from Params.ini
-  IntakeState intake;       // the information-line protocol
-  World world;              // creatures, global slots, loot point, game texts
-  AbilitiesState abilities; // spell costs, cooldowns, the shape-change time
-  NavigationState nav;      // path trees, finder, movement memory, circuit, keys
-  DecisionState decision;   // decision throttle, loot sequence, last rule
+  Platform& platform;        // clock, files, message boxes (owned by whoever made the engine)
+  Logs logs;                 // trace, journal, status messages and the tooltip text
+  TMessenger Messenger;      // sink of the support units' diagnostics
+  TIniManager ParamsIni;     // Params.ini as read at start-up
+  Settings settings;         // the three values start-up takes from Params.ini
+  IntakeState intake;        // the information-line protocol
+  World world;               // creatures, global slots, loot point, game texts
+  AbilitiesState abilities;  // spell costs, cooldowns, the shape-change time
+  NavigationState nav;       // path trees, finder, movement memory, circuit, keys
+  DecisionState decision;    // decision throttle, loot sequence, last rule
 
   // Each text-returning export keeps its own result buffer, valid until its next call.
   std::string ordre_result;

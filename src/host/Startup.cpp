@@ -50,8 +50,7 @@ std::string_view ConsequenceOf(std::string_view key) {
 }
 
 // Start-up's reports of what reading the settings found, in this order.
-void ReportSettingsFindings(Engine& e, const SettingsFindings& found, const std::string& params_path,
-                            bool file_read) {
+void ReportSettingsFindings(Engine& e, const SettingsFindings& found, const std::string& params_path, bool file_read) {
   if (found.radix_not_a_number) {
     e.logs.Report(Cat("BaseColorNumber n'est pas un nombre dans ", params_path, " : \"",
                       QuoteLine(*found.radix_not_a_number), "\""),

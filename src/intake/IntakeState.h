@@ -1,8 +1,8 @@
 #pragma once
 // State of the information-line protocol.
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 namespace pellam {
 
@@ -23,7 +23,7 @@ struct IntakeState {
   std::array<int32_t, kPixels + 1> LigneInfoCourante = detail::FilledWithMinusOne<kPixels + 1>();
   // digits 1..75, -1 = not filled
   std::array<int32_t, kDigits + 1> LigneCompressee = detail::FilledWithMinusOne<kDigits + 1>();
-  int32_t CurInfoPos = 1;  // next digit Decode reads
+  int32_t CurInfoPos = 1;          // next digit Decode reads
   int32_t LastLineID = -1;         // id of the last line taken; -1: none yet, so any first id is new
   int32_t LineIDChangedCount = 0;  // lines taken as new
   int32_t LineIDRepeatCount = 0;   // lines dropped as repeats of the last id

@@ -31,9 +31,9 @@ enum class Kind : uint8_t {
 
 struct Field {
   std::string_view name;
-  int32_t width;       // digits of one value; a list's entries have their own
+  int32_t width;  // digits of one value; a list's entries have their own
   Kind kind;
-  int32_t repeat = 1;  // values in a row; for a list, the most entries read
+  int32_t repeat = 1;                 // values in a row; for a list, the most entries read
   std::span<const Field> entry = {};  // a list entry's fields, the cast block's
 
   constexpr int32_t digits() const { return width * repeat; }

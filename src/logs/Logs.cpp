@@ -133,8 +133,7 @@ void Logs::LoadJournal() {
       for (const auto& line : SplitLines(*bytes)) loaded.push_back(line);
     } else {
       files_[kJournalFile].given_up = true;  // never replace a journal we could not read
-      queued_reports_.push_back(
-          {Cat("Journal illisible, non réécrit : "_w, path, " (", bytes.error(), ")"), true});
+      queued_reports_.push_back({Cat("Journal illisible, non réécrit : "_w, path, " (", bytes.error(), ")"), true});
     }
   }
   // Anything journaled before the load follows the old lines.

@@ -44,9 +44,17 @@ class LogLines {
     std::string_view operator*() const { return (*lines_)[index_]; }
     std::string_view operator[](difference_type n) const { return *(*this + n); }
     Iterator& operator++() { return *this += 1; }
-    Iterator operator++(int) { Iterator was = *this; *this += 1; return was; }
+    Iterator operator++(int) {
+      Iterator was = *this;
+      *this += 1;
+      return was;
+    }
     Iterator& operator--() { return *this -= 1; }
-    Iterator operator--(int) { Iterator was = *this; *this -= 1; return was; }
+    Iterator operator--(int) {
+      Iterator was = *this;
+      *this -= 1;
+      return was;
+    }
     Iterator& operator+=(difference_type n) {
       index_ = static_cast<std::size_t>(static_cast<difference_type>(index_) + n);
       return *this;
@@ -90,9 +98,9 @@ class LogLines {
   // Where a position counted from the first byte ever held sits in buffer_.
   std::size_t At(std::uint64_t position) const { return static_cast<std::size_t>(position - cut_); }
 
-  std::string buffer_;            // dead bytes before begin_, then the lines
-  std::size_t begin_ = 0;         // where the first line starts in buffer_
-  std::uint64_t cut_ = 0;         // bytes ever cut from the front of buffer_
+  std::string buffer_;              // dead bytes before begin_, then the lines
+  std::size_t begin_ = 0;           // where the first line starts in buffer_
+  std::uint64_t cut_ = 0;           // bytes ever cut from the front of buffer_
   std::deque<std::uint64_t> ends_;  // each line's end after its CR LF, counted from the first byte ever held
 };
 

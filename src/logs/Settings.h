@@ -58,7 +58,6 @@ struct SettingsRead {
 // The three settings as the INI reader gives them (a missing key reads as
 // "-", a missing section as "", a radix that is no number as 0), and what is
 // wrong with them. `rules`: the file names of the system the library runs on.
-SettingsRead ReadSettings(const TIniManager& ini, TMessenger& messenger,
-                          NameRules rules = kNativeNameRules);
+SettingsRead ReadSettings(const TIniManager& ini, TMessenger& messenger, NameRules rules = kNativeNameRules);
 
 }  // namespace pellam

@@ -54,23 +54,23 @@ struct TCreature {
   static constexpr int kProfileValues = 12;
   static constexpr int kRangedSlot = 18;  // EquippedItems slot of the ranged weapon / wand
 
-  int32_t Id = 0;             // add-on identifier, also the index of Name in Chaines; 0 = free slot
-  std::string Name;           // "PasDeCible" / "PasDePet" stand for no target / no pet
-  std::string ClassName;      // "Démoniste", "Prêtre", ... as the game spells it
+  int32_t Id = 0;         // add-on identifier, also the index of Name in Chaines; 0 = free slot
+  std::string Name;       // "PasDeCible" / "PasDePet" stand for no target / no pet
+  std::string ClassName;  // "Démoniste", "Prêtre", ... as the game spells it
   std::string RaceName;
-  int32_t Level = 0;          // set once, by the first profile record with a non-zero level
+  int32_t Level = 0;  // set once, by the first profile record with a non-zero level
   int32_t ProfileA = 0;
-  int32_t PartyIndex = 0;     // 1..5 in the party display, 0 when not grouped
+  int32_t PartyIndex = 0;  // 1..5 in the party display, 0 when not grouped
   std::array<int32_t, kProfileValues + 1> ProfileValues{};
   int32_t ProfileB = 0;
   int32_t ProfileC = 0;
   std::string ProfileText;
-  std::string Zone;           // French zone name
+  std::string Zone;  // French zone name
   int32_t X = 0;
   int32_t Y = 0;
   int32_t CorpseX = 0;
   int32_t CorpseY = 0;
-  int32_t Orient = 0;         // estimated heading in degrees, kept by the movement code
+  int32_t Orient = 0;                              // estimated heading in degrees, kept by the movement code
   std::optional<std::vector<TPoint>> CurrentPath;  // nullopt: no current path
   std::array<TItem, kBagItems + 1> BagItems{};
   std::array<TItem, kEquippedItems + 1> EquippedItems{};
@@ -82,7 +82,7 @@ struct TCreature {
   bool Channeling = false;
   int32_t CastStart = 0;
   int32_t CastEnd = 0;
-  uint8_t PowerType = 0;      // 0 is the mana bar
+  uint8_t PowerType = 0;  // 0 is the mana bar
   int32_t Mana = 0;
   int32_t MaxMana = 0;
   int32_t HP = 0;
@@ -92,19 +92,19 @@ struct TCreature {
   bool StatusFlagA = true;
   bool StatusFlagB = false;
   int32_t ComboPoints = 0;
-  int32_t TargetSlot = 0;     // slot of this creature's target, 0 when not in the table
-  int32_t PetSlot = 0;        // on the player's record: the pet's slot
+  int32_t TargetSlot = 0;  // slot of this creature's target, 0 when not in the table
+  int32_t PetSlot = 0;     // on the player's record: the pet's slot
   bool StatusFlagC = false;
   bool Shooting = false;
-  bool OutOfRange = false;    // sticky: set by the status record, cleared by the behaviour that reacts
-  bool TurnRequested = false; // sticky, cleared by the decision cycle
-  bool TooClose = false;      // sticky, cleared by the combat behaviour
+  bool OutOfRange = false;     // sticky: set by the status record, cleared by the behaviour that reacts
+  bool TurnRequested = false;  // sticky, cleared by the decision cycle
+  bool TooClose = false;       // sticky, cleared by the combat behaviour
   // When a status record last carried the turn or the too-close flag: the
   // game's answer that it refused a cast it could not aim.
   double cast_complaint_time = 0;
   double out_of_range_time = 0;  // when a status record last carried the out-of-range flag
   bool DropTarget = false;
-  double LastUpdate = 0;      // when a record last wrote this creature
+  double LastUpdate = 0;  // when a record last wrote this creature
   int32_t PetHappiness = 0;
 
   friend bool operator==(const TCreature&, const TCreature&) = default;

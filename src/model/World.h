@@ -15,8 +15,8 @@ struct World {
   static constexpr int32_t kChaines = kGameTexts;
 
   std::array<TCreature, kSlots + 1> CreaturesTab{};  // slots 1..50
-  int32_t PlayerSlot = 0;         // 0 until the first player-status record
-  int32_t CurrentTargetSlot = 0;  // creature of the last target-status record
+  int32_t PlayerSlot = 0;                            // 0 until the first player-status record
+  int32_t CurrentTargetSlot = 0;                     // creature of the last target-status record
   double TargetAcquiredTime = 0;
   int32_t LootClickX = 0;    // 0: no loot point
   int32_t LootClickY = 768;  // 768: no loot point

@@ -65,8 +65,8 @@ void MoveStraightTo(NavView v, int32_t x, int32_t y, std::string& order) {
   TCreature* player = v.world.Player();
   const int32_t orient = player != nullptr ? player->Orient : 0;
   const int32_t dist = TruncToInt32(DistancePoints(v, p.X, p.Y, x, y));
-  v.logs.Trace(Cat("MoveStraightTo : ", x, " , ", y, " Dist : ", dist, " Pos : ", p.X, " , ", p.Y,
-                   " Orient : ", orient));
+  v.logs.Trace(
+      Cat("MoveStraightTo : ", x, " , ", y, " Dist : ", dist, " Pos : ", p.X, " , ", p.Y, " Orient : ", orient));
   NavigationState& nav = v.nav;
   if (p.X == nav.PrevPosX && p.Y == nav.PrevPosY) {
     // Not moved since the last call: press forward again; every fifth time
@@ -82,8 +82,7 @@ void MoveStraightTo(NavView v, int32_t x, int32_t y, std::string& order) {
     }
   } else {
     nav.StuckCount = 1;
-    if (player != nullptr)
-      player->Orient = CalculerOrientation(v, nav.PrevPosX, nav.PrevPosY, p.X, p.Y);
+    if (player != nullptr) player->Orient = CalculerOrientation(v, nav.PrevPosX, nav.PrevPosY, p.X, p.Y);
     order = TurnTo(v, CalculerOrientation(v, p.X, p.Y, x, y));
   }
   nav.PrevPosX = p.X;

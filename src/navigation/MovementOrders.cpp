@@ -51,8 +51,7 @@ std::string Mouvement_TurnRight(NavView v, int32_t angle) {
 
 std::string Mouvement_Stop(NavView v) {
   v.logs.Trace("Mouvement_Stop");
-  return Cat("C00{", v.nav.KeyTurnLeft, " up}|C00{", v.nav.KeyTurnRight, " up}|C00{",
-             v.nav.KeyForward, " up}");
+  return Cat("C00{", v.nav.KeyTurnLeft, " up}|C00{", v.nav.KeyTurnRight, " up}|C00{", v.nav.KeyForward, " up}");
 }
 
 std::string Mouvement_MoveForward(NavView v) {

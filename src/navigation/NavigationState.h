@@ -42,7 +42,7 @@ struct NavigationState {
   int32_t StuckCount = 1;  // steps in a row without moving, from 1
 
   std::array<TPoint, kCircuitPoints + 1> CycleFarm{};  // waypoints 1..20; X = 0 ends the circuit
-  int32_t FarmDestX = 0;  // the waypoint walked to; 0: none yet
+  int32_t FarmDestX = 0;                               // the waypoint walked to; 0: none yet
   int32_t FarmDestY = 0;
 
   // The four movement keys, set at start-up; empty until then.

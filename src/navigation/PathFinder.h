@@ -13,8 +13,8 @@ struct NavView;
 // the goal. Start and goal snap to the points of the player's zone; the route
 // runs over the edges of `zone`. An unreachable goal gives start, goal, and
 // shows the loop report once per tree (later searches on it trace it).
-std::vector<TPoint> BuildPath(NavView v, int32_t start_x, int32_t start_y, int32_t goal_x,
-                              int32_t goal_y, int32_t zone);
+std::vector<TPoint> BuildPath(NavView v, int32_t start_x, int32_t start_y, int32_t goal_x, int32_t goal_y,
+                              int32_t zone);
 void DetruireCurrentPath(NavView v);
 
 // The text of the message box shown when a search cannot reach its goal.

@@ -36,8 +36,8 @@ constexpr int32_t kLoopPass = 1501;
 
 }  // namespace
 
-PathSearch PathQuery::SearchPath(const PathIndex& index, const PathIndex& snap, int32_t start_x,
-                                 int32_t start_y, int32_t goal_x, int32_t goal_y) {
+PathSearch PathQuery::SearchPath(const PathIndex& index, const PathIndex& snap, int32_t start_x, int32_t start_y,
+                                 int32_t goal_x, int32_t goal_y) {
   const TPointDistance s = snap.Nearest(start_x, start_y, 1);
   const TPointDistance g = snap.Nearest(goal_x, goal_y, 1);
   PathSearch result;
@@ -67,9 +67,7 @@ PathSearch PathQuery::SearchPath(const PathIndex& index, const PathIndex& snap, 
   const std::size_t s_id = id_of(TPoint{s.X, s.Y});
   const std::size_t g_id = id_of(TPoint{g.X, g.Y});
   const std::size_t n = indexed + extras;
-  auto point = [&](std::size_t id) {
-    return id < indexed ? index.points()[id] : extra[id - indexed];
-  };
+  auto point = [&](std::size_t id) { return id < indexed ? index.points()[id] : extra[id - indexed]; };
 
   std::vector<TreeEdge>& tree = tree_;
   tree.clear();
@@ -87,13 +85,11 @@ PathSearch PathQuery::SearchPath(const PathIndex& index, const PathIndex& snap, 
     const int32_t slot_side = index.At(w.at).slot_side;
     const TreeEdge& a = tree[static_cast<std::size_t>(anchor[w.point])];
     const uint32_t first_test = static_cast<uint32_t>(a.to) == w.point ? 0 : 2;
-    return (static_cast<uint64_t>(slot_side >> 1) << 2) |
-           (first_test + static_cast<uint32_t>(slot_side & 1));
+    return (static_cast<uint64_t>(slot_side >> 1) << 2) | (first_test + static_cast<uint32_t>(slot_side & 1));
   };
   // Heap order: the least candidate on top.
   auto later = [&](const Waiting& a, const Waiting& b) {
-    if (a.cost_and_tree_edge != b.cost_and_tree_edge)
-      return a.cost_and_tree_edge > b.cost_and_tree_edge;
+    if (a.cost_and_tree_edge != b.cost_and_tree_edge) return a.cost_and_tree_edge > b.cost_and_tree_edge;
     return slot_and_test(a) > slot_and_test(b);
   };
 

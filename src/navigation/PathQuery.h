@@ -22,8 +22,8 @@ class PathQuery {
   // Start and goal snap to the points of `snap` (the player's zone: a point
   // within one unit does not count); the tree grows over the edges of `index`
   // (the zone asked for; normally the same index). No trace, no message box.
-  PathSearch SearchPath(const PathIndex& index, const PathIndex& snap, int32_t start_x,
-                        int32_t start_y, int32_t goal_x, int32_t goal_y);
+  PathSearch SearchPath(const PathIndex& index, const PathIndex& snap, int32_t start_x, int32_t start_y, int32_t goal_x,
+                        int32_t goal_y);
 
  private:
   // An anchor's best waiting candidate: the incidence `at` of the anchor's

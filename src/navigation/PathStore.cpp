@@ -35,9 +35,7 @@ TArete MakeEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return TArete{x1, y1, x2, y2, WholeDistance(x1, y1, x2, y2)};
 }
 
-bool SameEnds(const TArete& a, const TArete& b) {
-  return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
-}
+bool SameEnds(const TArete& a, const TArete& b) { return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2; }
 
 // Of each set of equal edges the one in the lowest slot stays; the slots
 // behind a removed copy move down one each. The trace shows each removal as
@@ -112,8 +110,9 @@ PathFileSlot ReadPathFileSlot(const std::vector<std::string>& lines, int32_t slo
 
 PathFileBehind ReadBehindPathFileLoad(const std::vector<std::string>& lines, int32_t stopped_at) {
   PathFileBehind behind;
-  const auto whole_slots = static_cast<int32_t>(std::min<std::size_t>(
-      lines.size() / kLinesPerSlot, static_cast<std::size_t>(std::numeric_limits<int32_t>::max() / kLinesPerSlot)));
+  const auto whole_slots = static_cast<int32_t>(
+      std::min<std::size_t>(lines.size() / kLinesPerSlot,
+                            static_cast<std::size_t>(std::numeric_limits<int32_t>::max() / kLinesPerSlot)));
   for (int32_t s = std::max(stopped_at, 0) + 1; s <= whole_slots; ++s) {
     const PathFileSlot read = ReadPathFileSlot(lines, s);
     if (!read.edge) {
@@ -155,9 +154,7 @@ FileResult<std::string> KeepDamagedPathFile(Platform& platform, const std::strin
   return FileError{Cat(kMostCopies, " copies already")};
 }
 
-std::string PathFileName(ModelView v, int32_t zone) {
-  return Cat(v.settings.TraceRep, "PathFile", zone, ".txt");
-}
+std::string PathFileName(ModelView v, int32_t zone) { return Cat(v.settings.TraceRep, "PathFile", zone, ".txt"); }
 
 PathTreeSize MeasurePathTree(NavView v) {
   v.logs.Trace("TaillePathTree");

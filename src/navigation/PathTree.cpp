@@ -45,8 +45,6 @@ void PathTreeStore::Set(int32_t zone, int32_t slot, std::optional<TArete> edge) 
   Touch(zone);
 }
 
-void PathTreeStore::Touch(int32_t zone) {
-  versions_[static_cast<std::size_t>(zone)] = ++g_last_version;
-}
+void PathTreeStore::Touch(int32_t zone) { versions_[static_cast<std::size_t>(zone)] = ++g_last_version; }
 
 }  // namespace pellam

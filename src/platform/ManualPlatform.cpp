@@ -27,9 +27,9 @@ std::string ManualPlatform::JournalStamp() {
   const unsigned m = mp < 10 ? mp + 3 : mp - 9;
   const int64_t y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%02u/%02u/%04lld %02lld:%02lld:%02lld", d, m,
-                static_cast<long long>(y), static_cast<long long>(day_seconds / 3600),
-                static_cast<long long>(day_seconds / 60 % 60), static_cast<long long>(day_seconds % 60));
+  std::snprintf(buffer, sizeof buffer, "%02u/%02u/%04lld %02lld:%02lld:%02lld", d, m, static_cast<long long>(y),
+                static_cast<long long>(day_seconds / 3600), static_cast<long long>(day_seconds / 60 % 60),
+                static_cast<long long>(day_seconds % 60));
   return buffer;
 }
 

@@ -14,8 +14,8 @@ namespace pellam {
 
 // Why a file operation failed.
 struct FileError {
-  std::string text;         // the system's reason, for reports
-  bool not_a_file = false;  // the path names a pipe, a device or a directory
+  std::string text;             // the system's reason, for reports
+  bool not_a_file = false;      // the path names a pipe, a device or a directory
   bool already_exists = false;  // a new file was asked for where something already is
 };
 
@@ -115,9 +115,7 @@ std::string JoinCrLf(const Lines& lines) {
   }
   return out;
 }
-inline std::string JoinCrLf(const std::vector<std::string>& lines) {
-  return JoinCrLf<std::vector<std::string>>(lines);
-}
+inline std::string JoinCrLf(const std::vector<std::string>& lines) { return JoinCrLf<std::vector<std::string>>(lines); }
 
 // Reads a file as lines.
 FileResult<std::vector<std::string>> ReadLines(Platform& platform, const std::string& path);

@@ -67,14 +67,13 @@ double LocalWallClockDays() {
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   const std::tm tm = LocalTm(t);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  const int64_t days = DaysFromCivil(tm.tm_year + 1900, static_cast<unsigned>(tm.tm_mon + 1),
-                                     static_cast<unsigned>(tm.tm_mday));
+  const int64_t days =
+      DaysFromCivil(tm.tm_year + 1900, static_cast<unsigned>(tm.tm_mon + 1), static_cast<unsigned>(tm.tm_mday));
   const double seconds = tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + tm.tm_sec + static_cast<double>(ms) / 1000.0;
   return static_cast<double>(days) + seconds / 86400.0;
 }
 
-StdPlatform::StdPlatform()
-    : start_local_days_(LocalWallClockDays()), start_steady_(std::chrono::steady_clock::now()) {}
+StdPlatform::StdPlatform() : start_local_days_(LocalWallClockDays()), start_steady_(std::chrono::steady_clock::now()) {}
 
 double StdPlatform::Now() {
   const auto elapsed = std::chrono::steady_clock::now() - start_steady_;
@@ -119,17 +118,13 @@ FileResult<> StdPlatform::MoveFileOver(const std::string& from, const std::strin
   return windows_files::MoveOver<LibraryNames>(from, to);
 }
 
-FileResult<> StdPlatform::RemoveFile(const std::string& path) {
-  return windows_files::Remove<LibraryNames>(path);
-}
+FileResult<> StdPlatform::RemoveFile(const std::string& path) { return windows_files::Remove<LibraryNames>(path); }
 
 FileResult<> StdPlatform::CopyToNewFile(const std::string& from, const std::string& to) {
   return windows_files::CopyToNew<LibraryNames>(from, to);
 }
 
-bool StdPlatform::FileExists(const std::string& path) {
-  return windows_files::Exists<LibraryNames>(path);
-}
+bool StdPlatform::FileExists(const std::string& path) { return windows_files::Exists<LibraryNames>(path); }
 
 #else
 

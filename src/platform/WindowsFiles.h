@@ -58,8 +58,8 @@ struct AnsiNames {
   static BOOL CopyToNew(const Name& from, const Name& to) { return CopyFileA(from.c_str(), to.c_str(), TRUE); }
   static FileError Failure(DWORD code) {
     char text[512] = {0};
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                                   text, sizeof text, nullptr);
+    const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                                   sizeof text, nullptr);
     return FailureWithText(std::string(text, n), code);
   }
 };
@@ -80,8 +80,8 @@ struct WideNames {
   static BOOL CopyToNew(const Name& from, const Name& to) { return CopyFileW(from.c_str(), to.c_str(), TRUE); }
   static FileError Failure(DWORD code) {
     wchar_t text[512] = {0};
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                                   text, sizeof text / sizeof text[0], nullptr);
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                                   sizeof text / sizeof text[0], nullptr);
     std::string utf8;
     if (n > 0) {
       const int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), nullptr, 0, nullptr, nullptr);
@@ -190,8 +190,8 @@ FileResult<> CopyToNew(const typename Names::Name& from, const typename Names::N
   if (!Names::CopyToNew(from, to)) {
     const DWORD error = GetLastError();
     FileError failure = Names::Failure(error);
-    failure.already_exists = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ||
-                             Names::Attributes(to) != INVALID_FILE_ATTRIBUTES;
+    failure.already_exists =
+        error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS || Names::Attributes(to) != INVALID_FILE_ATTRIBUTES;
     return failure;
   }
   return Done{};

@@ -43,8 +43,7 @@ class TIniManager {
   // The value as a decimal integer. A missing key ("-") tells the messenger and
   // gives 0; any other text that is not a decimal integer gives nullopt, the
   // conversion failure that the caller reports.
-  std::optional<int32_t> GetInt(std::string_view section, std::string_view key,
-                                TMessenger& messenger) const;
+  std::optional<int32_t> GetInt(std::string_view section, std::string_view key, TMessenger& messenger) const;
 
   bool HasSection(std::string_view section) const;
 

@@ -23,8 +23,8 @@ inline void AppendPart(std::string& out, const char* part) { out.append(part); }
 inline void AppendPart(std::string& out, const std::string& part) { out.append(part); }
 inline void AppendPart(std::string& out, char part) { out.push_back(part); }
 template <class Int>
-  requires std::is_integral_v<Int> && (!std::is_same_v<Int, char>) && (!std::is_same_v<Int, bool>)
-void AppendPart(std::string& out, Int part) {
+requires std::is_integral_v<Int> &&
+    (!std::is_same_v<Int, char>)&&(!std::is_same_v<Int, bool>)void AppendPart(std::string& out, Int part) {
   out.append(std::to_string(part));
 }
 }  // namespace detail

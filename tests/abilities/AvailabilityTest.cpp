@@ -30,7 +30,7 @@ TEST_F(AvailabilityTest, PossibleToLaunchRunsItsTestsInOrderAndStopsAtTheFirstRe
     const char* what;
     const char* spell;
     int32_t level;
-    int32_t ranged;        // Equipped value of the ranged slot
+    int32_t ranged;  // Equipped value of the ranged slot
     bool running_cooldown;
     bool expected;
     std::vector<std::string> trace;
@@ -79,7 +79,7 @@ TEST_F(AvailabilityTest, CanCastSpellComparesTheLevelWithRankOne) {
     bool expected;
   };
   const Case cases[] = {
-      {"Niveau 12", 11, false}, {"Niveau 12", 12, true}, {"Niveau zero", 1, true},  // level 0 passes at any level
+      {"Niveau 12", 11, false}, {"Niveau 12", 12, true},       {"Niveau zero", 1, true},  // level 0 passes at any level
       {"Niveau zero", 0, true}, {"Boule de neige", 60, false},
   };
   for (const auto& c : cases) {

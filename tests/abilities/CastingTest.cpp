@@ -178,9 +178,9 @@ TEST_F(CastingTest, AcceptedSpellWithoutARowStartsItsCooldownAndIsRefused) {
     std::string_view race;
   };
   const Case cases[] = {
-      {"Peste dévorante"_w, "Troll"},        // race-bound row for another race
+      {"Peste dévorante"_w, "Troll"},  // race-bound row for another race
       {"Maléfice de faiblesse"_w, "Mort-vivant"},
-      {"corruption", "Orc"},                  // one letter's case differs from the row
+      {"corruption", "Orc"},  // one letter's case differs from the row
   };
   for (const auto& c : cases) {
     Player().RaceName = std::string(c.race);
@@ -189,9 +189,10 @@ TEST_F(CastingTest, AcceptedSpellWithoutARowStartsItsCooldownAndIsRefused) {
     Mark();
     CastSpell(e(), c.spell, 0, order);
     EXPECT_EQ(order, "") << Cp1252ToUtf8(c.spell);
-    const std::vector<std::string> expected = {"CastSpell",    "PossibleToLaunch", "EnoughManaForSpell",
-                                               "CooldownDispo", "CanCastSpell",    "SpellExist",
-                                               "AddCooldown",  Cat("Refuse de lancer ", c.spell),
+    const std::vector<std::string> expected = {"CastSpell",          "PossibleToLaunch",
+                                               "EnoughManaForSpell", "CooldownDispo",
+                                               "CanCastSpell",       "SpellExist",
+                                               "AddCooldown",        Cat("Refuse de lancer ", c.spell),
                                                "fin CastSpell"};
     EXPECT_EQ(SinceMark(), expected) << Cp1252ToUtf8(c.spell);
     EXPECT_EQ(e().abilities.ActiveCooldowns[1].Name, c.spell);

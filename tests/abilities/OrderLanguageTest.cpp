@@ -15,9 +15,16 @@ TEST(DelaiToStr, AlwaysTwoDigitsClampedTo00And99) {
     const char* text;
   };
   const Case cases[] = {
-      {-1, "00"},  {0, "00"},   {1, "01"},   {9, "09"},
-      {10, "10"},  {42, "42"},  {99, "99"},  {100, "99"},
-      {250, "99"}, {std::numeric_limits<int32_t>::min(), "00"},
+      {-1, "00"},
+      {0, "00"},
+      {1, "01"},
+      {9, "09"},
+      {10, "10"},
+      {42, "42"},
+      {99, "99"},
+      {100, "99"},
+      {250, "99"},
+      {std::numeric_limits<int32_t>::min(), "00"},
       {std::numeric_limits<int32_t>::max(), "99"},
   };
   for (const auto& c : cases) {

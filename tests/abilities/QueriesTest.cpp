@@ -17,11 +17,10 @@ using testing::SpellGroup;
 class QueriesTest : public AbilitiesTest {
  protected:
   void SetUp() override {
-    StartWith(SpellGroup("Forme d'ours off", "0", "10", "1500") +
-              SpellGroup("Forme de félin off"_w, "0", "20", "1500") +
-              SpellGroup("Forme de sélénien off"_w, "0", "40", "1500") +
-              SpellGroup("Soins inférieurs"_w, "30", "1", "1500") + SpellGroup("Soins", "155", "16", "1500") +
-              SpellGroup("Soins supérieurs"_w, "370", "40", "1500"));
+    StartWith(
+        SpellGroup("Forme d'ours off", "0", "10", "1500") + SpellGroup("Forme de félin off"_w, "0", "20", "1500") +
+        SpellGroup("Forme de sélénien off"_w, "0", "40", "1500") + SpellGroup("Soins inférieurs"_w, "30", "1", "1500") +
+        SpellGroup("Soins", "155", "16", "1500") + SpellGroup("Soins supérieurs"_w, "370", "40", "1500"));
   }
   TCreature& Slot(int32_t slot) { return e().world.CreaturesTab[static_cast<std::size_t>(slot)]; }
   int CountOf(const std::vector<std::string>& lines, std::string_view text) {
@@ -38,9 +37,9 @@ TEST_F(QueriesTest, ChercheBuffLooksAtEveryBuffAndDebuffPlace) {
   target.Debuffs[9].Spell.Name = "Immolation";
   Mark();
   EXPECT_TRUE(ChercheBuff(e().world, e().logs, 3, "Corruption"));
-  EXPECT_EQ(SinceMark(), (std::vector<std::string>{"ChercheBuff", "Trouv\xE9 buff Corruption sur Loup",
-                                                   "Trouv\xE9 buff Corruption sur Loup",
-                                                   "Trouv\xE9 debuff Corruption"}));
+  EXPECT_EQ(SinceMark(),
+            (std::vector<std::string>{"ChercheBuff", "Trouv\xE9 buff Corruption sur Loup",
+                                      "Trouv\xE9 buff Corruption sur Loup", "Trouv\xE9 debuff Corruption"}));
   Mark();
   EXPECT_TRUE(ChercheBuff(e().world, e().logs, 3, "Immolation"));
   EXPECT_EQ(SinceMark(), (std::vector<std::string>{"ChercheBuff", "Trouv\xE9 debuff Immolation"}));
@@ -85,9 +84,9 @@ TEST_F(QueriesTest, HasTargetNeedsARealCreatureInTheTargetSlot) {
     bool expected;
   };
   const Case cases[] = {
-      {1, 4, true},  {1, 0, false},  {1, 5, false},  // the empty target
-      {1, 51, false}, {1, -3, false},                // a target slot outside the table
-      {0, 4, false}, {51, 4, false}, {-1, 4, false},
+      {1, 4, true},   {1, 0, false},  {1, 5, false},  // the empty target
+      {1, 51, false}, {1, -3, false},                 // a target slot outside the table
+      {0, 4, false},  {51, 4, false}, {-1, 4, false},
   };
   for (const auto& c : cases) {
     if (e().world.At(c.slot) != nullptr) Slot(c.slot).TargetSlot = c.target_slot;
@@ -158,14 +157,10 @@ TEST_F(QueriesTest, GestionSoinsTakesTheSmallestHealThatCanBeCastNow) {
   };
   const std::string lesser(Cat("Soins inférieurs"_w));
   const Case cases[] = {
-      {169, {}, "C00k", 1},
-      {170, {}, "C00o", 1},
-      {803, {}, "C00o", 1},
-      {804, {}, "C00\"", 1},
-      {100, {lesser}, "C00o", 2},
-      {100, {lesser, "Soins"}, "C00\"", 3},
-      {500, {"Soins"}, "C00\"", 2},
-      {100, {lesser, "Soins", Cat("Soins supérieurs"_w)}, "", 3},
+      {169, {}, "C00k", 1},         {170, {}, "C00o", 1},
+      {803, {}, "C00o", 1},         {804, {}, "C00\"", 1},
+      {100, {lesser}, "C00o", 2},   {100, {lesser, "Soins"}, "C00\"", 3},
+      {500, {"Soins"}, "C00\"", 2}, {100, {lesser, "Soins", Cat("Soins supérieurs"_w)}, "", 3},
   };
   for (const auto& c : cases) {
     e().abilities.ActiveCooldowns = {};

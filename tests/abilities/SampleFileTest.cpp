@@ -21,8 +21,8 @@ namespace pellam {
 namespace {
 
 std::string ShippedSample() {
-  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" /
-                    "ManaCooldowns.txt";
+  const auto path =
+      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / "ManaCooldowns.txt";
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in.good()) << path;
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -8,8 +8,8 @@
 #include "abilities/AbilitiesState.h"
 #include "abilities/SpellTable.h"
 #include "platform/Platform.h"
-#include "support/Messenger.h"
 #include "support/Cp1252.h"
+#include "support/Messenger.h"
 #include "support/Text.h"
 
 namespace pellam {
@@ -117,8 +117,7 @@ TEST_F(LoadManaCooldownsTest, BadNumberIsReportedWithFileLineAndTextAndOtherGrou
     EXPECT_EQ(engine.TraceCount(first), 1u) << c.what;
     EXPECT_EQ(engine.TraceCount(second), 1u) << c.what;
     const auto& journal = engine.e().logs.journal();
-    EXPECT_TRUE(std::any_of(journal.begin(), journal.end(),
-                            [&](std::string_view l) { return l.ends_with(first); }))
+    EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [&](std::string_view l) { return l.ends_with(first); }))
         << c.what;
     // One message box sends the user to the trace; the second fault is traced only.
     const auto& boxes = engine.platform.message_boxes;
@@ -214,18 +213,15 @@ TEST_F(AbilitiesTest, EnoughManaForSpellUsesTheHighestRankBeforeALevelGap) {
     bool expected;
   };
   const Case cases[] = {
-      {"Gap", 40, 10, true},     // rank 2 (cost 10); rank 3's level 0 ends the list
-      {"Gap", 40, 9, false},     // rank 4 is never used
-      {"Gap", 9, 5, true},       // rank 1 only
-      {"Two", 11, 30, true},     // rank 1 at level 11
-      {"Two", 11, 29, false},
-      {"Two", 12, 44, false},    // rank 2 costs 45 at level 12
-      {"High", 10, 9999, false}, // no usable rank whatever the mana
-      {"Zero", 60, 9999, false}, // a level line beginning with 0: never castable
-      {"Empty", 60, 9999, false},
-      {"Equal", 1, 50, true},    // a cost equal to the mana is enough
-      {"Equal", 1, 49, false},
-      {"Missing", 60, 9999, false},
+      {"Gap", 40, 10, true},                               // rank 2 (cost 10); rank 3's level 0 ends the list
+      {"Gap", 40, 9, false},                               // rank 4 is never used
+      {"Gap", 9, 5, true},                                 // rank 1 only
+      {"Two", 11, 30, true},                               // rank 1 at level 11
+      {"Two", 11, 29, false},     {"Two", 12, 44, false},  // rank 2 costs 45 at level 12
+      {"High", 10, 9999, false},                           // no usable rank whatever the mana
+      {"Zero", 60, 9999, false},                           // a level line beginning with 0: never castable
+      {"Empty", 60, 9999, false}, {"Equal", 1, 50, true},  // a cost equal to the mana is enough
+      {"Equal", 1, 49, false},    {"Missing", 60, 9999, false},
   };
   for (const auto& c : cases) {
     Player().Level = c.level;
@@ -387,8 +383,8 @@ TEST_F(CooldownTest, EachRoutineTracesItsName) {
   CooldownDispo(e().abilities, e().logs, "A");
   CooldownDispo(e().abilities, e().logs, "");
   MiseAJourCooldown(e());
-  EXPECT_EQ(SinceMark(), (std::vector<std::string>{"AddCooldown", "CooldownDispo", "CooldownDispo",
-                                                   "MiseAJourCooldown"}));
+  EXPECT_EQ(SinceMark(),
+            (std::vector<std::string>{"AddCooldown", "CooldownDispo", "CooldownDispo", "MiseAJourCooldown"}));
   EXPECT_TRUE(CooldownDispo(e().abilities, e().logs, ""));  // free places never match
 }
 

@@ -159,7 +159,8 @@ TEST(LoadedLibrary, TwentySixthValueRaisesTheOverflowBoxAndIsDropped) {
 TEST(LoadedLibrary, PathRecordingWithoutAZoneChangesNoFile) {
   const std::string before = ReadBytes(g_scratch / "PathFile1.txt");
   g_lib.RegisterPathPoint();
-  EXPECT_EQ(std::string(g_lib.Tooltip()), std::string("38 Erreur : Nom de zone pas encore d\xE9") + "fini" + kTwelveSpaces);
+  EXPECT_EQ(std::string(g_lib.Tooltip()),
+            std::string("38 Erreur : Nom de zone pas encore d\xE9") + "fini" + kTwelveSpaces);
   const std::string shown = CaptureStderr([] { g_lib.SavePathTree(); });
   EXPECT_EQ(shown, "Pellam: Erreur : zone non chargée, sauvegarde impossible\n");
   EXPECT_EQ(ReadBytes(g_scratch / "PathFile1.txt"), before);

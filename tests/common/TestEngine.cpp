@@ -1,5 +1,6 @@
 #include "common/TestEngine.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "host/Exports.h"
 #include "host/Startup.h"

@@ -80,9 +80,17 @@ TEST(Cycle, AutomaticUntargeting) {
            {"the player itself", 1100, [](Scene& s) { s.player().TargetSlot = Scene::kPlayer; }, "untarget-self"},
            {"the pet", 1100, [](Scene& s) { s.player().TargetSlot = Scene::kPet; }, "untarget-pet"},
            {"dead with fresh data", 1100,
-            [](Scene& s) { s.target().HP = 0; s.target().LastUpdate = s.e().world.TargetAcquiredTime + 1e-7; }, "untarget-dead"},
+            [](Scene& s) {
+              s.target().HP = 0;
+              s.target().LastUpdate = s.e().world.TargetAcquiredTime + 1e-7;
+            },
+            "untarget-dead"},
            {"dead with data older than the target change", 1100,
-            [](Scene& s) { s.target().HP = 0; s.target().LastUpdate = s.e().world.TargetAcquiredTime; }, ""},
+            [](Scene& s) {
+              s.target().HP = 0;
+              s.target().LastUpdate = s.e().world.TargetAcquiredTime;
+            },
+            ""},
            {"the empty target at 0 health", 1100,
             [](Scene& s) {
               s.target().Name = "PasDeCible";

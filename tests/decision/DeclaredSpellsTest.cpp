@@ -32,7 +32,12 @@ const std::vector<Variant>& Variants() {
   static const std::vector<Variant> kVariants = {
       {"as the scene is", {}, [](Scene&) {}},
       {"a small wound", {}, [](Scene& s) { s.Health(900); }},
-      {"hurt, low on mana", {}, [](Scene& s) { s.Health(300); s.Power(100); }},
+      {"hurt, low on mana",
+       {},
+       [](Scene& s) {
+         s.Health(300);
+         s.Power(100);
+       }},
       {"nearly dead", {}, [](Scene& s) { s.Health(100); }},
       {"no wand", {}, [](Scene& s) { s.player().EquippedItems[TCreature::kRangedSlot].Equipped = 0; }},
       {"a Troll", {}, [](Scene& s) { s.player().RaceName = "Troll"; }},
@@ -69,8 +74,8 @@ struct Done {
 };
 
 // Runs every action from the same starting state in every variant of the class.
-std::map<std::string, Done> RunEverywhere(std::string_view class_name,
-                                          const std::vector<std::pair<std::string, std::function<void(Situation&)>>>& actions) {
+std::map<std::string, Done> RunEverywhere(
+    std::string_view class_name, const std::vector<std::pair<std::string, std::function<void(Situation&)>>>& actions) {
   std::map<std::string, Done> done;
   // One scene per spell file; the variants and the actions write only to its
   // three creatures and the running cooldowns, which are put back each time.
@@ -170,7 +175,7 @@ TEST(DeclaredSpells, RulesOfAClassInTheOrderTheyRun) {
   const std::span<const ClassRules> table = ClassTable();
   EXPECT_EQ(sections(&table[0]), (std::vector<std::string_view>{"combat", "out of combat", "pull", "closing"}));
   EXPECT_EQ(sections(&table[1]), (std::vector<std::string_view>{"out of combat", "closing"}));  // the shaman
-  EXPECT_EQ(sections(&table[4]).size(), 6u + 3u);                                            // the druid's shapes
+  EXPECT_EQ(sections(&table[4]).size(), 6u + 3u);                                               // the druid's shapes
 
   const std::vector<RuleEntry> none = RulesOf(nullptr);
   ASSERT_EQ(none.size(), 3u);

@@ -9,10 +9,13 @@ namespace {
 
 // A druid in combat under "Emprise de la nature", in the shape `shape` sets up.
 void RunDruid(const std::function<void(Scene&)>& shape, const std::vector<RuleCase>& cases) {
-  RunCombatTable("Druide", [&](Scene& s) {
-    Scene::Aura(s.player(), "Emprise de la nature");
-    shape(s);
-  }, cases);
+  RunCombatTable(
+      "Druide",
+      [&](Scene& s) {
+        Scene::Aura(s.player(), "Emprise de la nature");
+        shape(s);
+      },
+      cases);
 }
 
 TEST(DruidCombat, GraspFirstInEveryShape) {

@@ -151,8 +151,8 @@ TEST(EndToEnd, ACastRefusedForWantOfAimLeavesNoCooldownBehind) {
   struct Row {
     std::string_view what;
     void (*complaint)(encoder::PlayerStatus&);
-    bool turns;                 // the complaint asks for a turn first
-    std::string_view next_cast; // the rotation's order after it
+    bool turns;                  // the complaint asks for a turn first
+    std::string_view next_cast;  // the rotation's order after it
   };
   const std::string blast = "C00-", fireball = "C00'";
   for (const Row& r : std::vector<Row>{
@@ -197,7 +197,7 @@ TEST(EndToEnd, TheOrderAfterAnApproachEndsIt) {
   status.out_of_range = 0;
   s.Status(status);
   EXPECT_EQ(s.Ordre(), Framed(Cat("C00{Z down}|", kStop, "|C00'")));  // the curse, once she stands
-  EXPECT_EQ(s.Ordre(), InCombat("C00'"));  // no approach under way: the stop order alone
+  EXPECT_EQ(s.Ordre(), InCombat("C00'"));                             // no approach under way: the stop order alone
 
   // An approach after an approach is not ended before it.
   status.out_of_range = 1;
@@ -219,8 +219,10 @@ TEST(EndToEnd, APullRefusedOutOfRangeWalksIntoRangeThenGivesUp) {
   AbilitiesState& a = s.e().abilities;
   a.Cooldowns[static_cast<std::size_t>(FindCooldown(a, "Explosion pyrotechnique"))].Duration = 8000;
   s.Profile();
-  for (const auto& [index, aura] : std::vector<std::pair<int32_t, std::string_view>>{
-           {50, "Intelligence des arcanes"}, {51, "Armure du mage"}, {52, "Atténuation de la magie"_w}, {53, "Combustion"}}) {
+  for (const auto& [index, aura] : std::vector<std::pair<int32_t, std::string_view>>{{50, "Intelligence des arcanes"},
+                                                                                     {51, "Armure du mage"},
+                                                                                     {52, "Atténuation de la magie"_w},
+                                                                                     {53, "Combustion"}}) {
     s.Text(index, aura);
   }
   s.Target(80);

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "encoder/Encoder.h"
 #include "common/TestEngine.h"
+#include "encoder/Encoder.h"
 
 namespace pellam::testing {
 

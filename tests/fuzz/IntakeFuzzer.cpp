@@ -44,15 +44,15 @@ struct Workspace {
     params = dir + "Params.ini";
     pellam::ManualPlatform platform;
     std::string strings = "-- game texts\r\nchainesWOW = {\r\n";
-    const char* texts[] = {"Durotar", "PasDeCible", "PasDePet", "Corruption", "Nagrand", "D\xE9moniste",
-                           "Orc", "Rang 2", "Tanaris", "Mille pointes"};
+    const char* texts[] = {"Durotar",      "PasDeCible", "PasDePet", "Corruption", "Nagrand",
+                           "D\xE9moniste", "Orc",        "Rang 2",   "Tanaris",    "Mille pointes"};
     for (int round = 0; round < 20; ++round) {
       for (const char* text : texts) strings += std::string("\"") + text + "\",\r\n";
     }
     strings += "}\r\n";
     (void)platform.WriteFile(dir + "SavedVariables.lua", strings);
     (void)platform.WriteFile(params, "[Path]\r\nAddonSaveFile=" + dir + "SavedVariables.lua\r\nTraceRep=" + dir +
-                                   "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+                                         "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
   }
   ~Workspace() {
     std::error_code ec;
@@ -72,7 +72,16 @@ const Workspace& Work() {
 int32_t RadixOf(uint8_t b) {
   // Mostly the radixes the add-on can draw, sometimes a setting no add-on
   // could match (a missing key reads as 0).
-  static const int32_t odd[] = {0,   1,   -1,  87,  100, 255, 256, 1000, 65536, std::numeric_limits<int32_t>::max(),
+  static const int32_t odd[] = {0,
+                                1,
+                                -1,
+                                87,
+                                100,
+                                255,
+                                256,
+                                1000,
+                                65536,
+                                std::numeric_limits<int32_t>::max(),
                                 std::numeric_limits<int32_t>::min()};
   if (b < 224) return 2 + b % 85;
   return odd[(b - 224) % (sizeof odd / sizeof odd[0])];
@@ -95,9 +104,9 @@ void Colour(pellam::Engine& e, int32_t value) { pellam::SaisieInfoValue(e, value
 void WholeLine(pellam::Engine& e, int32_t radix, Reader& in, bool raw_checksum) {
   const int32_t digit_limit = radix >= 2 && radix <= 86 ? radix : 86;
   std::vector<int32_t> digits;
-  digits.push_back(in.Byte() % 86);                      // id
-  digits.push_back(in.Byte() % 16);                      // type
-  const int32_t size = in.Byte() % 72;                   // 0..71: 71 is one too many
+  digits.push_back(in.Byte() % 86);     // id
+  digits.push_back(in.Byte() % 16);     // type
+  const int32_t size = in.Byte() % 72;  // 0..71: 71 is one too many
   digits.push_back(size);
   int32_t sum = 0;
   for (int32_t d : digits) sum += d;
@@ -153,9 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         WholeLine(e, radix, in, (op & 0x80) != 0);
         ++lines;
         break;
-      default:
-        platform.AdvanceMs(100.0 * in.Byte());
-        break;
+      default: platform.AdvanceMs(100.0 * in.Byte()); break;
     }
   }
   e.logs.Flush();

@@ -11,7 +11,11 @@ TEST(FrameOrder, PrefixIsTheLengthCappedAt99AndTheTextIsNeverCut) {
     std::string prefix;
   };
   const Case cases[] = {
-      {"", "06"}, {"abc", "09"}, {"abcd", "10"}, {"C00{TAB}", "14"}, {std::string(93, 'x'), "99"},
+      {"", "06"},
+      {"abc", "09"},
+      {"abcd", "10"},
+      {"C00{TAB}", "14"},
+      {std::string(93, 'x'), "99"},
       {std::string(200, 'x'), "99"},
   };
   for (const auto& c : cases) {

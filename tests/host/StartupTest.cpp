@@ -71,8 +71,7 @@ TEST(Startup, MissingSectionsAndKeysAreReportedByNameAndReadAsTheReaderGivesThem
   };
   const Case cases[] = {
       {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nBaseColorNumber=86\n", "", 86, "a.lua"},
-      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n", "%CLE% absente de %INI% : [Graph] BaseColorNumber", 0,
-       "a.lua"},
+      {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n", "%CLE% absente de %INI% : [Graph] BaseColorNumber", 0, "a.lua"},
       {"[Path]\nTraceRep=%DIR%\nAddonSaveFile=a.lua\n[Graph]\nRadix=86\n",
        "%CLE% absente de %INI% : [Graph] BaseColorNumber", 0, "a.lua"},
       {"[Path]\nTraceRep=%DIR%\n[Graph]\nBaseColorNumber=86\n", "%CLE% absente de %INI% : [Path] AddonSaveFile", 86,
@@ -119,9 +118,9 @@ TEST(Startup, MissingSectionsAndKeysAreReportedByNameAndReadAsTheReaderGivesThem
     } else {
       ASSERT_EQ(ini_boxes.size(), 1u) << c.params;
       EXPECT_EQ(ini_boxes[0], expected);
-      EXPECT_FALSE(Matching(std::vector<std::string>(t.e().logs.journal().begin(), t.e().logs.journal().end()),
-                            expected)
-                       .empty());
+      EXPECT_FALSE(
+          Matching(std::vector<std::string>(t.e().logs.journal().begin(), t.e().logs.journal().end()), expected)
+              .empty());
     }
     EXPECT_EQ(t.e().settings.BaseColorNumber, c.radix) << c.params;
     EXPECT_EQ(t.e().settings.AddonSaveFile, c.addon) << c.params;
@@ -152,7 +151,9 @@ TEST(Startup, EachStartUpAppendsOneDatedSeparatorAndStartsAFreshTrace) {
   ASSERT_GE(journal.size(), 3u);
   EXPECT_EQ(journal[0], "first line of the journal");
   EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
-                          [](const std::string& l) { return l.size() > 59 && l.substr(l.size() - 60) == " " + kSeparator; }),
+                          [](const std::string& l) {
+                            return l.size() > 59 && l.substr(l.size() - 60) == " " + kSeparator;
+                          }),
             2);
   EXPECT_EQ(journal[1].rfind("22/12/2026 10:00:00 ", 0), 0u) << journal[1];
   const auto trace = t.FileLines("Trace.txt");
@@ -200,7 +201,8 @@ TEST(Startup, ReportsBeforeTheJournalFollowItsOldLinesAndTheSeparator) {
 TEST(Startup, ATraceRepThatCannotBeWrittenIsReportedOnceAndTheLibraryKeepsWorking) {
   TestEngine t;
   const std::string missing = t.dir.File("no-such-dir/");
-  t.dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=x\r\nTraceRep=" + missing + "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+  t.dir.Write("Params.ini",
+              "[Path]\r\nAddonSaveFile=x\r\nTraceRep=" + missing + "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
   t.Start();
   for (int i = 0; i < 5; ++i) {
     t.platform.AdvanceMs(1200);
@@ -290,18 +292,19 @@ TEST(Startup, APipeOrADeviceInPlaceOfAFileToReadIsReportedAndStartUpGoesOn) {
   ASSERT_EQ(mkfifo(t.dir.File("SavedVariables.lua").c_str(), 0600), 0);
   t.Start();
   EXPECT_EQ(t.platform.message_boxes,
-            (std::vector<std::string>{
-                "Impossible de lire le fichier de chaines " + t.dir.File("SavedVariables.lua") + " : not a regular file",
-                "Lecture impossible de " + t.dir.File("ManaCooldowns.txt") + " : not a regular file"}));
+            (std::vector<std::string>{"Impossible de lire le fichier de chaines " + t.dir.File("SavedVariables.lua") +
+                                          " : not a regular file",
+                                      "Lecture impossible de " + t.dir.File("ManaCooldowns.txt") +
+                                          " : not a regular file"}));
   EXPECT_EQ(t.e().abilities.FormChangeTime, t.platform.Now()) << "start-up ran to its last step";
 
   TestEngine zero;
   zero.dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=/dev/zero\r\nTraceRep=" + zero.dir.path() +
                                    "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
   zero.Start();
-  EXPECT_FALSE(Matching(zero.platform.message_boxes,
-                        "Impossible de lire le fichier de chaines /dev/zero : not a regular file")
-                   .empty());
+  EXPECT_FALSE(
+      Matching(zero.platform.message_boxes, "Impossible de lire le fichier de chaines /dev/zero : not a regular file")
+          .empty());
 }
 
 TEST(Startup, StepsRunInOrderEachWithItsOwnTraceLines) {

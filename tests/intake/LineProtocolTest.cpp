@@ -51,8 +51,8 @@ TEST_F(LineProtocol, ColoursSplitIntoTheDigitsNearestToAThirdOfEachChannel) {
   const Case cases[] = {
       {0, 0, 0, 0},
       {16777215, 85, 85, 85},
-      {263430, 1, 2, 2},  // bytes 4, 5, 6
-      {197379, 1, 1, 1},  // bytes 3, 3, 3
+      {263430, 1, 2, 2},    // bytes 4, 5, 6
+      {197379, 1, 1, 1},    // bytes 3, 3, 3
       {0x020304, 1, 1, 1},  // a channel read one off still gives the digit
       {0xFEFDFC, 85, 84, 84},
       // Colours no screen gives: defined digits, nothing touched beyond the line.
@@ -86,9 +86,10 @@ TEST_F(LineProtocol, FullLineWithTheAddonChecksumPassesAndTracesEachStep) {
   FeedColours(testing::Input(e()), colours);
   const auto lines = t.LinesSince(from);
   const std::vector<std::string> expected = {
-      "traitement saisie info", "TraiteLigneInfo",  "DecryptCurrentLine",  "reinitLigneCompressee",
-      "CurrentlineIDChanged 5", "CurrentlineChecksumOK", "GetCurrentInfoSize", "GetCurrentInfoSize",
-      "checksum ok",            "GetCurrentInfoSize",    "GetCurrentLignetype",
+      "traitement saisie info", "TraiteLigneInfo",        "DecryptCurrentLine",
+      "reinitLigneCompressee",  "CurrentlineIDChanged 5", "CurrentlineChecksumOK",
+      "GetCurrentInfoSize",     "GetCurrentInfoSize",     "checksum ok",
+      "GetCurrentInfoSize",     "GetCurrentLignetype",
   };
   ASSERT_GE(lines.size(), expected.size() + 1);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),
@@ -174,8 +175,8 @@ TEST_F(LineProtocol, TwentySixthValueIsDroppedWithAMessageAndTheTwentyFiveAreKep
 }
 
 TEST_F(LineProtocol, GarbageColoursAreDroppedAsDamagedLines) {
-  const int32_t garbage[] = {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), -5,
-                             0x7F00FF00, -0x1234567};
+  const int32_t garbage[] = {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), -5, 0x7F00FF00,
+                             -0x1234567};
   for (int32_t g : garbage) {
     for (int i = 0; i < 25; ++i) boundary::SaisieInfo(e(), g);
     boundary::SaisieInfo(e(), -1);
@@ -235,18 +236,18 @@ TEST_F(LineProtocol, DecodeReadsPositionalNumbersWithWrapAround) {
   const Case cases[] = {
       {10, {1, 2, 3}, 1, 3, 123},
       {10, {1, 2, 3}, 1, 0, 0},
-      {10, {1, -1, 3}, 1, 3, 93},          // an unfilled digit counts -1
+      {10, {1, -1, 3}, 1, 3, 93},                   // an unfilled digit counts -1
       {86, {85, 85, 85, 85, 85}, 1, 5, 409302879},  // 86^5 - 1 modulo 2^32
       {86, std::vector<int32_t>(6, 85), 1, 6, 840309311},
-      {0, {3, 4, 5}, 1, 3, 5},             // radix 0: only the last digit counts
-      {1, {3, 4, 5}, 1, 3, 12},            // radix 1: the digit sum
+      {0, {3, 4, 5}, 1, 3, 5},   // radix 0: only the last digit counts
+      {1, {3, 4, 5}, 1, 3, 12},  // radix 1: the digit sum
       {-10, {1, 2, 3}, 1, 3, 83},
       {kMax, {1, 2}, 1, 2, kMin + 1},
       {kMin, {1, 1}, 1, 2, kMin + 1},
-      {86, {}, 1, 3, -7483},                // three unfilled digits
-      {86, {}, 74, 5, 387986677},           // 7, 8 at 74 and 75, then past the line
-      {86, {}, 0, 2, -86 + 7},              // before the line reads -1 too
-      {86, {}, 1, -4, 0},                   // a negative size reads nothing
+      {86, {}, 1, 3, -7483},       // three unfilled digits
+      {86, {}, 74, 5, 387986677},  // 7, 8 at 74 and 75, then past the line
+      {86, {}, 0, 2, -86 + 7},     // before the line reads -1 too
+      {86, {}, 1, -4, 0},          // a negative size reads nothing
   };
   for (const auto& c : cases) {
     auto& in = e().intake;

@@ -86,7 +86,8 @@ TEST_F(RecordTest, EvictionOrdersCreaturesOfTheSameWholeSecondBySlot) {
   }
   // Every creature is stamped now; make slot 1 the youngest within the same second.
   const double base = e().Now();
-  for (int32_t s = 1; s <= 50; ++s) e().world.CreaturesTab[static_cast<std::size_t>(s)].LastUpdate = base + 20000 / kMsPerDay;
+  for (int32_t s = 1; s <= 50; ++s)
+    e().world.CreaturesTab[static_cast<std::size_t>(s)].LastUpdate = base + 20000 / kMsPerDay;
   e().world.CreaturesTab[1].LastUpdate = base + 900 / kMsPerDay;
   e().world.CreaturesTab[2].LastUpdate = base + 100 / kMsPerDay;
   t().platform.SetNow(base + 11000 / kMsPerDay);  // ages: slot 1 10.1 s, slot 2 10.9 s, others negative
@@ -253,9 +254,11 @@ TEST_F(RecordTest, BindingsStoreUpToTheFirstPairHoldingAZero) {
   } cases[] = {
       {"stops at (5, 0)", 10, {{3, 4}, {5, 0}, {6, 7}}, {{10, {3, 4}}}, {11, 12}},
       {"stops at (0, 5)", 10, {{3, 4}, {0, 5}, {6, 7}}, {{10, {3, 4}}}, {11, 12}},
-      {"sixteen pairs end with the payload", 1,
+      {"sixteen pairs end with the payload",
+       1,
        std::vector<std::pair<int32_t, int32_t>>(16, {8, 9}),
-       {{1, {8, 9}}, {16, {8, 9}}}, {17}},
+       {{1, {8, 9}}, {16, {8, 9}}},
+       {17}},
       {"numbers above 250 are not stored", 249, {{1, 2}, {3, 4}, {5, 6}}, {{249, {1, 2}}, {250, {3, 4}}}, {}},
       {"number 0 is not a binding", 0, {{1, 2}, {3, 4}}, {{1, {3, 4}}}, {0}},
       {"a start beyond every binding", 7395, {{1, 2}}, {}, {}},
@@ -388,8 +391,8 @@ TEST_F(RecordTest, ASlotFieldNamesTheCreatureWithThatIdOrNone) {
   EXPECT_EQ(e().world.At(3)->Id, 0);
 }
 
-CastBlock Cast(int32_t spell, int32_t rank, int32_t v1, int32_t v2, int32_t channel, int32_t channel_rank,
-               int32_t w1, int32_t w2) {
+CastBlock Cast(int32_t spell, int32_t rank, int32_t v1, int32_t v2, int32_t channel, int32_t channel_rank, int32_t w1,
+               int32_t w2) {
   CastBlock b;
   b.cast_spell = spell;
   b.cast_rank = rank;
@@ -419,8 +422,7 @@ const std::vector<CastCase>& CastCases() {
       {"nothing cast", Cast(0, 5, 6, 7, 0, 8, 9, 10), "", "", false, false, 0, 0},
       {"a cast", Cast(30, 31, 1000, 2500, 0, 0, 0, 0), "T30", "T31", true, false, 1000, 2500},
       {"a channel", Cast(0, 0, 0, 0, 32, 33, 3000, 4000), "T32", "T33", false, true, 3000, 4000},
-      {"both: the channel wins", Cast(30, 31, 1000, 2500, 32, 33, 3000, 4000), "T32", "T33", false, true, 3000,
-       4000},
+      {"both: the channel wins", Cast(30, 31, 1000, 2500, 32, 33, 3000, 4000), "T32", "T33", false, true, 3000, 4000},
       {"a cast with rank 0", Cast(30, 0, 1, 2, 0, 0, 0, 0), "T30", "", true, false, 1, 2},
       {"a cast whose rank lies past the table", Cast(30, 6000, 1, 2, 0, 0, 0, 0), "T30", "", true, false, 1, 2},
       {"a spell index past the table", Cast(6000, 31, 1, 2, 0, 0, 0, 0), "", "T31", true, false, 1, 2},
@@ -588,9 +590,18 @@ TEST_F(RecordTest, AZeroAuraIndexKeepsTheEarlierText) {
 TEST_F(RecordTest, AuraRecordTracesItsStepsAndASummary) {
   Send(AuraRecord(9, 2, 1, 1));
   const auto trace = LastLineTraceWithoutDecode();
-  const std::vector<std::string> expected_order = {"Info type 4,7,9", "1", "FindCreatureInTab", "2",
-                                                   "FindFreeCreaturePlaceInTab", "3", "4", "5", "6", "7",
-                                                   "2 buffs", "Buffs T7 B T1 B T2 D T51"};
+  const std::vector<std::string> expected_order = {"Info type 4,7,9",
+                                                   "1",
+                                                   "FindCreatureInTab",
+                                                   "2",
+                                                   "FindFreeCreaturePlaceInTab",
+                                                   "3",
+                                                   "4",
+                                                   "5",
+                                                   "6",
+                                                   "7",
+                                                   "2 buffs",
+                                                   "Buffs T7 B T1 B T2 D T51"};
   auto at = trace.begin();
   for (const auto& line : expected_order) {
     at = std::find(at, trace.end(), line);
@@ -664,16 +675,20 @@ TEST_F(RecordTest, StringChunksBuildTexts) {
   };
   const std::vector<Case> cases = {
       {"one chunk", "old text", {chunk(7, 1, 1, "AB")}, "AB"},
-      {"three chunks in order", "", {chunk(7, 1, 3, a33), chunk(7, 2, 3, b33), chunk(7, 3, 3, "cc")},
+      {"three chunks in order", "", {chunk(7, 1, 3, a33), chunk(7, 2, 3, b33), chunk(7, 3, 3, "cc")}, a33 + b33 + "cc"},
+      {"the middle chunk first",
+       "",
+       {chunk(7, 2, 3, b33), chunk(7, 1, 3, a33), chunk(7, 3, 3, "cc")},
        a33 + b33 + "cc"},
-      {"the middle chunk first", "", {chunk(7, 2, 3, b33), chunk(7, 1, 3, a33), chunk(7, 3, 3, "cc")},
-       a33 + b33 + "cc"},
-      {"a short middle chunk is padded with spaces", "", {chunk(7, 1, 2, "xy"), chunk(7, 2, 2, "z")},
+      {"a short middle chunk is padded with spaces",
+       "",
+       {chunk(7, 1, 2, "xy"), chunk(7, 2, 2, "z")},
        "xy" + std::string(31, ' ') + "z"},
-      {"a first chunk alone leaves the padded text", "", {chunk(7, 1, 2, "xy")},
-       "xy" + std::string(32, ' ')},
-      {"a longer old text keeps its tail until the last chunk", std::string(80, 'o'),
-       {chunk(7, 1, 2, "xy")}, "xy" + std::string(31, ' ') + std::string(47, 'o')},
+      {"a first chunk alone leaves the padded text", "", {chunk(7, 1, 2, "xy")}, "xy" + std::string(32, ' ')},
+      {"a longer old text keeps its tail until the last chunk",
+       std::string(80, 'o'),
+       {chunk(7, 1, 2, "xy")},
+       "xy" + std::string(31, ' ') + std::string(47, 'o')},
       {"game bytes are kept as they come", "", {chunk(7, 1, 1, "\xE9t\xE9\x80\xFF")}, "\xE9t\xE9\x80\xFF"},
       {"a code of 0 ends the chunk", "", {chunk(7, 1, 1, std::string("ab\0cd", 5))}, "ab"},
       {"an empty chunk empties the entry", "old", {chunk(7, 1, 1, "")}, ""},
@@ -746,7 +761,8 @@ TEST_F(RecordTest, PetStatusFillsThePetAndLinksItToThePlayer) {
   // No player yet: no link.
   Send(pet);
   EXPECT_EQ(Creature(60).HP, 300);
-  for (int32_t s = 1; s <= World::kSlots; ++s) EXPECT_EQ(e().world.CreaturesTab[static_cast<std::size_t>(s)].PetSlot, 0);
+  for (int32_t s = 1; s <= World::kSlots; ++s)
+    EXPECT_EQ(e().world.CreaturesTab[static_cast<std::size_t>(s)].PetSlot, 0);
 
   Send(Status());
   pet.target_id = 7;
@@ -816,7 +832,8 @@ TEST_F(RecordTest, InventoryWithoutAPlayerStillSetsTheLootPoint) {
   EXPECT_EQ(e().world.LootClickX, 12);
   EXPECT_EQ(e().world.LootClickY, 768);
   EXPECT_TRUE(e().world.LootClickReady);
-  for (int32_t s = 1; s <= World::kSlots; ++s) EXPECT_EQ(e().world.CreaturesTab[static_cast<std::size_t>(s)].BagItems[1].Count, 0);
+  for (int32_t s = 1; s <= World::kSlots; ++s)
+    EXPECT_EQ(e().world.CreaturesTab[static_cast<std::size_t>(s)].BagItems[1].Count, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -880,9 +897,9 @@ TEST_F(RecordTest, EveryBranchTracesItsName) {
   struct Case {
     int32_t type;
     const char* line;
-  } cases[] = {{1, "Info type 1"},  {2, "Info type 2"},   {3, "Info type 3"},   {4, "Info type 4,7,9"},
-               {5, "Info type 5"},  {6, "Info type 6"},   {7, "Info type 4,7,9"}, {8, "Info type 8"},
-               {9, "Info type 4,7,9"}, {11, "Info type 11"}, {12, "Info type 12"}, {14, "Info type 14"}};
+  } cases[] = {{1, "Info type 1"},     {2, "Info type 2"},   {3, "Info type 3"},     {4, "Info type 4,7,9"},
+               {5, "Info type 5"},     {6, "Info type 6"},   {7, "Info type 4,7,9"}, {8, "Info type 8"},
+               {9, "Info type 4,7,9"}, {11, "Info type 11"}, {12, "Info type 12"},   {14, "Info type 14"}};
   for (const auto& k : cases) {
     SendRaw(k.type, std::vector<int32_t>(70, 1));
     const auto trace = LastLineTraceWithoutDecode();

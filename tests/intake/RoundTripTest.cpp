@@ -155,7 +155,8 @@ class RoundTrip : public RecordTest {
     c.PowerType = static_cast<uint8_t>(r.power_kind >= 1 && r.power_kind <= 3 ? r.power_kind : 0);
     c.MaxMana = r.max_power;
     c.ProfileA = static_cast<int32_t>(r.profile_a);
-    for (int i = 0; i < 12; ++i) c.ProfileValues[static_cast<std::size_t>(i + 1)] = r.profile_values[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 12; ++i)
+      c.ProfileValues[static_cast<std::size_t>(i + 1)] = r.profile_values[static_cast<std::size_t>(i)];
     c.ProfileB = r.profile_b;
     c.ProfileC = r.profile_c;
     c.ProfileText = Text(r.profile_text);
@@ -469,8 +470,8 @@ class RoundTrip : public RecordTest {
     for (int i = 0; i < records; ++i) {
       t().platform.AdvanceMs(Uniform(0, 2500));
       const int32_t kind = Uniform(0, 10);
-      const char* names[] = {"profile", "bindings", "status", "auras", "target", "chunks",
-                             "pet",     "inventory", "party", "filler", "status"};
+      const char* names[] = {"profile", "bindings",  "status", "auras",  "target", "chunks",
+                             "pet",     "inventory", "party",  "filler", "status"};
       switch (kind) {
         case 0: ProfileRecord(); break;
         case 1: BindingsRecord(); break;
@@ -484,8 +485,8 @@ class RoundTrip : public RecordTest {
         case 9: FillerRecord(); break;
         default: StatusRecord(); break;
       }
-      const std::string after = std::string(names[kind]) + " record #" + std::to_string(i) + ", seed " +
-                                std::to_string(seed);
+      const std::string after =
+          std::string(names[kind]) + " record #" + std::to_string(i) + ", seed " + std::to_string(seed);
       ASSERT_EQ(e().intake.BadChecksumCount, 0) << after;
       Compare(after);
       if (HasFatalFailure()) return;

@@ -122,8 +122,7 @@ TEST(LogsUnderFaults, EachFailureIsReportedOnceAndWhatSurvivesIsWholeOrNewBytesO
       logs.Flush();
       const std::vector<std::string_view> lines(logs.lines().begin(), logs.lines().end());
       EXPECT_EQ(dir.Read("Trace.txt"), JoinCrLf(lines)) << what;
-      EXPECT_EQ(dir.Read("Mess.txt"), JoinCrLf(std::vector<std::string_view>(lines.begin(), lines.end() - 1)))
-          << what;
+      EXPECT_EQ(dir.Read("Mess.txt"), JoinCrLf(std::vector<std::string_view>(lines.begin(), lines.end() - 1))) << what;
       EXPECT_EQ(dir.Read("Trace2.txt"), logs.journal().text()) << what;
       const auto journal = dir.Lines("Trace2.txt");
       ASSERT_GE(journal.size(), 5u) << what;

@@ -140,7 +140,7 @@ TEST_F(LogsTest, ATextWithALineBreakOrANulStaysOneLineOfItsOwnLength) {
   EXPECT_EQ(dir.Lines("Trace2.txt"), (std::vector<std::string>{"22/12/2026 10:00:00 Combat x??01/01/01 00:00:00 Rez"}));
   EXPECT_EQ(dir.Lines("Trace.txt"), (std::vector<std::string>{"ERREUR : Zone inconnue : Dur?otar?"}));
   EXPECT_EQ(dir.Lines("Mess.txt"), (std::vector<std::string>{"ERREUR : Zone inconnue : Dur?otar?",
-                                                              "Deciblage automatique de la cible a?b?c"}));
+                                                             "Deciblage automatique de la cible a?b?c"}));
   // The length in front counts the text's bytes, which the masking keeps.
   EXPECT_EQ(logs.tooltip_text(), "39 Deciblage automatique de la cible a?b?c");
 }

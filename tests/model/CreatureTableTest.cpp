@@ -33,8 +33,8 @@ TEST_F(CreatureTable, StartUpCreatesFiftyFreshCreatures) {
     EXPECT_EQ(c.Id, 0);
     EXPECT_DOUBLE_EQ(c.LastUpdate, e().Now());
     EXPECT_TRUE(c.StatusFlagA);
-    EXPECT_FALSE(c.StatusFlagB || c.StatusFlagC || c.InCombat || c.IsDead || c.Casting || c.Channeling ||
-                 c.Shooting || c.OutOfRange || c.TurnRequested || c.TooClose || c.DropTarget);
+    EXPECT_FALSE(c.StatusFlagB || c.StatusFlagC || c.InCombat || c.IsDead || c.Casting || c.Channeling || c.Shooting ||
+                 c.OutOfRange || c.TurnRequested || c.TooClose || c.DropTarget);
     EXPECT_FALSE(c.CurrentPath.has_value());
     EXPECT_TRUE(c.Name.empty() && c.Zone.empty() && c.CurrentSpell.Name.empty());
   }

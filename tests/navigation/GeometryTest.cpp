@@ -52,14 +52,28 @@ TEST_F(GeometryTest, BearingFollowsTheMapsAxes) {
     int32_t x1, y1, x2, y2, bearing;
   };
   const Case cases[] = {
-      {100, 100, 200, 100, 0},   {100, 100, 100, 50, 90},   {100, 100, 0, 100, 180},
-      {100, 100, 100, 150, 270}, {0, 0, 100, -1, 0},        {0, 0, 1, -100, 89},
-      {0, 0, 100, 1, 360},       {0, 0, 100, -100, 45},     {0, 0, -100, -100, 135},
-      {0, 0, -100, 100, 225},    {0, 0, 100, 100, 315},     {400, 420, 410, 420, 0},
-      {410, 420, 410, 320, 90},  {0, 0, -100, 1, 180},      {0, 0, -100, -1, 180},
+      {100, 100, 200, 100, 0},
+      {100, 100, 100, 50, 90},
+      {100, 100, 0, 100, 180},
+      {100, 100, 100, 150, 270},
+      {0, 0, 100, -1, 0},
+      {0, 0, 1, -100, 89},
+      {0, 0, 100, 1, 360},
+      {0, 0, 100, -100, 45},
+      {0, 0, -100, -100, 135},
+      {0, 0, -100, 100, 225},
+      {0, 0, 100, 100, 315},
+      {400, 420, 410, 420, 0},
+      {410, 420, 410, 320, 90},
+      {0, 0, -100, 1, 180},
+      {0, 0, -100, -1, 180},
       // Extreme steps: no overflow, the same quadrant rules.
-      {kMin, kMin, kMax, kMax, 315}, {kMax, kMax, kMin, kMin, 135}, {kMin, 0, kMax, 0, 0},
-      {0, kMin, 0, kMax, 270},   {0, kMax, 0, kMin, 90},    {kMax, 0, kMin, 1, 180},
+      {kMin, kMin, kMax, kMax, 315},
+      {kMax, kMax, kMin, kMin, 135},
+      {kMin, 0, kMax, 0, 0},
+      {0, kMin, 0, kMax, 270},
+      {0, kMax, 0, kMin, 90},
+      {kMax, 0, kMin, 1, 180},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CalculerOrientation(e(), c.x1, c.y1, c.x2, c.y2), c.bearing)
@@ -73,9 +87,9 @@ TEST_F(GeometryTest, AngleBetweenIsNormalised) {
     int32_t start, end, diff;
   };
   const Case cases[] = {
-      {350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {180, 0, -180}, {0, 360, 0},
-      {360, 0, 0},   {90, 270, 180}, {270, 90, -180}, {0, 181, -179}, {181, 0, 179},
-      {kMin, kMax, kMax},  // far outside headings: defined, saturated
+      {350, 10, 20},      {10, 350, -20},  {0, 180, 180},  {180, 0, -180}, {0, 360, 0},        {360, 0, 0},
+      {90, 270, 180},     {270, 90, -180}, {0, 181, -179}, {181, 0, 179},  {kMin, kMax, kMax},  // far outside headings:
+                                                                                                // defined, saturated
       {kMax, kMin, kMin},
   };
   for (const auto& c : cases) {
@@ -89,15 +103,13 @@ TEST_F(GeometryTest, TurnOrdersHoldTheKeyOneUnitPer18Degrees) {
     const char* delay;
   };
   const Case cases[] = {
-      {0, "00"},   {5, "00"},   {17, "00"},  {18, "01"},  {35, "01"},   {36, "02"},
-      {90, "05"},  {135, "07"}, {150, "08"}, {180, "10"}, {1781, "98"}, {1799, "99"},
+      {0, "00"},    {5, "00"},      {17, "00"},   {18, "01"},  {35, "01"},   {36, "02"},
+      {90, "05"},   {135, "07"},    {150, "08"},  {180, "10"}, {1781, "98"}, {1799, "99"},
       {1800, "99"}, {100000, "99"}, {kMax, "99"}, {-20, "00"}, {kMin, "00"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Mouvement_TurnLeft(e(), c.angle),
-              std::string("C00{Q down}|C") + c.delay + "{Q up}") << c.angle;
-    EXPECT_EQ(Mouvement_TurnRight(e(), c.angle),
-              std::string("C00{D down}|C") + c.delay + "{D up}") << c.angle;
+    EXPECT_EQ(Mouvement_TurnLeft(e(), c.angle), std::string("C00{Q down}|C") + c.delay + "{Q up}") << c.angle;
+    EXPECT_EQ(Mouvement_TurnRight(e(), c.angle), std::string("C00{D down}|C") + c.delay + "{D up}") << c.angle;
   }
 }
 
@@ -121,7 +133,11 @@ TEST_F(GeometryTest, TurnToComparesWithThePlayersHeading) {
     const char* order;
   };
   const Case cases[] = {
-      {104, ""}, {96, ""}, {100, ""}, {105, "C00{Q down}|C00{Q up}"}, {95, "C00{D down}|C00{D up}"},
+      {104, ""},
+      {96, ""},
+      {100, ""},
+      {105, "C00{Q down}|C00{Q up}"},
+      {95, "C00{D down}|C00{D up}"},
       {280, "C00{Q down}|C10{Q up}"},  // 180: a left turn
       {281, "C00{D down}|C09{D up}"},  // -179: a right turn
       {10, "C00{D down}|C05{D up}"},

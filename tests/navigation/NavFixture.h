@@ -42,9 +42,7 @@ struct NavTest : StartedEngineTest {
   const std::optional<TArete>& Slot(int32_t zone, int32_t slot) {
     return (*e().nav.PathTree.Edges(zone))[static_cast<std::size_t>(slot)];
   }
-  void SetSlot(int32_t zone, int32_t slot, std::optional<TArete> edge) {
-    e().nav.PathTree.Set(zone, slot, edge);
-  }
+  void SetSlot(int32_t zone, int32_t slot, std::optional<TArete> edge) { e().nav.PathTree.Set(zone, slot, edge); }
   void SetEdges(int32_t zone, const std::vector<TArete>& edges) {
     for (std::size_t i = 0; i < edges.size(); ++i) SetSlot(zone, static_cast<int32_t>(i + 1), edges[i]);
   }

@@ -25,27 +25,22 @@ using reference::TreeRecipe;
 std::string Describe(const std::vector<TArete>& edges, TPoint start, TPoint goal) {
   std::ostringstream out;
   out << "start " << start.X << "," << start.Y << " goal " << goal.X << "," << goal.Y << " edges:";
-  for (const TArete& e : edges)
-    out << " (" << e.X1 << "," << e.Y1 << "->" << e.X2 << "," << e.Y2 << ")";
+  for (const TArete& e : edges) out << " (" << e.X1 << "," << e.Y1 << "->" << e.X2 << "," << e.Y2 << ")";
   return out.str();
 }
 
 // The library's search with one query kept for every search of the test, so
 // that what a search leaves in the query's lists can never change the next.
-PathSearch Fast(const std::vector<TArete>& snap, const std::vector<TArete>& scan, TPoint start,
-                TPoint goal) {
+PathSearch Fast(const std::vector<TArete>& snap, const std::vector<TArete>& scan, TPoint start, TPoint goal) {
   static PathQuery query;
   return query.SearchPath(PathIndex(scan), PathIndex(snap), start.X, start.Y, goal.X, goal.Y);
 }
 
 // Runs both finders; returns false (with a failure) on the first difference.
-bool Agree(const std::vector<TArete>& snap, const std::vector<TArete>& scan, TPoint start,
-           TPoint goal) {
+bool Agree(const std::vector<TArete>& snap, const std::vector<TArete>& scan, TPoint start, TPoint goal) {
   const PathSearch fast = Fast(snap, scan, start, goal);
-  const reference::LiteralSearch slow =
-      LiteralBuildPath(snap, scan, start.X, start.Y, goal.X, goal.Y);
-  bool same = fast.path == slow.path && fast.passes == slow.passes &&
-              fast.loop_reported == slow.loop_reported;
+  const reference::LiteralSearch slow = LiteralBuildPath(snap, scan, start.X, start.Y, goal.X, goal.Y);
+  bool same = fast.path == slow.path && fast.passes == slow.passes && fast.loop_reported == slow.loop_reported;
   if (&snap == &scan) {
     // One index for both, as BuildPath searches within one zone.
     const PathIndex index(scan);
@@ -53,8 +48,8 @@ bool Agree(const std::vector<TArete>& snap, const std::vector<TArete>& scan, TPo
     same = same && indexed.path == fast.path && indexed.passes == fast.passes &&
            indexed.loop_reported == fast.loop_reported;
   }
-  EXPECT_TRUE(same) << Describe(scan, start, goal) << " passes " << fast.passes << " vs "
-                    << slow.passes << " lengths " << fast.path.size() << " vs " << slow.path.size();
+  EXPECT_TRUE(same) << Describe(scan, start, goal) << " passes " << fast.passes << " vs " << slow.passes << " lengths "
+                    << fast.path.size() << " vs " << slow.path.size();
   // Whatever happens, a path runs from the start to the goal.
   EXPECT_GE(fast.path.size(), 2u);
   EXPECT_EQ(fast.path.front(), start);
@@ -104,8 +99,7 @@ TEST(PathFinderDifferential, SnapsOnOneZoneAndSearchesAnother) {
   std::mt19937 rng(7);
   for (int i = 0; i < 200; ++i) {
     const auto snap = RandomTree(rng, {reference::Pick(rng, 0, 20), true, 6, 10, 0, 0, 0, 0});
-    const auto scan =
-        RandomTree(rng, {reference::Pick(rng, 0, 30), i % 2 == 0, 6, 10, 10, 10, 10, 0});
+    const auto scan = RandomTree(rng, {reference::Pick(rng, 0, 30), i % 2 == 0, 6, 10, 10, 10, 10, 0});
     if (!Agree(snap, scan, RandomPosition(rng, snap), RandomPosition(rng, snap))) break;
   }
 }

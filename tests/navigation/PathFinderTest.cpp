@@ -29,8 +29,7 @@ struct PathFinderTest : NavTest {
   // The library's finder and the plain one agree on the zone's edges.
   void ExpectSameAsLiteral(TPoint start, TPoint goal, const std::vector<TPoint>& path) {
     const auto edges = e().nav.PathTree.UsableEdges(kDurotar);
-    EXPECT_EQ(reference::LiteralBuildPath(edges, edges, start.X, start.Y, goal.X, goal.Y).path,
-              path);
+    EXPECT_EQ(reference::LiteralBuildPath(edges, edges, start.X, start.Y, goal.X, goal.Y).path, path);
   }
 };
 
@@ -150,11 +149,9 @@ TEST_F(PathFinderTest, ASearchTracesAtItsOwnLevel) {
   const auto mark = Mark();
   Build({995, 1000}, {1305, 1000});
   // One snap after the other, then the number of passes.
-  const std::vector<std::string> expected{
-      "BuildPath",
-      "NearestPointOf", "TaillePathTree", "FindZoneID", "zone : 1", "taille : 4",
-      "NearestPointOf", "TaillePathTree", "FindZoneID", "zone : 1", "taille : 4",
-      "Passes : 3"};
+  const std::vector<std::string> expected{"BuildPath",  "NearestPointOf", "TaillePathTree", "FindZoneID",
+                                          "zone : 1",   "taille : 4",     "NearestPointOf", "TaillePathTree",
+                                          "FindZoneID", "zone : 1",       "taille : 4",     "Passes : 3"};
   EXPECT_EQ(LinesSince(mark), expected);
 }
 

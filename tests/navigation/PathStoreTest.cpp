@@ -54,8 +54,7 @@ TEST_F(PathStoreTest, TailleTracesTheZoneAndTheCount) {
   SetEdges(kDurotar, Chain(3));
   const auto mark = Mark();
   EXPECT_EQ(TaillePathTree(e()), 3);
-  EXPECT_EQ(LinesSince(mark),
-            (std::vector<std::string>{"TaillePathTree", "FindZoneID", "zone : 1", "taille : 3"}));
+  EXPECT_EQ(LinesSince(mark), (std::vector<std::string>{"TaillePathTree", "FindZoneID", "zone : 1", "taille : 3"}));
   // The run ends at an empty slot or at an edge whose X1 is 0.
   TArete cut = *Slot(kDurotar, 2);
   cut.X1 = 0;
@@ -185,9 +184,8 @@ TEST_F(PathStoreTest, LoadReadsUpToTheFirstZeroSlotAndLeavesTheSlotsBehind) {
 TEST_F(PathStoreTest, LoadAcceptsAnyLineBreaksAndAFullZone) {
   Player("Durotar", 4000, 4200);
   // Only the lines up to the terminating slot are needed, with any breaks.
-  for (const std::string text :
-       {"100\n200\n110\n210\n0\n0\n0\n0", "100\r200\r110\r-210\r0\r0\r0\r0\r",
-        "100\r\n200\n110\r210\r\n0\n0\r0\r\n0\n"}) {
+  for (const std::string text : {"100\n200\n110\n210\n0\n0\n0\n0", "100\r200\r110\r-210\r0\r0\r0\r0\r",
+                                 "100\r\n200\n110\r210\r\n0\n0\r0\r\n0\n"}) {
     t.dir.Write("PathFile1.txt", text);
     LoadPathTree(e());
     EXPECT_EQ(TaillePathTree(e()), 1) << text;
@@ -224,13 +222,11 @@ TEST_F(PathStoreTest, BrokenFilesAreReportedOnceWithFileAndLineAndKeepWhatLoaded
       {"100\r\n200\r\n110\r\n210\r\n110\r\n210\r\n120\r\n220\r\n120\r\n220\r\n", 2,
        "Fichier de path " + path + " incomplet : ligne 11 absente"},
       // Ends right after a full slot, before its terminating slot.
-      {"100\r\n200\r\n110\r\n210\r\n", 1,
-       "Fichier de path " + path + " incomplet : ligne 5 absente"},
+      {"100\r\n200\r\n110\r\n210\r\n", 1, "Fichier de path " + path + " incomplet : ligne 5 absente"},
       {"", 0, "Fichier de path " + path + " incomplet : ligne 1 absente"},
       {"100\r\n200\r\n110\r\n210\r\n1x0\r\n", 1,
        "Fichier de path " + path + " : ligne 5 n'est pas un nombre : \"1x0\""},
-      {"100\r\n200\r\n110\r\n 210\r\n", 0,
-       "Fichier de path " + path + " : ligne 4 n'est pas un nombre : \" 210\""},
+      {"100\r\n200\r\n110\r\n 210\r\n", 0, "Fichier de path " + path + " : ligne 4 n'est pas un nombre : \" 210\""},
       {"100\r\n200\r\n110\r\n99999999999\r\n", 0,
        "Fichier de path " + path + " : ligne 4 n'est pas un nombre : \"99999999999\""},
       // One long damaged line is quoted by its first 80 bytes.
@@ -423,8 +419,7 @@ TEST(PathTreeStamps, EveryWriteGivesANewStampAndEqualStampsMeanEqualEdges) {
 
 TEST(PathStoreUnreadable, AnUnreadableFileIsReportedAndTheZoneKeepsItsEdges) {
   testing::TempDir dir;
-  dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") +
-                              "\r\nTraceRep=" + dir.path() +
+  dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=" + dir.File("SavedVariables.lua") + "\r\nTraceRep=" + dir.path() +
                               "\r\n[Graph]\r\nBaseColorNumber=86\r\n");
   dir.Write("PathFile1.txt", PathFileText(Chain(2)));
   UnreadablePlatform platform;
@@ -452,9 +447,7 @@ TEST_F(PathStoreTest, AFailedSaveNamesTheFileAndLeavesTheOldFileAndTheEdges) {
   SavePathTree(e());
   ASSERT_EQ(t.platform.message_boxes.size(), 1u);
   EXPECT_NE(t.platform.message_boxes[0].find(path), std::string::npos);
-  EXPECT_EQ(
-      t.platform.message_boxes[0].rfind("Erreur : sauvegarde du path tree impossible dans "_w, 0),
-      0u);
+  EXPECT_EQ(t.platform.message_boxes[0].rfind("Erreur : sauvegarde du path tree impossible dans "_w, 0), 0u);
   EXPECT_EQ(t.dir.Read("PathFile1.txt"), "old recording");
   // The edges stay: the three, and the save's own (one, once its copy is removed).
   EXPECT_EQ(TaillePathTree(e()), 4);
@@ -543,9 +536,8 @@ TEST_F(PathStoreTest, TheExportsRecordAndSave) {
   boundary::RegisterPathPoint(e());
   MovePlayer(4100, 4200);
   boundary::SavePathTree(e());
-  EXPECT_TRUE(t.dir.Read("PathFile12.txt") == PathFileText({{4000, 4200, 4000, 4200, 0},
-                                                  {4000, 4200, 4100, 4200, 0},
-                                                  {4100, 4200, 4100, 4200, 0}}));
+  EXPECT_TRUE(t.dir.Read("PathFile12.txt") ==
+              PathFileText({{4000, 4200, 4000, 4200, 0}, {4000, 4200, 4100, 4200, 0}, {4100, 4200, 4100, 4200, 0}}));
 }
 
 }  // namespace

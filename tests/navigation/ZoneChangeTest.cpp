@@ -24,8 +24,8 @@ constexpr int32_t kTanarisText = 11;
 
 struct ZoneChangeTest : ::testing::Test {
   void SetUp() override {
-    t.dir.Write("PathFile1.txt", PathFileText({{1000, 1000, 1100, 1000, 0}, {1100, 1000, 1200, 1000, 0},
-                                               {1200, 1000, 1200, 1000, 0}}));
+    t.dir.Write("PathFile1.txt",
+                PathFileText({{1000, 1000, 1100, 1000, 0}, {1100, 1000, 1200, 1000, 0}, {1200, 1000, 1200, 1000, 0}}));
     t.Start();
     e().world.Chaines[kDurotarText] = "Durotar";
     e().world.Chaines[kTanarisText] = "Tanaris";
@@ -77,8 +77,7 @@ TEST_F(ZoneChangeTest, AZoneNamedBeforeThePlayerIsKnownLoadsOnceItIs) {
   MoveTo(e(), 1205, 1010, order);
   MoveTo(e(), 1205, 1010, order);
   ASSERT_TRUE(e().world.Player()->CurrentPath);
-  EXPECT_EQ(*e().world.Player()->CurrentPath,
-            (std::vector<TPoint>{{1100, 1000}, {1200, 1000}, {1205, 1010}}));
+  EXPECT_EQ(*e().world.Player()->CurrentPath, (std::vector<TPoint>{{1100, 1000}, {1200, 1000}, {1205, 1010}}));
 }
 
 TEST_F(ZoneChangeTest, ANewZoneStartsItsRecordingAndItsCircuitAfresh) {

@@ -42,10 +42,8 @@ TEST(PlatformRead, OnlyARegularFileOfAtMost16MiBIsRead) {
     std::string reason;
   };
   const Case refused[] = {
-      {dir.File("pipe"), "not a regular file"},
-      {dir.File("pipe with a writer"), "not a regular file"},
-      {"/dev/zero", "not a regular file"},
-      {dir.File("folder"), "not a regular file"},
+      {dir.File("pipe"), "not a regular file"}, {dir.File("pipe with a writer"), "not a regular file"},
+      {"/dev/zero", "not a regular file"},      {dir.File("folder"), "not a regular file"},
       {dir.File("huge"), "larger than 16 MiB"},
   };
   for (const Case& c : refused) {

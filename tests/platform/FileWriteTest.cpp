@@ -82,7 +82,7 @@ TEST(PlatformWrite, AWriteStoppedPartWayLeavesOnlyNewBytes) {
   dir.Write("Trace.txt", std::string(100, 'o'));
   const std::string fresh(50, 'n');
 
-  rlimit saved {};
+  rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
   rlimit limited = saved;

@@ -27,10 +27,9 @@ void ExpectLookups(const std::string& file, const std::vector<Lookup>& lookups) 
 }
 
 TEST(IniManager, NamesIgnoreCaseAndBlanksValuesKeepCase) {
-  ExpectLookups("[Path]\r\n  TraceRep  =   C:\\Bot\\Logs\\ \r\n",
-                {{"Path", "TraceRep", "C:\\Bot\\Logs\\"},
-                 {" PATH ", "tracerep", "C:\\Bot\\Logs\\"},
-                 {"path", " TRACEREP\t", "C:\\Bot\\Logs\\"}});
+  ExpectLookups("[Path]\r\n  TraceRep  =   C:\\Bot\\Logs\\ \r\n", {{"Path", "TraceRep", "C:\\Bot\\Logs\\"},
+                                                                   {" PATH ", "tracerep", "C:\\Bot\\Logs\\"},
+                                                                   {"path", " TRACEREP\t", "C:\\Bot\\Logs\\"}});
   ExpectLookups("[ path ]\nKey=Value\n", {{"Path", "key", "Value"}});
   ExpectLookups("[PATH]\rKey=Value\r", {{"path", "KEY", "Value"}});
   // Only A to Z are lower-cased.
@@ -41,23 +40,22 @@ TEST(IniManager, NamesIgnoreCaseAndBlanksValuesKeepCase) {
 }
 
 TEST(IniManager, LineRulesCommentsHeadersAndSplitting) {
-  ExpectLookups(
-      "orphan=1\n"            // before any header: lost
-      "[s]\n"
-      "'k=commented\n"        // apostrophe comment
-      ";k=semicolon\n"        // not a comment: a key named ";k"
-      "a=b=c\n"               // only the first "=" splits
-      "empty=\n"
-      "noequals\n"            // empty name, whole line as value
-      "\n"
-      "k=1\n",
-      {{"s", "k", "1"},
-       {"s", ";k", "semicolon"},
-       {"s", "a", "b=c"},
-       {"s", "empty", ""},
-       {"s", "", "noequals"},
-       {"s", "orphan", "-"},
-       {"", "orphan", ""}});
+  ExpectLookups("orphan=1\n"  // before any header: lost
+                "[s]\n"
+                "'k=commented\n"  // apostrophe comment
+                ";k=semicolon\n"  // not a comment: a key named ";k"
+                "a=b=c\n"         // only the first "=" splits
+                "empty=\n"
+                "noequals\n"  // empty name, whole line as value
+                "\n"
+                "k=1\n",
+                {{"s", "k", "1"},
+                 {"s", ";k", "semicolon"},
+                 {"s", "a", "b=c"},
+                 {"s", "empty", ""},
+                 {"s", "", "noequals"},
+                 {"s", "orphan", "-"},
+                 {"", "orphan", ""}});
 }
 
 TEST(IniManager, DuplicatesAndSectionsEndingAtABracket) {
@@ -106,8 +104,8 @@ TEST(IniManager, IntegerLookup) {
       {"graph", "NEG", -12},
       {"Graph", "Plus", 7},
       {"Graph", "Min", -2147483647 - 1},
-      {"Graph", "Missing", 0},                  // a missing key reads 0
-      {"Graph", "Empty", std::nullopt},         // not an integer: the caller reports it
+      {"Graph", "Missing", 0},           // a missing key reads 0
+      {"Graph", "Empty", std::nullopt},  // not an integer: the caller reports it
       {"Graph", "Words", std::nullopt},
       {"Graph", "Blank", std::nullopt},
       {"Graph", "Huge", std::nullopt},

@@ -17,13 +17,21 @@ TEST(Text, StrictDecimalConversion) {
     std::optional<int32_t> value;
   };
   const Case cases[] = {
-      {"0", 0},          {"-12", -12},         {"+7", 7},
-      {"2147483647", 2147483647},              {"-2147483648", -2147483647 - 1},
-      {"2147483648", std::nullopt},            {"-2147483649", std::nullopt},
-      {"99999999999999999999", std::nullopt},  {"", std::nullopt},
-      {"-", std::nullopt},                     {" 1", std::nullopt},
-      {"1 ", std::nullopt},                    {"1a", std::nullopt},
-      {"0x10", std::nullopt},                  {"00012", 12},
+      {"0", 0},
+      {"-12", -12},
+      {"+7", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"1a", std::nullopt},
+      {"0x10", std::nullopt},
+      {"00012", 12},
   };
   for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << "'" << c.text << "'";
 }
@@ -44,7 +52,8 @@ TEST(Text, TrimLowerCatAndNumbers) {
 
 TEST(Text, Cp1252LiteralsAndTheirReadableForm) {
   EXPECT_EQ("Prêtre"_w, std::string_view("Pr\xEAtre"));
-  EXPECT_EQ("données à"_w, std::string_view("donn\xE9" "es \xE0"));
+  EXPECT_EQ("données à"_w, std::string_view("donn\xE9"
+                                            "es \xE0"));
   EXPECT_EQ("€…œ"_w, std::string_view("\x80\x85\x9C"));
   EXPECT_EQ(Cp1252ToUtf8("Pr\xEAtre \x80"), "Prêtre €");
 }

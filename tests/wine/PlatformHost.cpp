@@ -21,8 +21,8 @@
 #include <string>
 
 #include "WineChecks.h"
-#include "platform/RewriteCases.h"
 #include "pellam/ToolPlatform.h"
+#include "platform/RewriteCases.h"
 #include "platform/StdPlatform.h"
 
 namespace {
@@ -85,8 +85,8 @@ void NotFiles(pellam::Platform& platform) {
   Check(folder.not_a_file(), "a directory is refused", folder ? "written" : folder.error());
 
   const char* name = "\\\\.\\pipe\\pellam-platform-test";
-  const HANDLE server = CreateNamedPipeA(name, PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 0, 4096, 0,
-                                         nullptr);
+  const HANDLE server =
+      CreateNamedPipeA(name, PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 0, 4096, 0, nullptr);
   Check(server != INVALID_HANDLE_VALUE, "a named pipe is made", "error " + std::to_string(GetLastError()));
   if (server == INVALID_HANDLE_VALUE) return;
   const pellam::FileResult<> pipe = platform.WriteFile(name, "line\r\n");
@@ -135,8 +135,7 @@ void FailedAtomicWrite(pellam::Platform& platform) {
         "a failed atomic write leaves the old file whole");
   RemoveDirectoryA("Journal.txt.tmp");
   const pellam::FileResult<> done = WriteFileAtomically(platform, "Journal.txt", "new\r\n");
-  Check(done.ok() && ReadBytes("Journal.txt") == std::string("new\r\n") &&
-            !platform.FileExists("Journal.txt.tmp"),
+  Check(done.ok() && ReadBytes("Journal.txt") == std::string("new\r\n") && !platform.FileExists("Journal.txt.tmp"),
         "then it is written and the temporary is gone", done ? "" : done.error());
 }
 
@@ -153,8 +152,8 @@ void Reads(pellam::Platform& platform) {
 
   // A pipe whose server never writes: a read would wait for good.
   const char* name = "\\\\.\\pipe\\pellam-read-test";
-  const HANDLE server = CreateNamedPipeA(name, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 4096, 0, 0,
-                                         nullptr);
+  const HANDLE server =
+      CreateNamedPipeA(name, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 4096, 0, 0, nullptr);
   if (server != INVALID_HANDLE_VALUE) {
     const auto pipe = platform.ReadFile(name);
     Check(pipe.not_a_file(), "a pipe is not read", pipe ? "read" : pipe.error());
@@ -164,8 +163,8 @@ void Reads(pellam::Platform& platform) {
   const HANDLE huge = CreateFileA("huge.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   LARGE_INTEGER size{};
   size.QuadPart = static_cast<LONGLONG>(pellam::kMaxReadBytes) + 1;
-  const bool sized = huge != INVALID_HANDLE_VALUE && SetFilePointerEx(huge, size, nullptr, FILE_BEGIN) &&
-                     SetEndOfFile(huge);
+  const bool sized =
+      huge != INVALID_HANDLE_VALUE && SetFilePointerEx(huge, size, nullptr, FILE_BEGIN) && SetEndOfFile(huge);
   if (huge != INVALID_HANDLE_VALUE) CloseHandle(huge);
   const auto large = platform.ReadFile("huge.txt");
   Check(sized && !large.ok() && large.error() == "larger than 16 MiB", "a file above 16 MiB is not read",

@@ -184,8 +184,10 @@ LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP: {
-      const char* what = m == WM_LBUTTONDOWN ? "lbuttondown" : m == WM_LBUTTONUP ? "lbuttonup"
-                         : m == WM_RBUTTONDOWN ? "rbuttondown" : "rbuttonup";
+      const char* what = m == WM_LBUTTONDOWN   ? "lbuttondown"
+                         : m == WM_LBUTTONUP   ? "lbuttonup"
+                         : m == WM_RBUTTONDOWN ? "rbuttondown"
+                                               : "rbuttonup";
       Log("%s %s %d %d", Who(h), what, static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       if (h == g.main) Counted();
       return 0;

@@ -55,15 +55,14 @@ std::string Shown(const char* text) {
 uint32_t CallNoArg(FARPROC fn, int32_t* esp_moved) {
   uint32_t result;
   int32_t moved;
-  __asm__ volatile(
-      "movl %%esp, %%esi\n\t"
-      "call *%2\n\t"
-      "movl %%esp, %1\n\t"
-      "subl %%esi, %1\n\t"
-      "movl %%esi, %%esp\n\t"
-      : "=a"(result), "=&D"(moved)
-      : "b"(fn)
-      : "esi", "ecx", "edx", "memory", "cc");
+  __asm__ volatile("movl %%esp, %%esi\n\t"
+                   "call *%2\n\t"
+                   "movl %%esp, %1\n\t"
+                   "subl %%esi, %1\n\t"
+                   "movl %%esi, %%esp\n\t"
+                   : "=a"(result), "=&D"(moved)
+                   : "b"(fn)
+                   : "esi", "ecx", "edx", "memory", "cc");
   *esp_moved = moved;
   return result;
 }
@@ -74,16 +73,15 @@ uint32_t CallNoArg(FARPROC fn, int32_t* esp_moved) {
 // its argument, -4 when it left it for the caller.
 int32_t CallOneArg(FARPROC fn, int32_t value) {
   int32_t moved;
-  __asm__ volatile(
-      "movl %%esp, %%esi\n\t"
-      "pushl %1\n\t"
-      "call *%2\n\t"
-      "movl %%esp, %0\n\t"
-      "subl %%esi, %0\n\t"
-      "movl %%esi, %%esp\n\t"
-      : "=&D"(moved), "+c"(value)
-      : "b"(fn)
-      : "esi", "eax", "edx", "memory", "cc");
+  __asm__ volatile("movl %%esp, %%esi\n\t"
+                   "pushl %1\n\t"
+                   "call *%2\n\t"
+                   "movl %%esp, %0\n\t"
+                   "subl %%esi, %0\n\t"
+                   "movl %%esi, %%esp\n\t"
+                   : "=&D"(moved), "+c"(value)
+                   : "b"(fn)
+                   : "esi", "eax", "edx", "memory", "cc");
   return moved;
 }
 
@@ -168,7 +166,9 @@ int main(int argc, char** argv) {
   // Right after start-up: the message logged while loading the path tree
   // without a known zone, length-prefixed, then twelve spaces; delivered once.
   const std::string twelve(12, ' ');
-  const std::string no_zone = "39 Zone non charg\xE9" "e : path tree non charg\xE9" + twelve;
+  const std::string no_zone = "39 Zone non charg\xE9"
+                              "e : path tree non charg\xE9" +
+                              twelve;
   std::string first = CallText(tooltip, "Tooltip");
   Check(first == no_zone, "Tooltip right after start-up", "got " + Shown(first.c_str()));
   std::string second = CallText(tooltip, "Tooltip");
@@ -194,7 +194,8 @@ int main(int argc, char** argv) {
 
   // A 26th value before the end mark: the overflow box, the value dropped.
   for (int i = 0; i < 26; ++i) CallOneArg(saisie_info, 0x0A0B0C);
-  const std::string overflow = "Erreur : essai ajout donn\xE9" "es \xE0 tableau complet";
+  const std::string overflow = "Erreur : essai ajout donn\xE9"
+                               "es \xE0 tableau complet";
   Check(g_boxes.size() == 1 && g_boxes[0] == overflow, "a 26th value raises the overflow box", Boxes());
   g_boxes.clear();
   CallOneArg(saisie_info, -1);
@@ -212,13 +213,16 @@ int main(int argc, char** argv) {
 
   // Path recording with no zone known: nothing to record, and no crash.
   CallVoid(register_path_point, "RegisterPathPoint");
-  const std::string not_yet = "38 Erreur : Nom de zone pas encore d\xE9" "fini" + twelve;
+  const std::string not_yet = "38 Erreur : Nom de zone pas encore d\xE9"
+                              "fini" +
+                              twelve;
   const char* after_register = CallText(tooltip, "Tooltip");
   Check(after_register != nullptr && after_register == not_yet, "RegisterPathPoint without a zone records nothing",
         "tooltip " + Shown(after_register));
   CallVoid(save_path_tree, "SavePathTree");
   // Without a zone, saving is refused with an error box.
-  const std::string refused = "Erreur : zone non charg\xE9" "e, sauvegarde impossible";
+  const std::string refused = "Erreur : zone non charg\xE9"
+                              "e, sauvegarde impossible";
   Check(g_boxes.size() == 1 && g_boxes[0] == refused, "SavePathTree without a zone: the refusal box", Boxes());
   g_boxes.clear();
   const char* last = CallText(ordre, "Ordre");

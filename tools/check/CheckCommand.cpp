@@ -4,8 +4,8 @@
 //
 //   pellam check                     (the current directory)
 //   pellam check ~/bot --class warlock --race orc --level 12 --zone Durotar
-#include "pellam/ShownText.h"
 #include "check/CheckCommand.h"
+#include "pellam/ShownText.h"
 
 #include <algorithm>
 #include <iostream>
@@ -40,8 +40,7 @@ int Fault(const std::string& text) {
 
 // --class or --race as a name of the table, or (a class only when no known
 // name is close) as given.
-std::optional<Named> ResolveName(NameKind kind, const std::string& option, const std::string& text,
-                                 Findings& notes) {
+std::optional<Named> ResolveName(NameKind kind, const std::string& option, const std::string& text, Findings& notes) {
   const auto named = FindGameName(kind, text);
   if (!named) {
     Fault(option + ": '" + text + "' holds a character the game's texts (Windows-1252) cannot hold");
@@ -116,7 +115,8 @@ std::string Help() {
          Wrap("- path files: with --zone the zone's PathFile<n>.txt, which must exist, else every one present, "
               "as 'pellam paths check' checks it (for --level's band of the circuit when given).",
               2) +
-         "\n" + Wrap("Classes: " + GameNameList(NameKind::kClass) + "; any other class has only the closing rules.", 2) +
+         "\n" +
+         Wrap("Classes: " + GameNameList(NameKind::kClass) + "; any other class has only the closing rules.", 2) +
          Wrap("Races: " + GameNameList(NameKind::kRace) + "; any other is taken as written.", 2) + "\n" +
          "Each finding is one line: FILE:LINE: SEVERITY: MESSAGE (FIX), then a summary line.\n"
          "Exit status: 0 no errors, 1 errors (or warnings with --strict), 2 DIR or its Params.ini\n"
@@ -159,9 +159,9 @@ int Check(const CheckArgs& a) {
   const std::size_t warnings = findings::CountOf(found, Severity::kWarning);
   if (!a.json) {
     const std::size_t infos = findings::CountOf(found, Severity::kInfo);
-    std::cout << "read " << cli::ShownText(Join(setup->files_read(), ", ")) << ": " << errors << (errors == 1 ? " error, " : " errors, ")
-              << warnings << (warnings == 1 ? " warning, " : " warnings, ") << infos
-              << (infos == 1 ? " info\n" : " infos\n");
+    std::cout << "read " << cli::ShownText(Join(setup->files_read(), ", ")) << ": " << errors
+              << (errors == 1 ? " error, " : " errors, ") << warnings << (warnings == 1 ? " warning, " : " warnings, ")
+              << infos << (infos == 1 ? " info\n" : " infos\n");
   }
   return errors > 0 || (a.strict && warnings > 0) ? kExitFailed : kExitOk;
 }

@@ -55,7 +55,7 @@ void CheckSaveFile(Setup& setup, const std::vector<ComparedText>& compared, Find
 
 // What CheckSpellFile loaded besides the engine's spell tables.
 struct LoadedSpells {
-  std::string file;                            // ManaCooldowns.txt where the library opens it
+  std::string file;                             // ManaCooldowns.txt where the library opens it
   std::map<std::string, std::size_t> left_out;  // a left-out group's name, and its bad line (from 1)
 };
 

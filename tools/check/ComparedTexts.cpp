@@ -27,11 +27,13 @@ std::vector<ComparedText> ComparedTexts(const std::vector<int32_t>& zones, const
   std::vector<ComparedText> out;
   for (const Fixed& f : kAlways) out.push_back({std::string(f.text), "", f.why});
   for (const int32_t zone : zones) {
-    out.push_back({std::string(ZoneName(zone)), "", "a zone whose path file and circuit the library loads by its name"});
+    out.push_back(
+        {std::string(ZoneName(zone)), "", "a zone whose path file and circuit the library loads by its name"});
   }
   if (character != nullptr) {
     if (const GameName* row = character->class_name.row) {
-      out.push_back({std::string(row->game), std::string(row->feminine), "the class, by which the library picks its rules"});
+      out.push_back(
+          {std::string(row->game), std::string(row->feminine), "the class, by which the library picks its rules"});
     }
     if (character->race.row != nullptr) {
       out.push_back({character->race.game, "", "the race, for which some rules or keys are kept"});

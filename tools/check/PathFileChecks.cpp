@@ -30,8 +30,7 @@ void CheckPathFiles(Setup& setup, const std::vector<int32_t>& zones, std::option
     const std::string file = PathFileOf(setup, zone);
     const std::string zone_name = cli::Cp1252ToUtf8Text(ZoneName(zone));
     if (!cli::Exists(file)) {
-      out.push_back(Finding{Severity::kError, setup.params_file(), setup.LineOf(kTraceRepKey),
-                            "path-file-missing",
+      out.push_back(Finding{Severity::kError, setup.params_file(), setup.LineOf(kTraceRepKey), "path-file-missing",
                             "no path file " + file + " for " + zone_name +
                                 ": the library loads no path tree there, so the path finder has no edges to "
                                 "walk the circuit on",

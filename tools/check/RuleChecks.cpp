@@ -64,20 +64,13 @@ SpellState StateOf(std::string_view spell, const ToolEngine& tables, const Loade
 std::string Describe(const SpellState& s) {
   const std::string name = "\"" + Utf8(s.spell) + "\"";
   switch (s.why) {
-    case Why::kNoKey:
-      return name + " has no key in the library's key table";
-    case Why::kOtherRaceKeys:
-      return name + " has a key only for " + s.races;
-    case Why::kLeftOut:
-      return name + "'s group is left out (line " + std::to_string(s.line) + ")";
-    case Why::kNotInFile:
-      return name + " is not in the file";
-    case Why::kNeverCastable:
-      return name + " has level 0 for rank 1, so it is never cast";
-    case Why::kAboveLevel:
-      return name + " from level " + std::to_string(s.from_level);
-    case Why::kCastable:
-      break;
+    case Why::kNoKey: return name + " has no key in the library's key table";
+    case Why::kOtherRaceKeys: return name + " has a key only for " + s.races;
+    case Why::kLeftOut: return name + "'s group is left out (line " + std::to_string(s.line) + ")";
+    case Why::kNotInFile: return name + " is not in the file";
+    case Why::kNeverCastable: return name + " has level 0 for rank 1, so it is never cast";
+    case Why::kAboveLevel: return name + " from level " + std::to_string(s.from_level);
+    case Why::kCastable: break;
   }
   return name;
 }

@@ -30,8 +30,7 @@ void CheckSaveFile(Setup& setup, const std::vector<ComparedText>& compared, Find
   if (!s.addon_save_file_usable || setup.ini().FindKey(kSaveFileKey.section, kSaveFileKey.key) == nullptr) return;
   const std::string& file = setup.save_file();
   const auto lines = ReadNamedFile(setup, file, kSaveFileKey,
-                                   "no table of game texts is loaded; names arrive only as the add-on sends them",
-                                   out);
+                                   "no table of game texts is loaded; names arrive only as the add-on sends them", out);
   if (!lines) return;
   auto add = [&](Severity severity, std::size_t line, const char* code, std::string message, std::string fix) {
     out.push_back(Finding{severity, file, static_cast<int32_t>(line), code, std::move(message), std::move(fix)});
@@ -52,8 +51,8 @@ void CheckSaveFile(Setup& setup, const std::vector<ComparedText>& compared, Find
     return;
   }
   for (const std::size_t position : read.structure_errors) {
-    const std::string reported = "the library reports \"Erreur de structure du fichier de chaines ligne " +
-                                 std::to_string(position) + "\"";
+    const std::string reported =
+        "the library reports \"Erreur de structure du fichier de chaines ligne " + std::to_string(position) + "\"";
     if (OnlyClosesBraces((*lines)[position])) {
       add(Severity::kInfo, position + 1, "closing-line",
           "a line of closing braces at the table's end: " + reported + " (in the tooltip), which is harmless", "");
@@ -74,8 +73,7 @@ void CheckSaveFile(Setup& setup, const std::vector<ComparedText>& compared, Find
     if (has(c.text) || has(c.alternative)) continue;
     const std::string either = c.alternative.empty() ? "" : " (nor \"" + Utf8(c.alternative) + "\")";
     add(Severity::kWarning, 0, "text-missing",
-        "the table lacks \"" + Utf8(c.text) + "\"" + either + ", " + c.why +
-            "; it may still arrive during play",
+        "the table lacks \"" + Utf8(c.text) + "\"" + either + ", " + c.why + "; it may still arrive during play",
         utf8 ? "save the file as Windows-1252, or let the add-on write it anew"
              : "run the add-on once in the game so that it writes its table");
   }

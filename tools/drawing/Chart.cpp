@@ -10,9 +10,9 @@ namespace {
 
 constexpr double kChartHeight = 120;
 constexpr double kTitleRoom = 18;
-constexpr double kAxisRoom = 30;   // the time labels under the frame
+constexpr double kAxisRoom = 30;  // the time labels under the frame
 constexpr double kLegendRow = 16;
-constexpr double kGap = 14;        // between two charts
+constexpr double kGap = 14;  // between two charts
 constexpr const char* kFightShade = "#f4c7c3";
 constexpr const char* kDeathShade = "#bbbbbb";
 
@@ -98,8 +98,11 @@ std::string DrawCharts(const std::vector<Chart>& charts, double left, double top
     }
     const bool fights = std::any_of(chart.bands.begin(), chart.bands.end(), [](const ChartBand& b) { return !b.dead; });
     const bool deaths = std::any_of(chart.bands.begin(), chart.bands.end(), [](const ChartBand& b) { return b.dead; });
-    if (fights) legend("<rect x=\"0\" y=\"-6\" width=\"24\" height=\"12\" fill=\"" + std::string(kFightShade) + "\"/>", "in combat");
-    if (deaths) legend("<rect x=\"0\" y=\"-6\" width=\"24\" height=\"12\" fill=\"" + std::string(kDeathShade) + "\"/>", "dead");
+    if (fights)
+      legend("<rect x=\"0\" y=\"-6\" width=\"24\" height=\"12\" fill=\"" + std::string(kFightShade) + "\"/>",
+             "in combat");
+    if (deaths)
+      legend("<rect x=\"0\" y=\"-6\" width=\"24\" height=\"12\" fill=\"" + std::string(kDeathShade) + "\"/>", "dead");
     out += "</g>\n";
     y = row + kGap;
   }

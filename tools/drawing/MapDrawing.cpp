@@ -39,9 +39,7 @@ std::string Num(double v) {
 
 std::string Whole(double v) { return std::to_string(static_cast<int64_t>(std::llround(v))); }
 
-std::string CircuitLetter(int32_t circuit) {
-  return std::string(1, static_cast<char>('a' + circuit % 26));
-}
+std::string CircuitLetter(int32_t circuit) { return std::string(1, static_cast<char>('a' + circuit % 26)); }
 
 Placement FrameOf(const Map& map) {
   double min_x = std::numeric_limits<double>::infinity(), min_y = min_x;
@@ -131,8 +129,8 @@ std::string MarkSymbol(MapMark::Kind kind, double x, double y, bool on_map) {
       return "<circle" + cls("fight") + " cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"5\" fill=\"none\" stroke=\"" +
              kWarningColour + "\" stroke-width=\"1.5\"/>";
     case MapMark::Kind::kKill:
-      return "<path" + cls("kill") + " d=\"M" + Num(x) + " " + Num(y - 4) + " L" + Num(x + 4) + " " + Num(y) + " L" + Num(x) +
-             " " + Num(y + 4) + " L" + Num(x - 4) + " " + Num(y) + " z\" fill=\"" + kKillColour + "\"/>";
+      return "<path" + cls("kill") + " d=\"M" + Num(x) + " " + Num(y - 4) + " L" + Num(x + 4) + " " + Num(y) + " L" +
+             Num(x) + " " + Num(y + 4) + " L" + Num(x - 4) + " " + Num(y) + " z\" fill=\"" + kKillColour + "\"/>";
     case MapMark::Kind::kStuck:
       return "<rect" + cls("stuck") + " x=\"" + Num(x - 4) + "\" y=\"" + Num(y - 4) +
              "\" width=\"8\" height=\"8\" fill=\"none\" stroke=\"" + kStuckColour + "\" stroke-width=\"2\"/>";
@@ -182,8 +180,8 @@ std::string DrawSvg(const Map& map) {
   // The legend, from what the map holds.
   std::vector<LegendRow> legend;
   auto line_swatch = [](const std::string& colour, const std::string& extra = "", const char* width = "2.5") {
-    return "<line x1=\"0\" y1=\"0\" x2=\"24\" y2=\"0\" stroke=\"" + colour + "\" stroke-width=\"" + width +
-           "\"" + extra + "/>";
+    return "<line x1=\"0\" y1=\"0\" x2=\"24\" y2=\"0\" stroke=\"" + colour + "\" stroke-width=\"" + width + "\"" +
+           extra + "/>";
   };
   for (std::size_t i = 0; i < map.pieces.size(); ++i) {
     legend.push_back({line_swatch(PieceColour(static_cast<int32_t>(i))), map.pieces[i], true});
@@ -206,8 +204,7 @@ std::string DrawSvg(const Map& map) {
     legend.push_back({"<circle cx=\"12\" cy=\"0\" r=\"8\" fill=\"" + std::string(kCircuitColour) +
                           "\"/><text x=\"12\" y=\"4\" class=\"number\">" + label + "</text>",
                       "waypoints of the circuit: " + map.circuits[c] + " (the ring: within " +
-                          Whole(map.waypoint_reach) +
-                          " units a waypoint counts as reached)"});
+                          Whole(map.waypoint_reach) + " units a waypoint counts as reached)"});
   }
   auto has_route = [&](MapRoute::Kind kind) {
     return std::any_of(map.routes.begin(), map.routes.end(), [&](const MapRoute& r) { return r.kind == kind; });
@@ -217,8 +214,8 @@ std::string DrawSvg(const Map& map) {
                       "the path finder's route for each leg of the circuit"});
   }
   if (has_route(MapRoute::Kind::kStraight)) {
-    legend.push_back({line_swatch(kWarningColour, " stroke-dasharray=\"8 4\""),
-                      "no route along the tree: the bot walks straight"});
+    legend.push_back(
+        {line_swatch(kWarningColour, " stroke-dasharray=\"8 4\""), "no route along the tree: the bot walks straight"});
   }
   for (const MapRoute& r : map.routes) {
     if (r.kind == MapRoute::Kind::kAsked) legend.push_back({line_swatch(kAskedColour), r.label});
@@ -240,10 +237,10 @@ std::string DrawSvg(const Map& map) {
                         "the spirit's way back to the body, from the graveyard"});
     }
   }
-  const std::pair<MapMark::Kind, const char*> kMarkNames[] = {
-      {MapMark::Kind::kFight, "a fight begins"},
-      {MapMark::Kind::kKill, "a kill"},
-      {MapMark::Kind::kStuck, "stuck: the turn and jump that frees the character"}};
+  const std::pair<MapMark::Kind, const char*> kMarkNames[] = {{MapMark::Kind::kFight, "a fight begins"},
+                                                              {MapMark::Kind::kKill, "a kill"},
+                                                              {MapMark::Kind::kStuck,
+                                                               "stuck: the turn and jump that frees the character"}};
   for (const auto& [kind, text] : kMarkNames) {
     if (std::any_of(map.marks.begin(), map.marks.end(), [kind = kind](const MapMark& m) { return m.kind == kind; })) {
       legend.push_back({MarkSymbol(kind, 12, 0, false), text});
@@ -282,8 +279,8 @@ std::string DrawSvg(const Map& map) {
   }
   svg.Line("</defs>");
   svg.Line("<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>");
-  svg.Line("<text x=\"" + Num(kMargin) + "\" y=\"22\" font-size=\"16\" font-weight=\"bold\">" + EscapeMarkup(map.title) +
-           "</text>");
+  svg.Line("<text x=\"" + Num(kMargin) + "\" y=\"22\" font-size=\"16\" font-weight=\"bold\">" +
+           EscapeMarkup(map.title) + "</text>");
   for (std::size_t i = 0; i < map.notes.size(); ++i) {
     svg.Line("<text x=\"" + Num(kMargin) + "\" y=\"" + Num(22 + kLineHeight * static_cast<double>(i + 1)) + "\">" +
              EscapeMarkup(map.notes[i]) + "</text>");
@@ -323,7 +320,8 @@ std::string DrawSvg(const Map& map) {
   svg.Line("</g>");
 
   if (!map.walls.empty()) {
-    svg.Line("<g class=\"walls\" stroke=\"" + std::string(kWallColour) + "\" stroke-width=\"5\" stroke-linecap=\"round\">");
+    svg.Line("<g class=\"walls\" stroke=\"" + std::string(kWallColour) +
+             "\" stroke-width=\"5\" stroke-linecap=\"round\">");
     for (const MapWall& w : map.walls) {
       svg.Line("<line class=\"wall\" x1=\"" + Num(f.X(w.from.x)) + "\" y1=\"" + Num(f.Y(w.from.y)) + "\" x2=\"" +
                Num(f.X(w.to.x)) + "\" y2=\"" + Num(f.Y(w.to.y)) + "\"/>");
@@ -364,9 +362,10 @@ std::string DrawSvg(const Map& map) {
              "\" stroke-width=\"2.5\" stroke-opacity=\"0.75\" stroke-linejoin=\"round\"/>");
     const MapPoint& a = r.points.front();
     const MapPoint& b = r.points.back();
-    svg.Line("<circle cx=\"" + Num(f.X(a.x)) + "\" cy=\"" + Num(f.Y(a.y)) + "\" r=\"4\" fill=\"" + kAskedColour + "\"/>");
-    svg.Line("<rect x=\"" + Num(f.X(b.x) - 4) + "\" y=\"" + Num(f.Y(b.y) - 4) +
-             "\" width=\"8\" height=\"8\" fill=\"" + kAskedColour + "\"/>");
+    svg.Line("<circle cx=\"" + Num(f.X(a.x)) + "\" cy=\"" + Num(f.Y(a.y)) + "\" r=\"4\" fill=\"" + kAskedColour +
+             "\"/>");
+    svg.Line("<rect x=\"" + Num(f.X(b.x) - 4) + "\" y=\"" + Num(f.Y(b.y) - 4) + "\" width=\"8\" height=\"8\" fill=\"" +
+             kAskedColour + "\"/>");
   }
   svg.Line("</g>");
 
@@ -433,8 +432,8 @@ std::string DrawSvg(const Map& map) {
              Num(scale_y + 5) + "\"/>");
   }
   svg.Line("</g>");
-  svg.Line("<text x=\"" + Num(f.left + bar + 8) + "\" y=\"" + Num(scale_y + 4) + "\">" +
-           Whole(units) + " map units</text>");
+  svg.Line("<text x=\"" + Num(f.left + bar + 8) + "\" y=\"" + Num(scale_y + 4) + "\">" + Whole(units) +
+           " map units</text>");
 
   if (!charts.empty()) svg.Line(charts);
 

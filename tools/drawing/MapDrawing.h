@@ -28,8 +28,8 @@ struct MapEdge {
 
 struct Waypoint {
   MapPoint at;
-  int32_t number = 1;  // 1-based, within its circuit
-  int32_t circuit = 0; // 0-based, into Map::circuits
+  int32_t number = 1;   // 1-based, within its circuit
+  int32_t circuit = 0;  // 0-based, into Map::circuits
 };
 
 struct MapRoute {
@@ -89,15 +89,15 @@ struct Chart {
 };
 
 struct Map {
-  std::string title;                      // UTF-8
-  std::vector<std::string> notes;         // lines under the title
+  std::string title;               // UTF-8
+  std::vector<std::string> notes;  // lines under the title
   std::vector<MapEdge> edges;
   std::vector<MapPoint> points;
   std::vector<MapPoint> dead_ends;
-  std::vector<std::string> pieces;        // legend text per piece, by piece index
-  std::vector<std::string> circuits;      // name per circuit, by circuit index
+  std::vector<std::string> pieces;    // legend text per piece, by piece index
+  std::vector<std::string> circuits;  // name per circuit, by circuit index
   std::vector<Waypoint> waypoints;
-  double waypoint_reach = 100;            // drawn as a circle around each waypoint
+  double waypoint_reach = 100;  // drawn as a circle around each waypoint
   std::vector<MapRoute> routes;
   std::vector<WalkStep> walk;
   std::vector<MapWall> walls;

@@ -28,7 +28,7 @@ struct WalkRead {
   std::vector<WalkSample> samples;
   std::string error;       // when a line is not a JSON object; samples are then empty
   int32_t error_line = 0;  // that line, 1-based
-  int32_t lines = 0;   // lines read, blank ones included
+  int32_t lines = 0;       // lines read, blank ones included
 };
 
 WalkRead ReadWalk(std::string_view text);

@@ -38,7 +38,10 @@ nlohmann::json TreeData(const PageInput& input, const drawing::Placement& place)
       {"edges", edges},
       {"colours", colours},
       {"frame",
-       {{"min_x", place.min_x}, {"min_y", place.min_y}, {"scale", place.scale}, {"left", place.left},
+       {{"min_x", place.min_x},
+        {"min_y", place.min_y},
+        {"scale", place.scale},
+        {"left", place.left},
         {"top", place.top}}},
   };
 }

@@ -32,8 +32,8 @@
 
 namespace pellam::encoder {
 
-inline constexpr int32_t kMaxDigit = 85;          // 255 / 3
-inline constexpr int32_t kMaxPayload = 70;        // 25 pixels x 3 - 5
+inline constexpr int32_t kMaxDigit = 85;    // 255 / 3
+inline constexpr int32_t kMaxPayload = 70;  // 25 pixels x 3 - 5
 inline constexpr int32_t kMaxPixels = 25;
 
 // ---------------------------------------------------------------------------
@@ -44,16 +44,14 @@ void AppendNumber(std::vector<int32_t>& digits, int32_t radix, int64_t value, in
 
 // The full digit sequence of a line: id, type, size, payload, checksum high,
 // checksum low. Refuses a payload above 70 digits or a digit above 85.
-std::vector<int32_t> LineDigits(int32_t radix, int32_t id, int32_t type,
-                                const std::vector<int32_t>& payload);
+std::vector<int32_t> LineDigits(int32_t radix, int32_t id, int32_t type, const std::vector<int32_t>& payload);
 
 // Colours of a digit sequence, three digits per pixel, the last pixel padded
 // with digit 0. Every digit must lie in 0..85.
 std::vector<int32_t> DigitsToColours(const std::vector<int32_t>& digits);
 
 // LineDigits then DigitsToColours.
-std::vector<int32_t> EncodeLine(int32_t radix, int32_t id, int32_t type,
-                                const std::vector<int32_t>& payload);
+std::vector<int32_t> EncodeLine(int32_t radix, int32_t id, int32_t type, const std::vector<int32_t>& payload);
 
 // The colour of one pixel from its three digits.
 int32_t PixelColour(int32_t d1, int32_t d2, int32_t d3);
@@ -82,12 +80,12 @@ enum RecordType : int32_t {
 
 // Part of the player, target, pet and party records.
 struct CastBlock {
-  int32_t cast_spell = 0;      // text index, 0 = no cast
-  int32_t cast_rank = 0;       // text index
+  int32_t cast_spell = 0;  // text index, 0 = no cast
+  int32_t cast_rank = 0;   // text index
   int64_t cast_value1 = 0;
   int64_t cast_value2 = 0;
-  int32_t channel_spell = 0;   // text index, 0 = no channel
-  int32_t channel_rank = 0;    // text index
+  int32_t channel_spell = 0;  // text index, 0 = no channel
+  int32_t channel_rank = 0;   // text index
   int64_t channel_value1 = 0;
   int64_t channel_value2 = 0;
 };
@@ -107,14 +105,14 @@ struct PlayerProfile {
   int32_t profile_c = 0;
   int32_t profile_text = 0;
   int32_t zone_text = 0;
-  int32_t is_dead = 0;     // non-zero = dead
+  int32_t is_dead = 0;  // non-zero = dead
 };
 
 // Type 2. The record ends at the first pair holding a 0; with no such pair it
 // ends with the payload (the zeroed checksum ends it).
 struct Bindings {
   int32_t id = 0;
-  int32_t start = 0;  // binding number of the first pair
+  int32_t start = 0;                               // binding number of the first pair
   std::vector<std::pair<int32_t, int32_t>> pairs;  // (a, b)
 };
 
@@ -124,16 +122,16 @@ struct PlayerStatus {
   int32_t hp = 0;
   int32_t power = 0;
   int32_t combo_points = 0;
-  int32_t flag_a = 0;       // non-zero = true
-  int32_t flag_b = 0;       // non-zero = true
-  int32_t in_combat = 0;    // non-zero = true
+  int32_t flag_a = 0;     // non-zero = true
+  int32_t flag_b = 0;     // non-zero = true
+  int32_t in_combat = 0;  // non-zero = true
   CastBlock cast;
   int32_t x = 0;
   int32_t y = 0;
-  int32_t target_id = 0;    // slot field
-  int32_t flag_c = 0;       // 1 = true
-  int32_t shooting = 0;     // 1 = true
-  int32_t out_of_range = 0; // 1 sets the sticky flag
+  int32_t target_id = 0;     // slot field
+  int32_t flag_c = 0;        // 1 = true
+  int32_t shooting = 0;      // 1 = true
+  int32_t out_of_range = 0;  // 1 sets the sticky flag
   int32_t turn_requested = 0;
   int32_t too_close = 0;
   int32_t corpse_x = 0;
@@ -163,18 +161,18 @@ struct TargetStatus {
   int32_t hp = 0;
   int32_t max_hp = 0;
   int32_t power = 0;
-  int32_t target_id = 0;  // slot field
-  int32_t in_combat = 0;  // non-zero = true
-  CastBlock cast;         // a rank index of 0 keeps the old rank
+  int32_t target_id = 0;    // slot field
+  int32_t in_combat = 0;    // non-zero = true
+  CastBlock cast;           // a rank index of 0 keeps the old rank
   int32_t drop_target = 0;  // 1 = true
 };
 
 // Type 6; a chunk carries at most layout::kChunkLength characters.
 struct StringChunk {
-  int32_t index = 0;        // entry of the game-text table
-  int32_t chunk = 1;        // 1-based
+  int32_t index = 0;  // entry of the game-text table
+  int32_t chunk = 1;  // 1-based
   int32_t chunk_count = 1;
-  std::string bytes;        // Windows-1252 bytes, written as codes 0..255 (0 ends the chunk)
+  std::string bytes;  // Windows-1252 bytes, written as codes 0..255 (0 ends the chunk)
 };
 
 // Type 8.
@@ -196,8 +194,8 @@ struct Inventory {
   int32_t ranged_equipped = 0;
   int32_t healthstones = 0;
   int32_t mana_gems = 0;
-  int32_t loot_x = 0;           // screen column
-  int32_t loot_n = 0;           // rows of 0.96744 px from the bottom
+  int32_t loot_x = 0;  // screen column
+  int32_t loot_n = 0;  // rows of 0.96744 px from the bottom
 };
 
 // Type 12.

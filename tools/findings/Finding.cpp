@@ -10,12 +10,9 @@ namespace pellam::findings {
 
 std::string_view SeverityName(Severity severity) {
   switch (severity) {
-    case Severity::kError:
-      return "error";
-    case Severity::kWarning:
-      return "warning";
-    case Severity::kInfo:
-      return "info";
+    case Severity::kError: return "error";
+    case Severity::kWarning: return "warning";
+    case Severity::kInfo: return "info";
   }
   return "info";
 }
@@ -61,8 +58,8 @@ void Print(std::ostream& out, const std::vector<Finding>& findings, bool json) {
 }
 
 std::size_t CountOf(const std::vector<Finding>& findings, Severity severity) {
-  return static_cast<std::size_t>(std::count_if(
-      findings.begin(), findings.end(), [&](const Finding& f) { return f.severity == severity; }));
+  return static_cast<std::size_t>(
+      std::count_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.severity == severity; }));
 }
 
 bool HasErrors(const std::vector<Finding>& findings) { return CountOf(findings, Severity::kError) > 0; }

@@ -22,11 +22,11 @@ std::string_view SeverityName(Severity severity);
 
 struct Finding {
   Severity severity = Severity::kInfo;
-  std::string file;   // as the user named it; empty when the finding is about no file
-  int32_t line = 0;   // 1-based; 0 when there is none
-  std::string code;   // stable, for programs and documentation: "dead-end"
+  std::string file;  // as the user named it; empty when the finding is about no file
+  int32_t line = 0;  // 1-based; 0 when there is none
+  std::string code;  // stable, for programs and documentation: "dead-end"
   std::string message;
-  std::string fix;    // what to do about it; may be empty
+  std::string fix;  // what to do about it; may be empty
 };
 
 // `file:line: severity: message (fix)`; the line, the file and the fix are

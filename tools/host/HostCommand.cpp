@@ -29,11 +29,13 @@ void AddHostCommand(CLI::App& program, int& exit_code) {
       ->type_name("TITLE");
   host->add_flag("--find-lines", o->find_lines,
                  "find the add-on's information line in the window, say where and save it, then exit");
-  host->add_option("--lines", o->lines, "the line's place by hand: its first cell's top left corner, and a cell's "
-                                        "size in pixels (1 by default); saved")
+  host->add_option("--lines", o->lines,
+                   "the line's place by hand: its first cell's top left corner, and a cell's "
+                   "size in pixels (1 by default); saved")
       ->type_name("X,Y[,CELL]");
-  host->add_option("--library", o->library, "the library to load (default: Pellam.dll in the current directory, "
-                                            "else beside pellam.exe)")
+  host->add_option("--library", o->library,
+                   "the library to load (default: Pellam.dll in the current directory, "
+                   "else beside pellam.exe)")
       ->type_name("PATH");
   host->add_flag("--dry-run", o->dry_run, "do everything but send input: each decoded order is printed");
   host->add_flag("--json", o->json, "one JSON object per line, the events of pellam play --json");

@@ -27,7 +27,9 @@ std::string StatusLine(const HostStatus& s) {
 }
 
 HostLoop::HostLoop(const HostConfig& config, HostPorts ports)
-    : config_(config), ports_(std::move(ports)), safety_(config.keys.start_pause, config.keys.stop),
+    : config_(config),
+      ports_(std::move(ports)),
+      safety_(config.keys.start_pause, config.keys.stop),
       performer_(ports_.input) {
   period_ms_ = std::max<int64_t>(1, 1000 / std::max(1, config_.rate));
 }
@@ -163,8 +165,9 @@ void HostLoop::LostLine() {
   config_.placement = *found;
   last_line_ms_ = T();
   lost_ = false;
-  ports_.out.Say(T(), 0, "the information line moved from " + FormatPlacement(before) + " to " +
-                             FormatPlacement(*found) + " (press " + config_.keys.start_pause + " to go on)");
+  ports_.out.Say(T(), 0,
+                 "the information line moved from " + FormatPlacement(before) + " to " + FormatPlacement(*found) +
+                     " (press " + config_.keys.start_pause + " to go on)");
   if (ports_.placement_moved) ports_.placement_moved(*found);
 }
 
@@ -199,9 +202,10 @@ HostLoop::End HostLoop::Run() {
   next_capture_ = t0_;
   last_line_ms_ = 0;
   Boxes();  // those of the start-up
-  ports_.out.Say(0, 0, "reading the line at " + FormatPlacement(config_.placement) + "; paused (" +
-                           config_.keys.start_pause + " to start, " + config_.keys.stop + " or Ctrl-C to stop)" +
-                           (config_.dry_run ? "; dry run: the orders are shown, no input is sent" : ""));
+  ports_.out.Say(0, 0,
+                 "reading the line at " + FormatPlacement(config_.placement) + "; paused (" + config_.keys.start_pause +
+                     " to start, " + config_.keys.stop + " or Ctrl-C to stop)" +
+                     (config_.dry_run ? "; dry run: the orders are shown, no input is sent" : ""));
   ports_.out.Event(0, 0, "paused");
   ShowTooltip(false);
   while (!safety_.stopped()) {

@@ -81,7 +81,8 @@ HostSettings ParseHostSettings(const std::vector<std::string>& lines, std::vecto
   if (const Value* capture = find("Lines", "Capture")) {
     const std::string c = LowerAscii(capture->text);
     if (c == "screen") s.capture_screen = true;
-    else if (c != "window" && !c.empty()) problem(*capture, "Capture=" + capture->text + " is neither window nor screen; window is used");
+    else if (c != "window" && !c.empty())
+      problem(*capture, "Capture=" + capture->text + " is neither window nor screen; window is used");
   }
   if (const Value* rate = find("Capture", "Rate")) {
     const std::optional<int32_t> r = StrToInt(rate->text);

@@ -43,9 +43,9 @@ struct HostKeys {
 };
 
 struct HostSettings {
-  std::string title;                  // empty: not set yet
+  std::string title;  // empty: not set yet
   std::optional<Placement> placement;
-  bool capture_screen = false;        // read the screen's pixels rather than the window's
+  bool capture_screen = false;  // read the screen's pixels rather than the window's
   int32_t rate = kDefaultRate;
   HostKeys keys;
 };

@@ -44,10 +44,10 @@ struct InputStep {
   enum Kind { kKeyDown, kKeyUp, kMove, kButtonDown, kButtonUp };
   int64_t at_ms = 0;
   Kind kind = kKeyDown;
-  std::string key;       // the key as the order names it (Windows-1252), for keys
-  KeyStroke stroke;      // for keys
-  char button = 0;       // 'L' or 'R', for buttons
-  ClientPoint point;     // for moves
+  std::string key;          // the key as the order names it (Windows-1252), for keys
+  KeyStroke stroke;         // for keys
+  char button = 0;          // 'L' or 'R', for buttons
+  ClientPoint point;        // for moves
   std::size_t command = 0;  // the command of the order it comes from
 };
 

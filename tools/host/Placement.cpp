@@ -91,9 +91,7 @@ std::optional<Placement> ParsePlacement(std::string_view text, std::string* erro
   return Placement{*x, *y, *cell};
 }
 
-CaptureRow RowOf(const Placement& p) {
-  return {p.x + p.cell / 2, p.y + p.cell / 2, (kLinePixels - 1) * p.cell + 1};
-}
+CaptureRow RowOf(const Placement& p) { return {p.x + p.cell / 2, p.y + p.cell / 2, (kLinePixels - 1) * p.cell + 1}; }
 
 std::vector<int32_t> CellColours(std::span<const uint32_t> row, int32_t cell) {
   std::vector<int32_t> colours(kLinePixels, 0);

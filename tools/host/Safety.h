@@ -15,9 +15,9 @@ class Safety {
 
   // What a change asks of the host.
   struct Change {
-    bool changed = false;       // the state changed
-    bool release = false;       // release every held key and button now
-    std::string say;            // what to tell the user (UTF-8), empty for nothing
+    bool changed = false;  // the state changed
+    bool release = false;  // release every held key and button now
+    std::string say;       // what to tell the user (UTF-8), empty for nothing
   };
 
   // `start_key` and `stop_key` name the keys in what it says ("F9").

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "model/Zones.h"
-#include "pellam/Nearest.h"
 #include "pellam/Cp1252Text.h"
+#include "pellam/Nearest.h"
 #include "support/Text.h"
 
 namespace pellam::paths {

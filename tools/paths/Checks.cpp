@@ -24,9 +24,7 @@ constexpr double kWaypointReach = 100.0;
 
 std::string Units(double d) { return std::to_string(static_cast<int64_t>(d)) + " units"; }
 
-std::string EdgeText(const TArete& a) {
-  return PointText({a.X1, a.Y1}) + " -> " + PointText({a.X2, a.Y2});
-}
+std::string EdgeText(const TArete& a) { return PointText({a.X1, a.Y1}) + " -> " + PointText({a.X2, a.Y2}); }
 
 // "waypoints 1 and 3", "waypoint 2", "waypoints 1, 2 and 4".
 std::string WaypointList(const std::vector<int32_t>& numbers) {
@@ -79,9 +77,9 @@ class Checker {
     if (options_.zone && input_.zone_of_name != 0 && *options_.zone != input_.zone_of_name) {
       Workbench named(input_.zone_of_name);
       Add(Severity::kWarning, 0, "zone-mismatch",
-          "the file name is that of zone " + std::to_string(input_.zone_of_name) + " (" +
-              named.ZoneLabel() + ") but --zone names zone " + std::to_string(bench_.zone()) + " (" +
-              bench_.ZoneLabel() + "): the bot loads this file in " + named.ZoneLabel(),
+          "the file name is that of zone " + std::to_string(input_.zone_of_name) + " (" + named.ZoneLabel() +
+              ") but --zone names zone " + std::to_string(bench_.zone()) + " (" + bench_.ZoneLabel() +
+              "): the bot loads this file in " + named.ZoneLabel(),
           "check the file against its own zone, or rename it");
     }
     if (bench_.zone() == 0) {
@@ -107,9 +105,9 @@ class Checker {
       if (near.distance <= kWaypointReach) continue;
       Add(Severity::kError, 0, "waypoint-far",
           name + ": waypoint " + std::to_string(i + 1) + " " + PointText(waypoints[i]) + " is " +
-              (tree_.points.empty() ? std::string("far from a tree that has no points")
-                                    : Units(near.distance) + " from the nearest point of the tree " +
-                                          PointText(near.point)),
+              (tree_.points.empty()
+                   ? std::string("far from a tree that has no points")
+                   : Units(near.distance) + " from the nearest point of the tree " + PointText(near.point)),
           "record a path that passes within 100 units of it");
     }
 
@@ -131,8 +129,8 @@ class Checker {
       }
       if (parts.size() > 1) {
         Add(Severity::kError, 0, "pieces-on-circuit",
-            name + ": the circuit needs " + std::to_string(parts.size()) +
-                " pieces of the tree, which do not meet (" + Join(parts, ", ") + ")",
+            name + ": the circuit needs " + std::to_string(parts.size()) + " pieces of the tree, which do not meet (" +
+                Join(parts, ", ") + ")",
             "join the pieces with 'pellam paths join FILE -o OUT', or record a path between them");
       }
     }
@@ -149,9 +147,8 @@ class Checker {
         continue;
       }
       Add(Severity::kError, 0, "leg-unrouted",
-          name + ": the path finder finds no route along the tree from waypoint " +
-              std::to_string(i + 1) + " " + PointText(waypoints[i]) + " to waypoint " +
-              std::to_string(next + 1) + " " + PointText(waypoints[next]) +
+          name + ": the path finder finds no route along the tree from waypoint " + std::to_string(i + 1) + " " +
+              PointText(waypoints[i]) + " to waypoint " + std::to_string(next + 1) + " " + PointText(waypoints[next]) +
               ": the bot walks straight for " +
               Units(PlaneDistance(waypoints[i].X, waypoints[i].Y, waypoints[next].X, waypoints[next].Y)),
           tree_.pieces.size() > 1 ? "join the pieces with 'pellam paths join FILE -o OUT', or record a "
@@ -189,8 +186,8 @@ class Checker {
       const double length = PlaneDistance(a.X1, a.Y1, a.X2, a.Y2);
       if (length > options_.long_edge) {
         Add(Severity::kWarning, line, "long-edge",
-            "slot " + std::to_string(e.slot) + ": the edge " + EdgeText(a) + " is " + Units(length) +
-                " long, over " + std::to_string(options_.long_edge),
+            "slot " + std::to_string(e.slot) + ": the edge " + EdgeText(a) + " is " + Units(length) + " long, over " +
+                std::to_string(options_.long_edge),
             "record points in between: the bot walks it in a straight line");
       }
       const int32_t values[] = {a.X1, a.Y1, a.X2, a.Y2};
@@ -220,8 +217,8 @@ class Checker {
       return;
     }
     auto describe = [](const Piece& p) {
-      return std::to_string(p.edges) + (p.edges == 1 ? " edge" : " edges") + " and " +
-             std::to_string(p.points) + (p.points == 1 ? " point" : " points");
+      return std::to_string(p.edges) + (p.edges == 1 ? " edge" : " edges") + " and " + std::to_string(p.points) +
+             (p.points == 1 ? " point" : " points");
     };
     if (pieces.size() == 1) {
       Add(Severity::kInfo, 0, "pieces", "the tree is one piece of " + describe(pieces[0]));

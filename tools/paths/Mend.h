@@ -19,7 +19,7 @@ Merged MergeTrees(const std::vector<std::vector<TArete>>& trees);
 
 struct AddedEdge {
   TArete edge;
-  int32_t slot = 0;        // where it goes: after the last edge
+  int32_t slot = 0;  // where it goes: after the last edge
   double distance = 0;
   int32_t from_piece = 0;  // the pieces of the tree before joining, 1-based
   int32_t to_piece = 0;
@@ -29,7 +29,7 @@ struct Joined {
   std::vector<AddedEdge> added;
   int32_t pieces_before = 0;
   int32_t pieces_after = 0;
-  double closest_left = -1;   // between two pieces that are left apart; -1 when one piece is left
+  double closest_left = -1;  // between two pieces that are left apart; -1 when one piece is left
 };
 // How close pieces must come for `pellam paths join` to join them, unless
 // told otherwise (map units).

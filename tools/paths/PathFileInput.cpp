@@ -68,15 +68,12 @@ int32_t ZoneOfFileName(const std::string& file) {
   return ZoneName(zone).empty() ? 0 : zone;
 }
 
-PathFileInput ParsePathFile(const std::string& file, const std::vector<std::string>& lines,
-                            bool salvage) {
+PathFileInput ParsePathFile(const std::string& file, const std::vector<std::string>& lines, bool salvage) {
   PathFileInput input;
   input.file = file;
   input.zone_of_name = ZoneOfFileName(file);
-  auto add = [&](Severity severity, int32_t line, std::string code, std::string message,
-                 std::string fix) {
-    input.findings.push_back(
-        Finding{severity, file, line, std::move(code), std::move(message), std::move(fix)});
+  auto add = [&](Severity severity, int32_t line, std::string code, std::string message, std::string fix) {
+    input.findings.push_back(Finding{severity, file, line, std::move(code), std::move(message), std::move(fix)});
   };
 
   // The load, as the bot makes it: slot after slot until a slot whose start
@@ -101,14 +98,13 @@ PathFileInput ParsePathFile(const std::string& file, const std::vector<std::stri
     store.Set(1, s, TArete{});
     stop = "the unreadable slot " + std::to_string(s);
     const int32_t kept = store.UsableCount(1);
-    const std::string keeps =
-        kept == 0 ? std::string("the bot loads no edge of the file")
-                  : "the bot keeps the " + std::to_string(kept) + (kept == 1 ? " edge" : " edges") +
-                        " before it and ignores the rest";
+    const std::string keeps = kept == 0 ? std::string("the bot loads no edge of the file")
+                                        : "the bot keeps the " + std::to_string(kept) +
+                                              (kept == 1 ? " edge" : " edges") + " before it and ignores the rest";
     if (read.failure->line_missing) {
       add(Severity::kError, read.failure->failed_line, "partial-load",
-          "the file ends before line " + std::to_string(read.failure->failed_line) + ", in slot " +
-              std::to_string(s) + " and before its terminating slot: " + keeps,
+          "the file ends before line " + std::to_string(read.failure->failed_line) + ", in slot " + std::to_string(s) +
+              " and before its terminating slot: " + keeps,
           "write it again whole with 'pellam paths merge FILE -o OUT', which completes it");
     } else {
       add(Severity::kError, read.failure->failed_line, "partial-load",
@@ -119,8 +115,8 @@ PathFileInput ParsePathFile(const std::string& file, const std::vector<std::stri
                   : "correct the line, or see what lies behind it with --salvage");
     }
   } else if (!read.slots.empty() && EndsPathFileLoad(read.slots.back())) {
-    stop = "the terminating slot " + std::to_string(last_read) + " (line " +
-           std::to_string(PathFileLineOf(last_read)) + ")";
+    stop = "the terminating slot " + std::to_string(last_read) + " (line " + std::to_string(PathFileLineOf(last_read)) +
+           ")";
   }
   int32_t slot = 0;
   for (const TArete& edge : store.UsableEdges(1)) input.edges.push_back(FileEdge{edge, ++slot, true});
@@ -136,9 +132,8 @@ PathFileInput ParsePathFile(const std::string& file, const std::vector<std::stri
     if (behind_slot.edge && IsEmptyPathFileSlot(*behind_slot.edge)) continue;
     if (!behind_slot.edge) {
       add(Severity::kWarning, behind_slot.failed_line, "salvage-skipped",
-          "--salvage: slot " + std::to_string(s) + " skipped: line " +
-              std::to_string(behind_slot.failed_line) + " is not a number (\"" +
-              lines[static_cast<std::size_t>(behind_slot.failed_line - 1)] + "\")",
+          "--salvage: slot " + std::to_string(s) + " skipped: line " + std::to_string(behind_slot.failed_line) +
+              " is not a number (\"" + lines[static_cast<std::size_t>(behind_slot.failed_line - 1)] + "\")",
           "correct the line if the slot matters");
     } else if (EndsPathFileLoad(*behind_slot.edge)) {
       add(Severity::kWarning, PathFileLineOf(s), "salvage-skipped",
@@ -152,9 +147,9 @@ PathFileInput ParsePathFile(const std::string& file, const std::vector<std::stri
     }
   }
   if (hidden > 0) {
-    const std::string where = hidden == 1 ? "slot " + std::to_string(first_hidden)
-                                          : "slots " + std::to_string(first_hidden) + " to " +
-                                                std::to_string(last_hidden);
+    const std::string where = hidden == 1
+                                  ? "slot " + std::to_string(first_hidden)
+                                  : "slots " + std::to_string(first_hidden) + " to " + std::to_string(last_hidden);
     add(Severity::kError, PathFileLineOf(first_hidden), "hidden-edges",
         std::to_string(hidden) + (hidden == 1 ? " edge" : " edges") + " in " + where +
             (hidden == 1 ? " lies" : " lie") + " behind " + stop + ", where the bot stops reading: it never sees " +
@@ -165,16 +160,15 @@ PathFileInput ParsePathFile(const std::string& file, const std::vector<std::stri
   }
   if (recovered > 0) {
     add(Severity::kInfo, 0, "salvage-recovered",
-        "--salvage: " + std::to_string(recovered) +
-            (recovered == 1 ? " edge" : " edges") +
+        "--salvage: " + std::to_string(recovered) + (recovered == 1 ? " edge" : " edges") +
             " the bot would not see are read as part of the tree for the checks below",
         "");
   }
   return input;
 }
 
-std::optional<PathFileInput> ReadPathFileInput(Platform& platform, const std::string& file,
-                                               bool salvage, std::string* error) {
+std::optional<PathFileInput> ReadPathFileInput(Platform& platform, const std::string& file, bool salvage,
+                                               std::string* error) {
   const auto lines = ReadLines(platform, file);
   if (!lines) {
     if (error) *error = lines.error();

@@ -19,14 +19,14 @@ namespace pellam::paths {
 // An edge of a path file and the slot it was read from.
 struct FileEdge {
   TArete edge;
-  int32_t slot = 0;   // 1-based; its X1 is on line PathFileLineOf(slot)
-  bool seen = true;   // false: recovered by salvage, the bot never loads it
+  int32_t slot = 0;  // 1-based; its X1 is on line PathFileLineOf(slot)
+  bool seen = true;  // false: recovered by salvage, the bot never loads it
 };
 
 struct PathFileInput {
-  std::string file;             // as the user named it
-  int32_t zone_of_name = 0;     // from a name PathFile<n>.txt of a zone of the table; else 0
-  std::vector<FileEdge> edges;  // the bot's usable edges in slot order, then recovered ones
+  std::string file;                         // as the user named it
+  int32_t zone_of_name = 0;                 // from a name PathFile<n>.txt of a zone of the table; else 0
+  std::vector<FileEdge> edges;              // the bot's usable edges in slot order, then recovered ones
   std::vector<findings::Finding> findings;  // about the file as a whole
 };
 
@@ -41,11 +41,10 @@ std::vector<TArete> EdgesOf(const std::vector<FileEdge>& edges);
 int32_t ZoneOfFileName(const std::string& file);
 
 // Reads the lines of a path file the way the bot loads them.
-PathFileInput ParsePathFile(const std::string& file, const std::vector<std::string>& lines,
-                            bool salvage);
+PathFileInput ParsePathFile(const std::string& file, const std::vector<std::string>& lines, bool salvage);
 
 // Reads and parses a file; nullopt with `error` set when it cannot be read.
-std::optional<PathFileInput> ReadPathFileInput(Platform& platform, const std::string& file,
-                                               bool salvage, std::string* error);
+std::optional<PathFileInput> ReadPathFileInput(Platform& platform, const std::string& file, bool salvage,
+                                               std::string* error);
 
 }  // namespace pellam::paths

@@ -75,8 +75,7 @@ struct ZoneAndLevel {
 };
 
 void AddZoneAndLevel(CLI::App* app, ZoneAndLevel& z) {
-  app->add_option("--zone", z.zone,
-                  "the zone, by id or name (else the file name PathFile<n>.txt gives it)")
+  app->add_option("--zone", z.zone, "the zone, by id or name (else the file name PathFile<n>.txt gives it)")
       ->type_name("ZONE");
   app->add_option("--level", z.level, "the character's level: only that band of the circuit (else every band)")
       ->type_name("LEVEL")
@@ -96,8 +95,8 @@ int WriteTree(const std::string& command, const std::vector<TArete>& edges, cons
                             ? edges[static_cast<std::size_t>(slot - 1)]
                             : TArete{};
     const int32_t behind = read_back.behind.edges;
-    std::cerr << "pellam paths " << command << ": slot " << slot << " of the tree, "
-              << PointText({edge.X1, edge.Y1}) << " -> " << PointText({edge.X2, edge.Y2})
+    std::cerr << "pellam paths " << command << ": slot " << slot << " of the tree, " << PointText({edge.X1, edge.Y1})
+              << " -> " << PointText({edge.X2, edge.Y2})
               << ", starts at a zero coordinate, which ends the bot's load: the " << behind
               << (behind == 1 ? " edge" : " edges")
               << " after it would never be read; nothing written (correct the edge, or leave it out)\n";
@@ -161,7 +160,8 @@ struct RouteArgs {
 int RouteCommand(const RouteArgs& a) {
   const auto from = ParsePoint(a.from);
   const auto to = ParsePoint(a.to);
-  if (!from || !to) return Fault("route", "positions are written X,Y (two whole numbers): '" + (from ? a.to : a.from) + "'");
+  if (!from || !to)
+    return Fault("route", "positions are written X,Y (two whole numbers): '" + (from ? a.to : a.from) + "'");
   const auto input = Read("route", a.file, false);
   if (!input) return kExitUsage;
   Workbench bench(input->zone_of_name);
@@ -229,8 +229,7 @@ int Show(ShowArgs& a) {
   }
   drawing::Map map = MapOfPathFile(*input, options);
   const std::string text =
-      IsPage(a.out) ? editor::EditorPage({std::move(map), FileNameOf(input->file), kSlots})
-                    : drawing::DrawSvg(map);
+      IsPage(a.out) ? editor::EditorPage({std::move(map), FileNameOf(input->file), kSlots}) : drawing::DrawSvg(map);
   std::string reason;
   if (!cli::WriteFileBytes(a.out, text, &reason)) {
     std::cerr << "pellam paths show: " << ShownText(CannotWrite(a.out, reason)) << "\n";
@@ -298,8 +297,8 @@ int Join(const JoinArgs& a) {
               << PointText({e.edge.X2, e.edge.Y2}) << ", " << static_cast<int64_t>(e.distance)
               << " units, joining piece " << e.from_piece << " and piece " << e.to_piece << "\n";
   }
-  std::cout << "wrote " << ShownText(a.out) << ": " << joined.added.size() << (joined.added.size() == 1 ? " edge" : " edges")
-            << " added; ";
+  std::cout << "wrote " << ShownText(a.out) << ": " << joined.added.size()
+            << (joined.added.size() == 1 ? " edge" : " edges") << " added; ";
   if (joined.edges.empty()) {
     std::cout << "the tree has no edges\n";
   } else if (joined.pieces_after <= 1) {
@@ -319,11 +318,10 @@ constexpr const char* kSalvageHelp =
 void AddPathsCommand(CLI::App& program, int& exit_code) {
   auto* paths = program.add_subcommand("paths", "check, route, draw and mend path files (PathFile<n>.txt)");
   paths->require_subcommand(1);
-  paths->footer(std::string(
-                    "Path files are read the way the bot loads them, and the library's own path finder,\n"
-                    "circuits and writer run on an engine of the workbench's own. Nothing is written\n"
-                    "over an input file unless -o names it.\n\n"
-                    "Exit status: 0 done (check: no errors), 1 errors found, 2 a usage or input error.\n\n") +
+  paths->footer(std::string("Path files are read the way the bot loads them, and the library's own path finder,\n"
+                            "circuits and writer run on an engine of the workbench's own. Nothing is written\n"
+                            "over an input file unless -o names it.\n\n"
+                            "Exit status: 0 done (check: no errors), 1 errors found, 2 a usage or input error.\n\n") +
                 kChecksNote);
 
   auto check = std::make_shared<CheckArgs>();
@@ -336,10 +334,9 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
       ->check(CLI::PositiveNumber);
   c->add_flag("--salvage", check->salvage, kSalvageHelp);
   c->add_flag("--json", check->json, "one JSON object with the list of findings");
-  c->footer(
-      "Each finding is one line: FILE:LINE: SEVERITY: MESSAGE (FIX), the line and the fix\n"
-      "only where there is one. Errors: the bot will misbehave; warnings: probably a\n"
-      "mistake; infos: worth knowing.");
+  c->footer("Each finding is one line: FILE:LINE: SEVERITY: MESSAGE (FIX), the line and the fix\n"
+            "only where there is one. Errors: the bot will misbehave; warnings: probably a\n"
+            "mistake; infos: worth knowing.");
   c->callback([check, &exit_code] {
     exit_code = ExpandFileArguments("pellam paths check", check->files) ? Check(*check) : kExitUsage;
   });
@@ -357,8 +354,9 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
   });
 
   auto show = std::make_shared<ShowArgs>();
-  auto* s = paths->add_subcommand(
-      "show", "draw a path file, its zone's circuit and routes as SVG, or as an editor page (HTML)");
+  auto* s =
+      paths->add_subcommand("show",
+                            "draw a path file, its zone's circuit and routes as SVG, or as an editor page (HTML)");
   s->add_option("file", show->file, "path file")->required()->type_name("FILE");
   s->add_option("-o,--output", show->out, "the SVG picture to write, or with a name ending .html the editor page")
       ->required()

@@ -11,17 +11,17 @@
 namespace pellam::paths {
 
 struct Piece {
-  int32_t edges = 0;       // zero-length edges included
+  int32_t edges = 0;  // zero-length edges included
   int32_t points = 0;
   int32_t first_slot = 0;  // pieces are numbered in the order of their first slot
 };
 
 struct Tree {
   std::vector<FileEdge> edges;
-  std::vector<TPoint> points;         // distinct, in the order first met (slot order, start first)
-  std::vector<int32_t> start_of;      // per edge: the id of its start point
-  std::vector<int32_t> end_of;        // per edge: the id of its end point
-  std::vector<int32_t> piece_of;      // per point: its piece, 0-based
+  std::vector<TPoint> points;     // distinct, in the order first met (slot order, start first)
+  std::vector<int32_t> start_of;  // per edge: the id of its start point
+  std::vector<int32_t> end_of;    // per edge: the id of its end point
+  std::vector<int32_t> piece_of;  // per point: its piece, 0-based
   std::vector<Piece> pieces;
 
   // The id of a point of the tree, -1 for any other point.
@@ -41,8 +41,8 @@ std::vector<DeadEnd> DeadEnds(const Tree& tree);
 // An edge of non-zero length that an earlier edge already holds, as it is or
 // reversed.
 struct Repeat {
-  int32_t edge = 0;      // index into the tree's edges
-  int32_t earlier = 0;   // index of the first edge it repeats
+  int32_t edge = 0;     // index into the tree's edges
+  int32_t earlier = 0;  // index of the first edge it repeats
   bool reversed = false;
 };
 std::vector<Repeat> Repeats(const Tree& tree);

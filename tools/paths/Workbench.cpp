@@ -19,9 +19,7 @@ Workbench::Workbench(int32_t zone) : engine_(platform_), zone_(ZoneName(zone).em
   engine_.StagePlayer(ZoneName(table_zone_));
 }
 
-std::string Workbench::ZoneLabel() const {
-  return zone_ != 0 ? cli::Cp1252ToUtf8Text(ZoneName(zone_)) : std::string();
-}
+std::string Workbench::ZoneLabel() const { return zone_ != 0 ? cli::Cp1252ToUtf8Text(ZoneName(zone_)) : std::string(); }
 
 void Workbench::SetEdges(const std::vector<TArete>& edges) { engine_.SetZoneEdges(table_zone_, edges); }
 
@@ -66,8 +64,7 @@ std::vector<CircuitBand> Workbench::CircuitBands() {
     } else if (band.max_level == kTopLevel) {
       band.name = zone + ", levels " + std::to_string(band.min_level) + " and up";
     } else {
-      band.name = zone + ", levels " + std::to_string(band.min_level) + " to " +
-                  std::to_string(band.max_level);
+      band.name = zone + ", levels " + std::to_string(band.min_level) + " to " + std::to_string(band.max_level);
     }
   }
   return bands;

@@ -19,10 +19,10 @@ namespace pellam::paths {
 // One row of the zone's circuit table: the waypoints for a range of levels.
 struct CircuitBand {
   int32_t min_level = 0;
-  int32_t max_level = 0;     // kTopLevel: no upper bound
-  bool any_level = false;    // one circuit for every level
+  int32_t max_level = 0;   // kTopLevel: no upper bound
+  bool any_level = false;  // one circuit for every level
   std::vector<TPoint> waypoints;
-  std::string name;          // UTF-8: "Tanaris, levels 46 and up"
+  std::string name;  // UTF-8: "Tanaris, levels 46 and up"
 };
 
 struct Route {

@@ -30,8 +30,7 @@ std::string Columns::Text() const {
   for (const Line& line : lines_) {
     std::string text;
     for (std::size_t i = 0; i < line.cells.size(); ++i) {
-      const std::string pad =
-          line.heading ? std::string() : std::string(widths[i] - Width(line.cells[i]), ' ');
+      const std::string pad = line.heading ? std::string() : std::string(widths[i] - Width(line.cells[i]), ' ');
       const bool right = i < right_.size() && right_[i];
       text += right ? pad + line.cells[i] : line.cells[i];
       if (!line.heading && i + 1 < line.cells.size()) text += (right ? "" : pad) + "  ";

@@ -12,12 +12,8 @@ namespace pellam::cli {
 // Every subcommand joins the program here, by its folder's Add function.
 std::span<const AddCommand> Commands() {
   static constexpr AddCommand kCommands[] = {
-      play::AddPlayCommand,
-      check::AddCheckCommand,
-      paths::AddPathsCommand,
-      sim::AddSimCommand,
-      reference::AddReferenceCommand,
-      host::AddHostCommand,
+      play::AddPlayCommand, check::AddCheckCommand,         paths::AddPathsCommand,
+      sim::AddSimCommand,   reference::AddReferenceCommand, host::AddHostCommand,
   };
   return kCommands;
 }

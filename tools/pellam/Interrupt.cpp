@@ -33,7 +33,8 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 }
 #else
 extern "C" void OnSignal(int signal) { g_signal = signal; }
-struct sigaction g_old_int {}, g_old_term {};
+struct sigaction g_old_int {
+}, g_old_term{};
 #endif
 
 }  // namespace

@@ -14,9 +14,8 @@
 namespace pellam::cli {
 namespace {
 
-constexpr const char* kDescription =
-    "Pellam's tools. The library decides for one character of the game; these\n"
-    "commands play it without the game and look at its files.";
+constexpr const char* kDescription = "Pellam's tools. The library decides for one character of the game; these\n"
+                                     "commands play it without the game and look at its files.";
 
 // The deepest subcommand the arguments reached.
 const CLI::App& DeepestCommand(const CLI::App& program) {

@@ -28,9 +28,7 @@ FileResult<> ToolPlatform::CopyToNewFile(const std::string& from, const std::str
   return windows_files::CopyToNew<Names>(WideFromUtf8(from), WideFromUtf8(to));
 }
 
-bool ToolPlatform::FileExists(const std::string& path) {
-  return windows_files::Exists<Names>(WideFromUtf8(path));
-}
+bool ToolPlatform::FileExists(const std::string& path) { return windows_files::Exists<Names>(WideFromUtf8(path)); }
 
 }  // namespace pellam::cli
 #endif

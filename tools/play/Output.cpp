@@ -79,10 +79,10 @@ class TextOutput : public Output {
 
   void Edges(int64_t t, int, const std::string& file, const EdgeList& list) override {
     Head(t, "show") << file
-                    << (list.missing             ? " (no such file)"
-                        : !list.warning.empty()  ? " (" + list.warning + ")"
-                        : list.edges.empty()     ? " (empty)"
-                                                 : "")
+                    << (list.missing            ? " (no such file)"
+                        : !list.warning.empty() ? " (" + list.warning + ")"
+                        : list.edges.empty()    ? " (empty)"
+                                                : "")
                     << "\n";
     for (const PathEdge& e : list.edges) Indent() << "| " << EdgeText(e) << "\n";
     out_ << std::flush;
@@ -123,8 +123,8 @@ class TextOutput : public Output {
       separator = ", ";
     }
     out_ << "\n";
-    Indent() << "fights: " << s.fights << ", " << FormatTime(s.combat_ms) << " in combat; message boxes: "
-             << s.boxes << "\n"
+    Indent() << "fights: " << s.fights << ", " << FormatTime(s.combat_ms) << " in combat; message boxes: " << s.boxes
+             << "\n"
              << std::flush;
   }
 
@@ -164,10 +164,17 @@ Json StateJson(const SentState& state) {
   Json out;
   if (state.player) {
     const PlayerState& p = *state.player;
-    out["player"] = {{"name", p.name}, {"zone", p.zone},  {"x", p.x},
-                     {"y", p.y},       {"hp", p.hp},      {"maxhp", p.maxhp},
-                     {"power_kind", p.power_kind}, {"power", p.power}, {"maxpower", p.maxpower},
-                     {"combat", p.combat}, {"dead", p.dead}};
+    out["player"] = {{"name", p.name},
+                     {"zone", p.zone},
+                     {"x", p.x},
+                     {"y", p.y},
+                     {"hp", p.hp},
+                     {"maxhp", p.maxhp},
+                     {"power_kind", p.power_kind},
+                     {"power", p.power},
+                     {"maxpower", p.maxpower},
+                     {"combat", p.combat},
+                     {"dead", p.dead}};
   }
   if (state.target) {
     const TargetState& target = *state.target;
@@ -183,9 +190,15 @@ Json DecidedStateJson(const DecidedState& s) {
   if (!s.player) return nullptr;
   Json target = nullptr;
   if (s.target) target = {{"name", s.target_name}, {"hp", s.target_hp}, {"maxhp", s.target_maxhp}};
-  return {{"hp", s.hp},       {"maxhp", s.maxhp},       {"power_kind", s.power_kind},
-          {"power", s.power}, {"maxpower", s.maxpower}, {"target", target},
-          {"x", s.x},         {"y", s.y},               {"zone", s.zone},
+  return {{"hp", s.hp},
+          {"maxhp", s.maxhp},
+          {"power_kind", s.power_kind},
+          {"power", s.power},
+          {"maxpower", s.maxpower},
+          {"target", target},
+          {"x", s.x},
+          {"y", s.y},
+          {"zone", s.zone},
           {"combat", s.combat}};
 }
 
@@ -232,7 +245,8 @@ class JsonOutput : public Output {
 
   void Event(int64_t t, int line, const std::string& what) override { Write(Head(t, line, what)); }
 
-  void Show(int64_t t, int line, const std::string& file, const std::vector<std::string>& lines, bool missing) override {
+  void Show(int64_t t, int line, const std::string& file, const std::vector<std::string>& lines,
+            bool missing) override {
     Json event = Head(t, line, "show");
     event["file"] = file;
     event["exists"] = !missing;

@@ -49,14 +49,14 @@ struct QuietOrder {
 
 // What a whole session did, for its closing summary.
 struct SessionSummary {
-  int64_t calls = 0;   // Ordre calls
-  int64_t orders = 0;  // of them, orders with commands
+  int64_t calls = 0;                                                // Ordre calls
+  int64_t orders = 0;                                               // of them, orders with commands
   std::vector<std::pair<orders::Command::Kind, int64_t>> commands;  // by kind, in the language's order
-  std::vector<std::pair<std::string, int64_t>> spells;       // "Cast …" tooltips, Windows-1252
-  bool tooltips_seen = true;  // false when the session turned the tooltips off
-  int64_t fights = 0;         // times the player's combat flag was sent set after clear
-  int64_t combat_ms = 0;      // session time with that flag set
-  int64_t boxes = 0;          // message boxes
+  std::vector<std::pair<std::string, int64_t>> spells;              // "Cast …" tooltips, Windows-1252
+  bool tooltips_seen = true;                                        // false when the session turned the tooltips off
+  int64_t fights = 0;     // times the player's combat flag was sent set after clear
+  int64_t combat_ms = 0;  // session time with that flag set
+  int64_t boxes = 0;      // message boxes
 };
 
 class Output {

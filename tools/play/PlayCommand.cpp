@@ -235,9 +235,8 @@ void AddPlayCommand(CLI::App& program, int& exit_code) {
                            "with --strict), 2 a script or usage error, 3 the library could not be run.\n"
                            "How to write a session: ") +
                cli::DocPage("formats/sessions") + ".\n\n" + kChecksNote);
-  play->callback([o, &exit_code] {
-    exit_code = ExpandFileArguments("pellam play", o->sessions) ? Play(*o) : kExitUsage;
-  });
+  play->callback(
+      [o, &exit_code] { exit_code = ExpandFileArguments("pellam play", o->sessions) ? Play(*o) : kExitUsage; });
 }
 
 }  // namespace pellam::play

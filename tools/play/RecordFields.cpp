@@ -66,8 +66,8 @@ class Resolver {
   }
 
   int64_t Flag(const std::string& field, const std::string& value) const {
-    static const std::array<std::pair<std::string_view, int>, 8> kWords = {{
-        {"yes", 1}, {"no", 0}, {"true", 1}, {"false", 0}, {"on", 1}, {"off", 0}, {"y", 1}, {"n", 0}}};
+    static const std::array<std::pair<std::string_view, int>, 8> kWords = {
+        {{"yes", 1}, {"no", 0}, {"true", 1}, {"false", 0}, {"on", 1}, {"off", 0}, {"y", 1}, {"n", 0}}};
     for (const auto& [word, n] : kWords) {
       if (value == word) return n;
     }
@@ -76,8 +76,8 @@ class Resolver {
   }
 
   int64_t Power(const std::string& field, const std::string& value, int width) const {
-    static const std::array<std::pair<std::string_view, int>, 4> kKinds = {{
-        {"mana", 0}, {"rage", 1}, {"focus", 2}, {"energy", 3}}};
+    static const std::array<std::pair<std::string_view, int>, 4> kKinds = {
+        {{"mana", 0}, {"rage", 1}, {"focus", 2}, {"energy", 3}}};
     for (const auto& [word, n] : kKinds) {
       if (value == word) return n;
     }
@@ -96,8 +96,8 @@ class Resolver {
       Fail(field, "\"" + value + "\" is not in the table of game texts (add it to the save file, or write #index)");
     }
     if (index >= Limit(width)) {
-      Fail(field, "\"" + value + "\" has index " + std::to_string(index) + ", beyond " + std::to_string(width) +
-                      " digits");
+      Fail(field,
+           "\"" + value + "\" has index " + std::to_string(index) + ", beyond " + std::to_string(width) + " digits");
     }
     return index;
   }
@@ -363,8 +363,8 @@ bool RecordBuilder::IsRecordKeyword(std::string_view keyword) {
   return std::find(Keywords().begin(), Keywords().end(), keyword) != Keywords().end();
 }
 
-std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword,
-                                            const std::vector<FieldValue>& given, TextTable& texts) {
+std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword, const std::vector<FieldValue>& given,
+                                            TextTable& texts) {
   const Resolver r(file_, line, radix_, texts);
 
   // Duplicates are faults: which of the two was meant?
@@ -486,7 +486,8 @@ std::vector<BuiltLine> RecordBuilder::Build(int line, const std::string& keyword
         const std::size_t colon = item.find(':');
         if (colon == std::string::npos) r.Fail("pairs", "\"" + item + "\" is not a pair a:b");
         rec.pairs.emplace_back(static_cast<int32_t>(r.Number("pairs", item.substr(0, colon), FieldOf(pair, "a").width)),
-                               static_cast<int32_t>(r.Number("pairs", item.substr(colon + 1), FieldOf(pair, "b").width)));
+                               static_cast<int32_t>(
+                                   r.Number("pairs", item.substr(colon + 1), FieldOf(pair, "b").width)));
       }
       if (rec.pairs.size() > kMostPairs) {
         r.Fail("pairs", "at most " + std::to_string(kMostPairs) + " pairs on one line");

@@ -59,8 +59,8 @@ class RecordBuilder {
   std::string file_;
   int32_t radix_;
   std::vector<std::string> warnings_;
-  std::set<int32_t> sent_;  // creature ids the library has had a record of
-  std::map<std::string, std::string> last_name_;                             // keyword -> name
+  std::set<int32_t> sent_;                        // creature ids the library has had a record of
+  std::map<std::string, std::string> last_name_;  // keyword -> name
   std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> carried_;  // (keyword, name)
 };
 

@@ -59,8 +59,7 @@ std::string OneLine(std::string text) {
 class Player {
  public:
   Player(const Session& s, Driver& d, Output& o, const fs::path& dir, const RunOptions& options)
-      : session_(s), driver_(d), out_(o), dir_(dir), options_(options), feeder_(s.radix),
-        length_(SessionLength(s)) {
+      : session_(s), driver_(d), out_(o), dir_(dir), options_(options), feeder_(s.radix), length_(SessionLength(s)) {
     if (!s.auto_tooltip) tally_.TooltipsOff();
   }
 

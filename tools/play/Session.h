@@ -33,9 +33,9 @@ struct SessionFile {
 // scratch directory: a TraceRep it would write its logs and path files
 // under, or an AddonSaveFile it would read.
 struct OutsideSetting {
-  int line = 0;       // the key's line in the script, else the `file` line
-  std::string key;    // TraceRep, AddonSaveFile
-  std::string value;  // as Params.ini gives it (Windows-1252)
+  int line = 0;         // the key's line in the script, else the `file` line
+  std::string key;      // TraceRep, AddonSaveFile
+  std::string value;    // as Params.ini gives it (Windows-1252)
   int params_line = 0;  // the key's line in Params.ini, when the script does not hold it
 };
 
@@ -69,14 +69,14 @@ struct Step {
   int64_t ms = 0;
   int64_t every_ms = 0;
   bool quiet = false;  // kRun: one summary instead of every order
-  std::string text;   // kSay: the note (UTF-8); kShow: the file name
-  int32_t count = 0;  // kShow: how many lines (0 = all)
+  std::string text;    // kSay: the note (UTF-8); kShow: the file name
+  int32_t count = 0;   // kShow: how many lines (0 = all)
 };
 
 struct Session {
-  std::string path;      // the script file as named
-  std::string title;     // UTF-8
-  int32_t radix = 86;    // BaseColorNumber of the session's Params.ini
+  std::string path;          // the script file as named
+  std::string title;         // UTF-8
+  int32_t radix = 86;        // BaseColorNumber of the session's Params.ini
   bool auto_tooltip = true;  // fetch the tooltip after every order
   std::vector<SessionFile> files;
   std::vector<Step> steps;

@@ -20,10 +20,10 @@
 
 #include "encoder/Encoder.h"
 #include "pellam/Nearest.h"
+#include "platform/Platform.h"
 #include "play/RecordFields.h"
 #include "play/Session.h"
 #include "play/Texts.h"
-#include "platform/Platform.h"
 #include "support/IniManager.h"
 #include "support/Messenger.h"
 
@@ -33,8 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kDirectives[] = {"title", "file", "strings", "tooltips"};
-constexpr std::string_view kSteps[] = {"colors", "colours", "digits", "ordre", "run",  "tooltip", "wait",
-                                       "register", "save",  "restart", "say",  "show", "edges"};
+constexpr std::string_view kSteps[] = {"colors",   "colours", "digits",  "ordre", "run",  "tooltip", "wait",
+                                       "register", "save",    "restart", "say",   "show", "edges"};
 
 struct Token {
   std::string key;    // for key=value; empty for a bare word
@@ -49,10 +49,15 @@ class LineParser {
   // A fault named by the field, or by the step or directive keyword when the
   // fault is the step's own.
   [[noreturn]] void Fail(const std::string& field, const std::string& message) const {
-    throw ScriptError(file_, line_, field, message, IsDirective(field) ? "directive" : IsStep(field) ? "step" : "field");
+    throw ScriptError(file_, line_, field, message,
+                      IsDirective(field) ? "directive"
+                      : IsStep(field)    ? "step"
+                                         : "field");
   }
 
-  static bool IsDirective(std::string_view keyword) { return std::ranges::find(kDirectives, keyword) != std::end(kDirectives); }
+  static bool IsDirective(std::string_view keyword) {
+    return std::ranges::find(kDirectives, keyword) != std::end(kDirectives);
+  }
   static bool IsStep(std::string_view keyword) { return std::ranges::find(kSteps, keyword) != std::end(kSteps); }
 
   // Byte escapes of a value: \xHH, nothing else.
@@ -272,7 +277,8 @@ class Parser {
     const std::vector<Token> t = p.Tokens(rest);
     if (t.size() < 2) p.Fail("file", "file NAME PATH [utf8], or file NAME <<END");
     const std::string name = t[0].value;
-    if (!PlainFileName(name)) p.Fail("file", "\"" + name + "\" is not a plain file name (the file goes into the scratch directory)");
+    if (!PlainFileName(name))
+      p.Fail("file", "\"" + name + "\" is not a plain file name (the file goes into the scratch directory)");
     for (const auto& f : session_.files) {
       if (f.name == name) p.Fail("file", name + " is given twice (line " + std::to_string(f.line) + ")");
     }
@@ -362,8 +368,8 @@ class Parser {
     if (have_strings_) {
       if (!PlainFileName(save)) {
         throw ScriptError(path_, strings_line_, "AddonSaveFile",
-                          "a 'strings' block needs Params.ini's AddonSaveFile to be a plain file name, not \"" +
-                              save + "\"");
+                          "a 'strings' block needs Params.ini's AddonSaveFile to be a plain file name, not \"" + save +
+                              "\"");
       }
       if (FindFile(save_name)) {
         throw ScriptError(path_, strings_line_, "strings", "the save file " + save + " is also given by 'file'");
@@ -484,8 +490,7 @@ class Parser {
         s.quiet = true;
         args.pop_back();
       }
-      const bool shape = (args.size() == 1 || (args.size() == 3 && args[1].value == "every")) &&
-                         args[0].key.empty();
+      const bool shape = (args.size() == 1 || (args.size() == 3 && args[1].value == "every")) && args[0].key.empty();
       if (!shape) p.Fail("run", "run DURATION [every DURATION] [quiet]");
       s.kind = Step::kRun;
       s.ms = ParseDuration(p, "run", args[0].value);
@@ -503,7 +508,8 @@ class Parser {
     }
     if (keyword == "show") {
       if (tokens.empty() || tokens.size() > 2) p.Fail("show", "show FILE [LINES]");
-      if (!PlainFileName(tokens[0].value)) p.Fail("show", "\"" + tokens[0].value + "\" is not a file of the scratch directory");
+      if (!PlainFileName(tokens[0].value))
+        p.Fail("show", "\"" + tokens[0].value + "\" is not a file of the scratch directory");
       s.kind = Step::kShow;
       s.text = tokens[0].value;
       s.count = tokens.size() == 2 ? static_cast<int32_t>(ParseInteger(p, "show", tokens[1].value, 100000)) : 0;
@@ -512,7 +518,8 @@ class Parser {
     }
     if (keyword == "edges") {
       if (tokens.size() != 1 || !tokens[0].key.empty()) p.Fail("edges", "edges FILE");
-      if (!PlainFileName(tokens[0].value)) p.Fail("edges", "\"" + tokens[0].value + "\" is not a file of the scratch directory");
+      if (!PlainFileName(tokens[0].value))
+        p.Fail("edges", "\"" + tokens[0].value + "\" is not a file of the scratch directory");
       s.kind = Step::kEdges;
       s.text = tokens[0].value;
       Add(std::move(s));

@@ -95,7 +95,8 @@ class BoxCatcher {
 class BoxCatcher {
  public:
   explicit BoxCatcher(LibraryBoxes) : file_(std::tmpfile()) {
-    if (!file_) throw std::runtime_error(std::string("cannot catch the library's message boxes: ") + std::strerror(errno));
+    if (!file_)
+      throw std::runtime_error(std::string("cannot catch the library's message boxes: ") + std::strerror(errno));
   }
   ~BoxCatcher() { std::fclose(file_); }
   BoxCatcher(const BoxCatcher&) = delete;

@@ -65,7 +65,8 @@ std::string CircuitsText() {
   table.Row({"zone", "levels", "waypoints, in the order walked"});
   for (const CircuitRow& row : CircuitTable()) {
     std::string points;
-    for (const TPoint& p : row.points) points += (points.empty() ? "" : "  ") + std::to_string(p.X) + "," + std::to_string(p.Y);
+    for (const TPoint& p : row.points)
+      points += (points.empty() ? "" : "  ") + std::to_string(p.X) + "," + std::to_string(p.Y);
     table.Row({Utf8(row.zone), Levels(row), points});
   }
   return table.Text() + "A level of 0 (not yet known) counts as the lowest; a zone without a row has no circuit.\n";
@@ -222,7 +223,8 @@ Json RulesJson(const std::vector<RuleEntry>& rules) {
 
 Json AllRulesJson() {
   Json cycle = Json::array();
-  for (const Outcome& o : CycleOutcomes()) cycle.push_back({{"label", std::string(o.label)}, {"reason", Utf8(o.reason)}});
+  for (const Outcome& o : CycleOutcomes())
+    cycle.push_back({{"label", std::string(o.label)}, {"reason", Utf8(o.reason)}});
   Json classes = Json::array();
   for (const ClassEntry& c : ClassCatalogue()) {
     classes.push_back({{"name", Utf8(c.name)}, {"feminine", TextOrNull(c.feminine)}, {"rules", RulesJson(c.Rules())}});
@@ -268,7 +270,8 @@ std::string KeysText() {
       table.Row({"  " + Utf8(row.name), keys, delays, row.race.empty() ? "" : "race " + Utf8(row.race)});
     }
   }
-  return table.Text() + "D is the delay the rule asks for (0 unless it says otherwise); a delay above 99 is written 99.\n";
+  return table.Text() +
+         "D is the delay the rule asks for (0 unless it says otherwise); a delay above 99 is written 99.\n";
 }
 
 Json KeysJson() {
@@ -292,8 +295,8 @@ constexpr Table kTables[] = {
     {"zones", "Zones", "the zones that carry a path tree: their numbers and path files", ZonesText, ZonesJson},
     {"circuits", "Farming circuits", "each zone's farm circuit waypoints, by level band", CircuitsText, CircuitsJson},
     {"classes", "Classes", "the classes played: their names and their lists of rules", ClassesText, ClassesJson},
-    {"rules", "Rules", "every rule in order: label, reason, spells and items; and the cycle's own outcomes",
-     RulesText, AllRulesJson},
+    {"rules", "Rules", "every rule in order: label, reason, spells and items; and the cycle's own outcomes", RulesText,
+     AllRulesJson},
     {"keys", "Key table", "the key of every action: spell, key, delay and condition", KeysText, KeysJson},
 };
 

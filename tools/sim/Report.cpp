@@ -66,9 +66,9 @@ std::string SummaryText(const Scenario& scenario, uint64_t seed, const Summary& 
   out += "  kills " + std::to_string(s.kills) + ", deaths " + std::to_string(s.deaths) +
          (s.deaths > 0 ? " (" + DeathCausesText(s.deaths_by_cause) + ")" : "") + ", resurrections " +
          std::to_string(s.resurrections) + ", loots " + std::to_string(s.loots) + "\n";
-  out += "  fighting " + Seconds(s.fighting) + ", resting " + Seconds(s.resting) + ", walking " +
-         Seconds(s.walking) + ", looting " + Seconds(s.looting) + ", idle " + Seconds(s.idle) + " (longest " +
-         Seconds(s.longest_idle) + "), dead " + Seconds(s.dead) + "\n";
+  out += "  fighting " + Seconds(s.fighting) + ", resting " + Seconds(s.resting) + ", walking " + Seconds(s.walking) +
+         ", looting " + Seconds(s.looting) + ", idle " + Seconds(s.idle) + " (longest " + Seconds(s.longest_idle) +
+         "), dead " + Seconds(s.dead) + "\n";
   out += "  orders " + std::to_string(s.orders) + ", unreadable " + std::to_string(s.unreadable_orders) +
          ", stuck recoveries " + std::to_string(s.stuck_recoveries) + ", message boxes " +
          std::to_string(s.message_boxes) + ", power spent " + std::to_string(static_cast<int64_t>(s.power_spent)) +

@@ -56,11 +56,10 @@ std::string RunPicture::Svg(const Scenario& s, uint64_t seed, const Summary& sum
   drawing::Map map = paths::MapOfPathFile(input, options);
 
   map.title = s.title.empty() ? s.file : s.title;
-  map.notes.insert(map.notes.begin(),
-                   cli::FileNameOf(s.file) + ", seed " + std::to_string(seed) + ", " +
-                       Clock(summary.simulated_ms) + " simulated: " + std::to_string(summary.kills) + " kills, " +
-                       std::to_string(summary.deaths) + " deaths, " + std::to_string(summary.stuck_recoveries) +
-                       " stuck recoveries");
+  map.notes.insert(map.notes.begin(), cli::FileNameOf(s.file) + ", seed " + std::to_string(seed) + ", " +
+                                          Clock(summary.simulated_ms) + " simulated: " + std::to_string(summary.kills) +
+                                          " kills, " + std::to_string(summary.deaths) + " deaths, " +
+                                          std::to_string(summary.stuck_recoveries) + " stuck recoveries");
   if (path_file.empty()) map.notes.push_back("the scenario gives no path file for its zone: no tree is drawn");
   for (const Segment& w : s.world.obstacles) map.walls.push_back({At(w.a), At(w.b)});
   map.marks = marks_;

@@ -43,8 +43,8 @@ std::optional<std::vector<uint64_t>> ParseSeedList(const std::string& text, std:
       const auto to = Seed(item.substr(dash + 1), error);
       if (!to) return std::nullopt;
       if (*to < *first) {
-        *error = "the range " + item + " runs downward (write " + std::to_string(*to) + "-" +
-                 std::to_string(*first) + ")";
+        *error =
+            "the range " + item + " runs downward (write " + std::to_string(*to) + "-" + std::to_string(*first) + ")";
         return std::nullopt;
       }
       last = *to;

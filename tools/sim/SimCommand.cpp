@@ -147,7 +147,8 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
   sim->add_option("scenario", a->scenarios, "the scenario file (examples/sim/*.sim); a sweep takes several")
       ->required()
       ->type_name("SCENARIO");
-  sim->add_option("--hours", a->hours, "simulated time in hours, at least one frame of 100 ms (default: the scenario's duration, else 1)")
+  sim->add_option("--hours", a->hours,
+                  "simulated time in hours, at least one frame of 100 ms (default: the scenario's duration, else 1)")
       ->type_name("H");
   sim->add_option("--seed", a->seed, "seed of the world's random numbers (default: the scenario's seed, else 1)")
       ->type_name("N")

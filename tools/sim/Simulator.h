@@ -43,8 +43,8 @@ inline constexpr Ms kPositionEveryMs = 2000;
 struct SimOptions {
   uint64_t seed = 1;
   Ms duration = 3600000;
-  std::string logs_dir;                // where the library's logs are written at the end; empty: nowhere
-  std::vector<EventSink*> listeners;   // also told every event
+  std::string logs_dir;               // where the library's logs are written at the end; empty: nowhere
+  std::vector<EventSink*> listeners;  // also told every event
   // A built library to play through its exports, in real time; empty: the
   // engine in this process. One run at a time: the run's scratch directory
   // is the process's current directory while it lasts.

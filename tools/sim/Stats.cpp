@@ -38,8 +38,7 @@ void Stats::OnEvent(const Event& e) {
     case EventKind::kRelease:
     case EventKind::kPosition:
     case EventKind::kSpawn:
-    case EventKind::kTargeted:
-      break;
+    case EventKind::kTargeted: break;
   }
 }
 

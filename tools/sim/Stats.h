@@ -32,11 +32,11 @@ struct Summary {
   std::array<int, kDeathCauseCount> deaths_by_cause{};  // by DeathCause
   int orders = 0, unreadable_orders = 0, stuck_recoveries = 0, message_boxes = 0;
   double power_spent = 0;
-  std::map<std::string, int> casts;    // Windows-1252 spell name -> accepted casts
-  std::map<std::string, int> refused;  // "spell: why" -> count
+  std::map<std::string, int> casts;        // Windows-1252 spell name -> accepted casts
+  std::map<std::string, int> refused;      // "spell: why" -> count
   std::map<std::string, int> refused_why;  // why -> count, whatever the spell
-  std::map<std::string, int> unreadable;  // order -> count
-  std::map<std::string, int> boxes;       // message box text -> count
+  std::map<std::string, int> unreadable;   // order -> count
+  std::map<std::string, int> boxes;        // message box text -> count
   Ms fighting = 0, resting = 0, walking = 0, looting = 0, idle = 0, dead = 0;
   Ms longest_idle = 0;
 };

@@ -73,8 +73,8 @@ bool SweepAsked(const SweepArgs& sweep, std::size_t scenarios) {
   return sweep.seeds_given || sweep.jobs_given || !sweep.compare.empty() || scenarios > 1;
 }
 
-int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& paths, const std::string& hours,
-                    bool json, const std::vector<std::string>& one_run_options) {
+int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& paths, const std::string& hours, bool json,
+                    const std::vector<std::string>& one_run_options) {
   if (!sweep.seeds_given) {
     return Usage(paths.size() > 1 ? "several scenarios make a sweep: give its seeds with --seeds (1-20)"
                                   : "--jobs and --compare belong to a sweep: give its seeds with --seeds (1-20)");

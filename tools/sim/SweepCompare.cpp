@@ -40,10 +40,9 @@ std::optional<SavedSweep> ReadSavedSweep(const std::string& text, std::string* e
     SavedSweep::ScenarioRuns runs;
     runs.scenario = s["scenario"].get<std::string>();
     for (const cli::Json& r : s["runs"]) {
-      const bool whole = r.is_object() && r.contains("seed") && r["seed"].is_number_unsigned() &&
-                         r.contains("kills") && r["kills"].is_number_integer() && r.contains("deaths") &&
-                         r["deaths"].is_number_integer() && r.contains("simulated_seconds") &&
-                         r["simulated_seconds"].is_number();
+      const bool whole = r.is_object() && r.contains("seed") && r["seed"].is_number_unsigned() && r.contains("kills") &&
+                         r["kills"].is_number_integer() && r.contains("deaths") && r["deaths"].is_number_integer() &&
+                         r.contains("simulated_seconds") && r["simulated_seconds"].is_number();
       if (!whole) return fail("a run of " + runs.scenario + " without its seed, kills, deaths or simulated_seconds");
       SavedSweep::Run run;
       run.simulated_seconds = r["simulated_seconds"].get<double>();

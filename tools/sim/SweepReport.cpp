@@ -175,8 +175,8 @@ std::string SweepText(const SweepHeading& h, const std::vector<ScenarioTally>& t
   for (std::size_t i = 0; i < tallies.size(); ++i) {
     refused.Row({"  " + names[i], TopReasons(tallies[i].refused_why, kTopReasons)});
   }
-  out += "\ncasts refused by the game, the " + std::to_string(kTopReasons) + " most frequent reasons:\n" +
-         refused.Text();
+  out +=
+      "\ncasts refused by the game, the " + std::to_string(kTopReasons) + " most frequent reasons:\n" + refused.Text();
   return out;
 }
 
@@ -189,7 +189,8 @@ cli::Json SweepDocument(const SweepHeading& h, const std::vector<ScenarioTally>&
     j["scenario"] = t.scenario;
     j["title"] = t.title;
     j["simulated_seconds"] = SecondsValue(t.simulated_ms);
-    j["kills_per_hour"] = {{"min", Tenths(t.kills_min)}, {"median", Tenths(t.kills_median)},
+    j["kills_per_hour"] = {{"min", Tenths(t.kills_min)},
+                           {"median", Tenths(t.kills_median)},
                            {"max", Tenths(t.kills_max)}};
     j["deaths"] = t.deaths;
     j["seeds_with_deaths"] = t.seeds_with_deaths;

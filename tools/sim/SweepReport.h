@@ -19,7 +19,7 @@ namespace pellam::sim {
 
 // The change of one scenario against a saved sweep, over the seeds both have.
 struct SweepChange {
-  bool found = false;           // the saved sweep has the scenario
+  bool found = false;  // the saved sweep has the scenario
   std::size_t common_seeds = 0;
   double kills_per_hour_median = 0;  // this sweep's median minus the saved one's
   int deaths = 0;                    // this sweep's deaths minus the saved one's
@@ -30,7 +30,7 @@ struct SweepChange {
 struct ScenarioTally {
   std::string scenario;  // as named on the command line
   std::string title;
-  Ms simulated_ms = 0;   // of each run
+  Ms simulated_ms = 0;  // of each run
   std::vector<const SweepRun*> runs;
   double kills_min = 0, kills_median = 0, kills_max = 0;  // per hour
   int deaths = 0, seeds_with_deaths = 0, resurrections = 0, stuck_recoveries = 0;
@@ -38,7 +38,7 @@ struct ScenarioTally {
   Ms longest_idle = 0;
   std::array<int, kDeathCauseCount> deaths_by_cause{};
   std::map<std::string, int> refused_why;
-  double wall_seconds = 0;  // the runs' own, added up
+  double wall_seconds = 0;            // the runs' own, added up
   std::optional<SweepChange> change;  // with a saved sweep to compare against
 };
 

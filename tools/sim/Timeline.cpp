@@ -119,12 +119,8 @@ std::string TimelineLine(const Event& e) {
       j["creature"] = Utf8(e.what);
       j["at"] = At(e.at);
       break;
-    case EventKind::kLoot:
-      j["creature"] = Utf8(e.what);
-      break;
-    case EventKind::kStuckRecovery:
-      j["at"] = At(e.at);
-      break;
+    case EventKind::kLoot: j["creature"] = Utf8(e.what); break;
+    case EventKind::kStuckRecovery: j["at"] = At(e.at); break;
     case EventKind::kDeath:
     case EventKind::kRelease:
     case EventKind::kResurrection:
@@ -152,9 +148,7 @@ std::string TimelineLine(const Event& e) {
       PutNamed(j, "target", e.target);
       break;
     }
-    case EventKind::kMessageBox:
-      j["text"] = Utf8(e.what);
-      break;
+    case EventKind::kMessageBox: j["text"] = Utf8(e.what); break;
   }
   return cli::DumpLine(j);
 }

@@ -13,15 +13,12 @@
 namespace pellam::reference {
 namespace {
 
-int32_t Dist(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  return WholeDistance(x1, y1, x2, y2);
-}
+int32_t Dist(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return WholeDistance(x1, y1, x2, y2); }
 
 // The nearest start or end point of the edges, in slot order, whose distance
 // (as `distance` gives it) is above `min_dist`; the first met among equals.
 template <class Distance>
-TPointDistance Nearest(const std::vector<TArete>& edges, int32_t x, int32_t y, int32_t min_dist,
-                       Distance&& distance) {
+TPointDistance Nearest(const std::vector<TArete>& edges, int32_t x, int32_t y, int32_t min_dist, Distance&& distance) {
   TPointDistance best{0, 0, 2147483647};
   for (const TArete& t : edges) {
     int32_t d = distance(x, y, t.X1, t.Y1);
@@ -80,9 +77,8 @@ bool ListeCouvreTousLesPointsDuPathTree(NavView v, const std::vector<TArete>& tr
   return Covers(v.nav.PathTree.UsableEdges(size.zone), tree);
 }
 
-LiteralSearch LiteralBuildPath(const std::vector<TArete>& snap_edges,
-                               const std::vector<TArete>& scan_edges, int32_t start_x,
-                               int32_t start_y, int32_t goal_x, int32_t goal_y) {
+LiteralSearch LiteralBuildPath(const std::vector<TArete>& snap_edges, const std::vector<TArete>& scan_edges,
+                               int32_t start_x, int32_t start_y, int32_t goal_x, int32_t goal_y) {
   LiteralSearch out;
   const TPointDistance s = Nearest(snap_edges, start_x, start_y, 1);
   const TPointDistance g = Nearest(snap_edges, goal_x, goal_y, 1);
@@ -116,14 +112,10 @@ LiteralSearch LiteralBuildPath(const std::vector<TArete>& snap_edges,
             found = true;
           }
         };
-        if (t.X1 == l.X2 && t.Y1 == l.Y2 && !InList(t.X2, t.Y2, tree))
-          propose(l.X2, l.Y2, t.X2, t.Y2, l.X2, l.Y2);
-        if (t.X2 == l.X2 && t.Y2 == l.Y2 && !InList(t.X1, t.Y1, tree))
-          propose(l.X2, l.Y2, t.X1, t.Y1, l.X2, l.Y2);
-        if (t.X1 == l.X1 && t.Y1 == l.Y1 && !InList(t.X2, t.Y2, tree))
-          propose(l.X1, l.Y1, t.X2, t.Y2, l.X1, l.Y1);
-        if (t.X2 == l.X1 && t.Y2 == l.Y1 && !InList(t.X1, t.Y1, tree))
-          propose(l.X1, l.Y1, t.X1, t.Y1, l.X1, l.Y1);
+        if (t.X1 == l.X2 && t.Y1 == l.Y2 && !InList(t.X2, t.Y2, tree)) propose(l.X2, l.Y2, t.X2, t.Y2, l.X2, l.Y2);
+        if (t.X2 == l.X2 && t.Y2 == l.Y2 && !InList(t.X1, t.Y1, tree)) propose(l.X2, l.Y2, t.X1, t.Y1, l.X2, l.Y2);
+        if (t.X1 == l.X1 && t.Y1 == l.Y1 && !InList(t.X2, t.Y2, tree)) propose(l.X1, l.Y1, t.X2, t.Y2, l.X1, l.Y1);
+        if (t.X2 == l.X1 && t.Y2 == l.Y1 && !InList(t.X1, t.Y1, tree)) propose(l.X1, l.Y1, t.X1, t.Y1, l.X1, l.Y1);
       }
     }
     if (!found) {

@@ -35,8 +35,7 @@ struct LiteralSearch {
 
 // Snaps start and goal to the points of `snap_edges`, grows the tree over
 // `scan_edges`, one cheapest edge per pass.
-LiteralSearch LiteralBuildPath(const std::vector<TArete>& snap_edges,
-                               const std::vector<TArete>& scan_edges, int32_t start_x,
-                               int32_t start_y, int32_t goal_x, int32_t goal_y);
+LiteralSearch LiteralBuildPath(const std::vector<TArete>& snap_edges, const std::vector<TArete>& scan_edges,
+                               int32_t start_x, int32_t start_y, int32_t goal_x, int32_t goal_y);
 
 }  // namespace pellam::reference

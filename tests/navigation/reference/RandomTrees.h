@@ -48,8 +48,7 @@ inline std::vector<TArete> RandomTree(std::mt19937& rng, const TreeRecipe& r) {
     for (int i = 0; i < count; ++i) {
       const int roll = Pick(rng, 1, 100);
       if (!edges.empty() && roll <= r.duplicate_percent) {
-        edges.push_back(
-            edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))]);
+        edges.push_back(edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))]);
         continue;
       }
       const auto known = static_cast<int32_t>(points.size() - first_point);
@@ -59,8 +58,7 @@ inline std::vector<TArete> RandomTree(std::mt19937& rng, const TreeRecipe& r) {
         continue;
       }
       if (!edges.empty() && roll <= r.duplicate_percent + r.zero_percent + r.reversed_percent) {
-        const TArete e =
-            edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))];
+        const TArete e = edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))];
         edges.push_back({e.X2, e.Y2, e.X1, e.Y1, 0});
         continue;
       }
@@ -91,8 +89,7 @@ inline std::vector<TArete> RandomTree(std::mt19937& rng, const TreeRecipe& r) {
 inline TPoint RandomPosition(std::mt19937& rng, const std::vector<TArete>& edges) {
   const int roll = Pick(rng, 1, 100);
   if (edges.empty() || roll <= 15) return {Pick(rng, 1, 12000), Pick(rng, 1, 12000)};
-  const TArete& e =
-      edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))];
+  const TArete& e = edges[static_cast<std::size_t>(Pick(rng, 0, static_cast<int32_t>(edges.size()) - 1))];
   const TPoint p = Pick(rng, 0, 1) == 0 ? TPoint{e.X1, e.Y1} : TPoint{e.X2, e.Y2};
   if (roll <= 35) return p;
   if (roll <= 60) return {p.X + Pick(rng, -1, 1), p.Y + Pick(rng, -1, 1)};

@@ -33,7 +33,8 @@ class SetupDir {
  public:
   SetupDir() {
     dir.Write("Params.ini", kParams);
-    for (const char* name : {"SavedVariables.lua", "ManaCooldowns.txt", "PathFile1.txt"}) dir.Write(name, Bundled(name));
+    for (const char* name : {"SavedVariables.lua", "ManaCooldowns.txt", "PathFile1.txt"})
+      dir.Write(name, Bundled(name));
   }
   std::string path() const { return dir.path(); }
   std::string File(const std::string& name) const { return dir.File(name); }
@@ -69,8 +70,8 @@ inline nlohmann::json FindingsOf(std::vector<std::string> args) {
 }
 
 inline int CountSeverity(const nlohmann::json& found, const std::string& severity) {
-  return static_cast<int>(std::count_if(found.begin(), found.end(),
-                                        [&](const nlohmann::json& f) { return f["severity"] == severity; }));
+  return static_cast<int>(
+      std::count_if(found.begin(), found.end(), [&](const nlohmann::json& f) { return f["severity"] == severity; }));
 }
 
 }  // namespace pellam::check::testing

@@ -7,9 +7,9 @@
 #include <functional>
 #include <map>
 
-#include "tools/check/CheckFixture.h"
 #include "pellam/Cp1252Text.h"
 #include "support/Cp1252.h"
+#include "tools/check/CheckFixture.h"
 
 namespace pellam::check::testing {
 namespace {
@@ -61,124 +61,159 @@ struct Case {
 const std::vector<Case>& Cases() {
   static const std::vector<Case> kCases = {
       // Params.ini
-      {"a missing key", [](SetupDir& s) {
+      {"a missing key",
+       [](SetupDir& s) {
          ReplaceParams(s, "BaseColorNumber=86\r\n", "");
          return Expected{"error", "Params.ini", 4, "missing-key", "BaseColorNumber is missing from [Graph]"};
        }},
-      {"a missing save file setting", [](SetupDir& s) {
+      {"a missing save file setting",
+       [](SetupDir& s) {
          ReplaceParams(s, "AddonSaveFile=SavedVariables.lua\r\n", "");
          return Expected{"error", "Params.ini", 1, "missing-key", "AddonSaveFile is missing from [Path]"};
        }},
-      {"a missing section", [](SetupDir& s) {
+      {"a missing section",
+       [](SetupDir& s) {
          ReplaceParams(s, "[Graph]\r\nBaseColorNumber=86\r\n", "");
          return Expected{"error", "Params.ini", 0, "missing-key", "there is no [Graph] section"};
        }},
-      {"a radix that is no number", [](SetupDir& s) {
+      {"a radix that is no number",
+       [](SetupDir& s) {
          ReplaceParams(s, "=86", "=8 6");
          return Expected{"error", "Params.ini", 5, "radix-not-a-number", "\"8 6\""};
        }},
-      {"a radix out of range", [](SetupDir& s) {
+      {"a radix out of range",
+       [](SetupDir& s) {
          ReplaceParams(s, "=86", "=87");
          return Expected{"error", "Params.ini", 5, "radix-out-of-range", "87 is outside 2 to 86"};
        }},
-      {"a NUL in a path setting", [](SetupDir& s) {
+      {"a NUL in a path setting",
+       [](SetupDir& s) {
          ReplaceParams(s, "SavedVariables.lua", std::string("Saved\0.lua", 10));
          return Expected{"error", "Params.ini", 2, "unusable-path", "a NUL byte at character 6"};
        }},
-      {"TraceRep without a final separator", [](SetupDir& s) {
+      {"TraceRep without a final separator",
+       [](SetupDir& s) {
          ReplaceParams(s, "TraceRep=", "TraceRep=logs");
          // The library's files are then named by plain concatenation.
-         for (const char* name : {"ManaCooldowns.txt", "PathFile1.txt"}) s.dir.Write(std::string("logs") + name, s.dir.Read(name));
+         for (const char* name : {"ManaCooldowns.txt", "PathFile1.txt"})
+           s.dir.Write(std::string("logs") + name, s.dir.Read(name));
          return Expected{"warning", "Params.ini", 3, "trace-rep-separator", "logsTrace.txt"};
        }},
-      {"TraceRep into a missing directory", [](SetupDir& s) {
+      {"TraceRep into a missing directory",
+       [](SetupDir& s) {
          ReplaceParams(s, "TraceRep=", "TraceRep=logs/");
          return Expected{"error", "Params.ini", 3, "no-directory", "logs/", false};
        }},
-      {"a log that is a directory", [](SetupDir& s) {
+      {"a log that is a directory",
+       [](SetupDir& s) {
          fs::create_directory(s.File("Trace2.txt"));
          return Expected{"error", "Params.ini", 3, "not-a-file", "Trace2.txt"};
        }},
-      {"a save file that does not exist", [](SetupDir& s) {
+      {"a save file that does not exist",
+       [](SetupDir& s) {
          ReplaceParams(s, "SavedVariables.lua", "Nowhere.lua");
          return Expected{"error", "Params.ini", 2, "file-missing", "Nowhere.lua"};
        }},
-      {"a spell file that is a directory", [](SetupDir& s) {
+      {"a spell file that is a directory",
+       [](SetupDir& s) {
          fs::remove(s.File("ManaCooldowns.txt"));
          fs::create_directory(s.File("ManaCooldowns.txt"));
          return Expected{"error", "Params.ini", 3, "not-a-file", "ManaCooldowns.txt"};
        }},
-      {"a spell file too large to read", [](SetupDir& s) {
+      {"a spell file too large to read",
+       [](SetupDir& s) {
          fs::resize_file(s.File("ManaCooldowns.txt"), kMaxReadBytes + 1);  // sparse: nothing is written
          return Expected{"error", "Params.ini", 3, "file-unreadable", "ManaCooldowns.txt"};
        }},
       // The add-on's save file
-      {"a save file without its marker", [](SetupDir& s) {
+      {"a save file without its marker",
+       [](SetupDir& s) {
          Edit(s, "SavedVariables.lua", [](auto& lines) { lines.erase(lines.begin() + 3); });
          return Expected{"error", "SavedVariables.lua", 0, "marker-missing", "no line holds chainesWOW"};
        }},
-      {"a marker on the first line only", [](SetupDir& s) {
+      {"a marker on the first line only",
+       [](SetupDir& s) {
          s.WriteLines("SavedVariables.lua", {"-- chainesWOW", "\"PasDeCible\",", "}"});
          return Expected{"error", "SavedVariables.lua", 1, "marker-missing", "never examines"};
        }},
-      {"a line without a quoted text", [](SetupDir& s) {
+      {"a line without a quoted text",
+       [](SetupDir& s) {
          Edit(s, "SavedVariables.lua", [](auto& lines) { lines.insert(lines.begin() + 6, ""); });
          return Expected{"warning", "SavedVariables.lua", 7, "structure-line", "ligne 6\""};
        }},
-      {"closing braces before the last line", [](SetupDir& s) {
+      {"closing braces before the last line",
+       [](SetupDir& s) {
          Edit(s, "SavedVariables.lua", [](auto& lines) { lines.insert(lines.end() - 1, "\t},"); });
          return Expected{"info", "SavedVariables.lua", 89, "closing-line", "harmless"};
        }},
-      {"a compared text the table lacks", [](SetupDir& s) {
-         Edit(s, "SavedVariables.lua", [](auto& lines) {
-           lines.erase(std::find(lines.begin(), lines.end(), "\t\t\"Fant\xF4me\", -- [66]"));
-         });
+      {"a compared text the table lacks",
+       [](SetupDir& s) {
+         Edit(s, "SavedVariables.lua",
+              [](auto& lines) { lines.erase(std::find(lines.begin(), lines.end(), "\t\t\"Fant\xF4me\", -- [66]")); });
          return Expected{"warning", "SavedVariables.lua", 0, "text-missing", "\"Fantôme\""};
        }},
-      {"the farmed zone's name missing", [](SetupDir& s) {
-         Edit(s, "SavedVariables.lua", [](auto& lines) {
-           lines.erase(std::find(lines.begin(), lines.end(), "\t\t\"Durotar\", -- [3]"));
-         });
+      {"the farmed zone's name missing",
+       [](SetupDir& s) {
+         Edit(s, "SavedVariables.lua",
+              [](auto& lines) { lines.erase(std::find(lines.begin(), lines.end(), "\t\t\"Durotar\", -- [3]")); });
          return Expected{"warning", "SavedVariables.lua", 0, "text-missing", "\"Durotar\""};
        }},
-      {"more texts than the table holds", [](SetupDir& s) {
+      {"more texts than the table holds",
+       [](SetupDir& s) {
          Edit(s, "SavedVariables.lua", [](auto& lines) { lines.insert(lines.end() - 1, 4920, "\"x\","); });
          return Expected{"warning", "SavedVariables.lua", 0, "beyond-table", "4 texts after the 5000th"};
        }},
       // Files of the library's re-saved by an editor set to UTF-8: the real cause, at the first accented line.
-      {"a save file in UTF-8", [](SetupDir& s) {
+      {"a save file in UTF-8",
+       [](SetupDir& s) {
          Edit(s, "SavedVariables.lua", [](std::vector<std::string>& lines) {
            for (std::string& line : lines) line = cli::Cp1252ToUtf8Text(line);
          });
-         return Expected{"error", "SavedVariables.lua", FirstAccentedLine(s, "SavedVariables.lua"), "utf8-file",
-                         "this file looks like UTF-8, the add-on writes Windows-1252", false};
+         return Expected{"error",
+                         "SavedVariables.lua",
+                         FirstAccentedLine(s, "SavedVariables.lua"),
+                         "utf8-file",
+                         "this file looks like UTF-8, the add-on writes Windows-1252",
+                         false};
        }},
-      {"a spell file in UTF-8", [](SetupDir& s) {
+      {"a spell file in UTF-8",
+       [](SetupDir& s) {
          Edit(s, "ManaCooldowns.txt", [](std::vector<std::string>& lines) {
            for (std::string& line : lines) line = cli::Cp1252ToUtf8Text(line);
          });
-         return Expected{"warning", "ManaCooldowns.txt", FirstAccentedLine(s, "ManaCooldowns.txt"),
-                         "utf8-file", "looks like UTF-8, the library reads Windows-1252: a spell name with accents",
+         return Expected{"warning",
+                         "ManaCooldowns.txt",
+                         FirstAccentedLine(s, "ManaCooldowns.txt"),
+                         "utf8-file",
+                         "looks like UTF-8, the library reads Windows-1252: a spell name with accents",
                          false};
        }},
       // ManaCooldowns.txt
-      {"a line count not a multiple of 4", [](SetupDir& s) {
+      {"a line count not a multiple of 4",
+       [](SetupDir& s) {
          Edit(s, "ManaCooldowns.txt", [](auto& lines) { lines.push_back("Corruption"); });
          return Expected{"error", "ManaCooldowns.txt", 473, "line-count", "ignores the last 1 line"};
        }},
-      {"a padded field", [](SetupDir& s) {
+      {"a padded field",
+       [](SetupDir& s) {
          const std::size_t group = GroupOf(s, "Corruption");
          Edit(s, "ManaCooldowns.txt", [&](auto& lines) { lines[group + 1] = "25; 35"; });
-         return Expected{"error", "ManaCooldowns.txt", static_cast<int>(group) + 2, "bad-number",
-                         "field 2 \" 35\" is not a whole number: the group of \"Corruption\"", false};
+         return Expected{"error",
+                         "ManaCooldowns.txt",
+                         static_cast<int>(group) + 2,
+                         "bad-number",
+                         "field 2 \" 35\" is not a whole number: the group of \"Corruption\"",
+                         false};
        }},
-      {"a name without a key", [](SetupDir& s) {
+      {"a name without a key",
+       [](SetupDir& s) {
          const std::size_t group = GroupOf(s, "Boule de feu");
          Edit(s, "ManaCooldowns.txt", [&](auto& lines) { lines[group] = "Boule de feu "; });
          return Expected{"warning", "ManaCooldowns.txt", static_cast<int>(group) + 1, "no-key",
                          "did you mean \"Boule de feu\"?"};
        }},
-      {"a spell twice", [](SetupDir& s) {
+      {"a spell twice",
+       [](SetupDir& s) {
          const std::size_t group = GroupOf(s, "Corruption");
          Edit(s, "ManaCooldowns.txt", [&](auto& lines) {
            const std::vector<std::string> copy(lines.begin() + static_cast<std::ptrdiff_t>(group),
@@ -188,18 +223,21 @@ const std::vector<Case>& Cases() {
          return Expected{"warning", "ManaCooldowns.txt", 473, "duplicate-spell",
                          "already on line " + std::to_string(group + 1)};
        }},
-      {"an empty spell file", [](SetupDir& s) {
+      {"an empty spell file",
+       [](SetupDir& s) {
          s.dir.Write("ManaCooldowns.txt", "");
          return Expected{"error", "ManaCooldowns.txt", 0, "no-spells", "casts nothing", false};
        }},
-      {"more groups than the table holds", [](SetupDir& s) {
+      {"more groups than the table holds",
+       [](SetupDir& s) {
          Edit(s, "ManaCooldowns.txt", [](auto& lines) {
            for (int k = 0; k < 1001 - 118; ++k) lines.insert(lines.end(), {"Sort " + std::to_string(k), "0", "1", "0"});
          });
          return Expected{"warning", "ManaCooldowns.txt", 3997, "beyond-table", "2 groups after the 999th", false};
        }},
       // The class's rules
-      {"a spell a rule needs", [](SetupDir& s) {
+      {"a spell a rule needs",
+       [](SetupDir& s) {
          const std::size_t group = GroupOf(s, "Corruption");
          Edit(s, "ManaCooldowns.txt", [&](auto& lines) {
            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(group),
@@ -209,30 +247,36 @@ const std::vector<Case>& Cases() {
                          "combat rule W10 (the target lacks Corruption) can cast none of its spells at level 12: "
                          "\"Corruption\" is not in the file (add the spells missing from the file)"};
        }},
-      {"a rule above the character's level", [](SetupDir&) {
+      {"a rule above the character's level",
+       [](SetupDir&) {
          return Expected{"info", "ManaCooldowns.txt", 0, "rule-above-level",
                          "combat rule W8 (health under 50 %) waits for level 30: \"Voile mortel\" from level 30"};
        }},
-      {"a rule whose spell has no key", [](SetupDir&) {
+      {"a rule whose spell has no key",
+       [](SetupDir&) {
          return Expected{"info", "ManaCooldowns.txt", 0, "rule-without-key",
                          "D6 (no healthstone, and 8 soul shards or more to make one) can cast none of its spells: "
                          "\"Création de Pierre de soins\" has no key"};
        }},
       // Path files
-      {"no path file for the zone", [](SetupDir& s) {
+      {"no path file for the zone",
+       [](SetupDir& s) {
          fs::remove(s.File("PathFile1.txt"));
          return Expected{"error", "Params.ini", 3, "path-file-missing", "for Durotar"};
        }},
-      {"a damaged path file", [](SetupDir& s) {
+      {"a damaged path file",
+       [](SetupDir& s) {
          Edit(s, "PathFile1.txt", [](auto& lines) { lines[4] = "abc"; });
          return Expected{"error", "PathFile1.txt", 5, "partial-load", "line 5 is not a number", false};
        }},
       // The character
-      {"a class the library does not play", [](SetupDir&) {
+      {"a class the library does not play",
+       [](SetupDir&) {
          return Expected{"info", "", 0, "class-without-rules", "only the closing rules Boire, Manger, Macros"};
        },
        {"--class", "Guerrier", "--race", "orc", "--level", "12", "--zone", "Durotar"}},
-      {"a race that is nearly a known one", [](SetupDir&) {
+      {"a race that is nearly a known one",
+       [](SetupDir&) {
          return Expected{"info", "", 0, "race-untested", "\"Trol\" is not \"Troll\""};
        },
        {"--class", "warlock", "--race", "Trol", "--level", "12", "--zone", "Durotar"}},
@@ -262,7 +306,8 @@ TEST(CheckCommand, EachFaultIsReportedWithItsFileLineAndCode) {
     EXPECT_EQ(matches, 1) << c.what << ":\n" << found.dump(1);
     if (want.only) {
       EXPECT_EQ(CountSeverity(found, "error") + CountSeverity(found, "warning"), want.severity == "info" ? 0 : 1)
-          << c.what << ":\n" << found.dump(1);
+          << c.what << ":\n"
+          << found.dump(1);
     }
   }
 }
@@ -328,7 +373,8 @@ TEST(CheckCommand, ExitStatus) {
   SetupDir s;
   SetupDir warned;
   ReplaceParams(warned, "TraceRep=", "TraceRep=logs");
-  for (const char* name : {"ManaCooldowns.txt", "PathFile1.txt"}) warned.dir.Write(std::string("logs") + name, warned.dir.Read(name));
+  for (const char* name : {"ManaCooldowns.txt", "PathFile1.txt"})
+    warned.dir.Write(std::string("logs") + name, warned.dir.Read(name));
   TempDir empty;
   struct Status {
     std::vector<std::string> args;
@@ -339,11 +385,11 @@ TEST(CheckCommand, ExitStatus) {
       {{"check", warned.path()}, 0},              // warnings alone
       {{"check", warned.path(), "--strict"}, 1},  // ... fail with --strict
       {{"check", s.File("no-such-dir")}, 2},
-      {{"check", s.File("Params.ini")}, 2},       // not a directory
-      {{"check", empty.path()}, 2},               // no Params.ini
-      {{"check", s.path(), "--class", "warlock"}, 2},                                    // without --race and --level
-      {{"check", s.path(), "--race", "orc", "--level", "3"}, 2},                         // without --class
-      {{"check", s.path(), "--class", "warlok", "--race", "orc", "--level", "3"}, 2},    // a slip
+      {{"check", s.File("Params.ini")}, 2},                                            // not a directory
+      {{"check", empty.path()}, 2},                                                    // no Params.ini
+      {{"check", s.path(), "--class", "warlock"}, 2},                                  // without --race and --level
+      {{"check", s.path(), "--race", "orc", "--level", "3"}, 2},                       // without --class
+      {{"check", s.path(), "--class", "warlok", "--race", "orc", "--level", "3"}, 2},  // a slip
       {{"check", s.path(), "--class", "warlock", "--race", "orc", "--level", "0"}, 2},
       {{"check", s.path(), "--zone", "Durotarr"}, 2},
       {{"check", s.path(), "--level", "12"}, 0},  // the circuit band alone
@@ -358,7 +404,8 @@ TEST(CheckCommand, ExitStatus) {
       EXPECT_FALSE(run.err.empty()) << line;
     }
   }
-  EXPECT_NE(RunCheck({"check", s.path(), "--class", "warlok", "--race", "orc", "--level", "3"}).err.find("did you mean 'warlock'?"),
+  EXPECT_NE(RunCheck({"check", s.path(), "--class", "warlok", "--race", "orc", "--level", "3"})
+                .err.find("did you mean 'warlock'?"),
             std::string::npos);
 }
 
@@ -369,7 +416,9 @@ TEST(CheckCommand, RelativeSettingsStartAtTheSetupDirectory) {
   for (const char* name : {"SavedVariables.lua", "ManaCooldowns.txt", "PathFile1.txt"}) {
     fs::rename(s.File(name), s.File(std::string("data/") + name));
   }
-  s.dir.Write("Params.ini", "[Path]\r\nAddonSaveFile=./data/SavedVariables.lua\r\nTraceRep=./data/\r\n[Graph]\r\nBaseColorNumber=86\r\n");
+  s.dir.Write(
+      "Params.ini",
+      "[Path]\r\nAddonSaveFile=./data/SavedVariables.lua\r\nTraceRep=./data/\r\n[Graph]\r\nBaseColorNumber=86\r\n");
   const ProgramRun run = RunCheck(WarlockArgs(s.path()));
   EXPECT_EQ(run.code, 0) << run.out;
   EXPECT_NE(run.out.find("read " + s.File("Params.ini") + ", " + s.File("data/SavedVariables.lua") + ", " +

@@ -54,7 +54,7 @@ TEST(GameNames, AWordFindsItsRow) {
       {NameKind::kClass, "Démoniste", "Démoniste"_w, true},
       {NameKind::kClass, "démoniste", "Démoniste"_w, true},  // A to Z in any case
       {NameKind::kClass, "WARLOCK", "Démoniste"_w, true},
-      {NameKind::kClass, "Prêtresse", "Prêtre"_w, true},     // the feminine form
+      {NameKind::kClass, "Prêtresse", "Prêtre"_w, true},  // the feminine form
       {NameKind::kClass, "Chasseresse", "Chasseur", true},
       {NameKind::kClass, "Guerrier", "Guerrier", false},
       {NameKind::kRace, "undead", "Mort-vivant", true},
@@ -81,8 +81,8 @@ TEST(SetupFiles, ANameStartsAtTheSetupDirectoryUnlessItIsRooted) {
   const Case cases[] = {
       {"setup", "SavedVariables.lua", "setup/SavedVariables.lua"},
       {"setup/", "./data/", "setup/data/"},
-      {"setup", "", "setup/"},                    // an empty TraceRep: the directory itself
-      {"setup", "logs", "setup/logs"},            // a prefix, joined as it is
+      {"setup", "", "setup/"},          // an empty TraceRep: the directory itself
+      {"setup", "logs", "setup/logs"},  // a prefix, joined as it is
       {"setup", "../shared/x.lua", "setup/../shared/x.lua"},
       {"setup", "/srv/bot/x.lua", "/srv/bot/x.lua"},
       {".", "./data/", "./data/"},

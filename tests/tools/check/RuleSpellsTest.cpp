@@ -65,25 +65,37 @@ TEST(RuleSpells, ARuleIsReportedOnlyWhenNoneOfItsSpellsCanBeCast) {
        "W8",
        "rule-above-level: combat rule W8 (health under 50 %) waits for level 30: \"Voile mortel\" from level 30"},
       {"a rule of another race is not the character's", {"priest", "orc", "30"}, {"Garde de l'ombre"}, "P7", ""},
-      {"a rule of the character's race", {"Prêtresse", "troll", "30"}, {"Garde de l'ombre"}, "P7",
+      {"a rule of the character's race",
+       {"Prêtresse", "troll", "30"},
+       {"Garde de l'ombre"},
+       "P7",
        "rule-spells-missing: out of combat rule P7 (a Troll without Garde de l'ombre, mana over 80 %) can cast none "
        "of its spells at level 30: \"Garde de l'ombre\" is not in the file"},
       {"a key of the character's race", {"priest", "TROLL", "30"}, {}, "Q9", ""},
-      {"a key of another race", {"priest", "tauren", "30"}, {}, "Q9",
+      {"a key of another race",
+       {"priest", "tauren", "30"},
+       {},
+       "Q9",
        "rule-without-key: combat rule Q9 (the target lacks Maléfice de faiblesse) can cast none of its spells: "
        "\"Maléfice de faiblesse\" has a key only for Troll, so its casts are always refused"},
-      {"the closing rules of every class", {"druid", "tauren", "40"}, {"Boire eau"}, "Boire",
+      {"the closing rules of every class",
+       {"druid", "tauren", "40"},
+       {"Boire eau"},
+       "Boire",
        "rule-spells-missing: closing rule Boire (a mana bar under 70 % (a mage's: under 90 %) and not drinking "
        "yet) can cast none of its spells at level 40: \"Boire eau\" is not in the file"},
-      {"a shape of the druid's rotation", {"druid", "tauren", "40"}, {"Griffe"}, "C5",
+      {"a shape of the druid's rotation",
+       {"druid", "tauren", "40"},
+       {"Griffe"},
+       "C5",
        "rule-spells-missing: combat, cat shape (Forme de félin) rule C5 (whenever it can be cast) can cast none of "
        "its spells at level 40: \"Griffe\" is not in the file"},
   };
   for (const Case& c : cases) {
     SetupDir s;
     RemoveSpells(s, c.removed);
-    const nlohmann::json found = FindingsOf({"check", s.path(), "--class", c.character[0], "--race", c.character[1],
-                                             "--level", c.character[2]});
+    const nlohmann::json found =
+        FindingsOf({"check", s.path(), "--class", c.character[0], "--race", c.character[1], "--level", c.character[2]});
     EXPECT_EQ(AboutRule(found, c.rule), c.expected) << c.what;
   }
 }

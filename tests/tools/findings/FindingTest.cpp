@@ -36,9 +36,12 @@ TEST(Finding, JsonHoldsTheListAndTheCounts) {
   EXPECT_EQ(j["warnings"], 0);
   EXPECT_EQ(j["infos"], 2);
   ASSERT_EQ(j["findings"].size(), 3u);
-  EXPECT_EQ(j["findings"][0],
-            (nlohmann::ordered_json{{"severity", "error"}, {"file", "a.txt"}, {"line", 5}, {"code", "hidden-edges"},
-                            {"message", "m1"}, {"fix", "f1"}}));
+  EXPECT_EQ(j["findings"][0], (nlohmann::ordered_json{{"severity", "error"},
+                                                      {"file", "a.txt"},
+                                                      {"line", 5},
+                                                      {"code", "hidden-edges"},
+                                                      {"message", "m1"},
+                                                      {"fix", "f1"}}));
   EXPECT_FALSE(j["findings"][1].contains("line"));  // a line only when there is one
 
   // One object on one line; a text that is not UTF-8 is shown, not refused.
@@ -50,8 +53,8 @@ TEST(Finding, JsonHoldsTheListAndTheCounts) {
 
 TEST(Finding, ReadingOrderIsErrorsFirstThenByLine) {
   std::vector<Finding> list = {
-      {Severity::kInfo, "f", 0, "i", "", ""},     {Severity::kWarning, "f", 9, "w9", "", ""},
-      {Severity::kError, "f", 0, "e0", "", ""},   {Severity::kWarning, "f", 3, "w3", "", ""},
+      {Severity::kInfo, "f", 0, "i", "", ""},      {Severity::kWarning, "f", 9, "w9", "", ""},
+      {Severity::kError, "f", 0, "e0", "", ""},    {Severity::kWarning, "f", 3, "w3", "", ""},
       {Severity::kError, "f", 12, "e12a", "", ""}, {Severity::kError, "f", 12, "e12b", "", ""},
   };
   SortForReading(list);

@@ -171,8 +171,15 @@ struct Host {
   }
   HostLoop::End Run(int64_t stop_at) {
     events.at.emplace(stop_at, HostEvent::kStop);
-    HostPorts ports{clock, window, input, events, library, *out, nullptr,
-                    [this] { return found; }, [this](const Placement& p) { moved.push_back(p); }};
+    HostPorts ports{clock,
+                    window,
+                    input,
+                    events,
+                    library,
+                    *out,
+                    nullptr,
+                    [this] { return found; },
+                    [this](const Placement& p) { moved.push_back(p); }};
     loop = std::make_unique<HostLoop>(config, ports);
     return loop->Run();
   }
@@ -209,7 +216,7 @@ TEST(HostLoop, AsksForTheNextOrderOnlyOnceTheLastIsCarriedOut) {
   EXPECT_EQ(h.library.ordre_at[0], 120);
   EXPECT_EQ(h.library.ordre_at[1], 1160);
   EXPECT_EQ(h.input.sent, (std::vector<std::string>{"120 down 69", "150 up 69", "1120 down 65", "1150 up 65",
-                                                     "1160 down 75", "1190 up 75"}));
+                                                    "1160 down 75", "1190 up 75"}));
   EXPECT_TRUE(h.Said("\"framed\":\"15C00e|C10aabcdef\""));
   EXPECT_TRUE(h.Said("\"x\":4081,\"y\":4212,\"hp\":250"));
   EXPECT_TRUE(h.Said("\"combat\":true"));
@@ -244,7 +251,7 @@ TEST(HostLoop, F9PausesAndResumesAndTheStopReleasesEverything) {
   h.events.hooks.emplace(400, [&] { h.library.orders = {"20S00L512-384|C00{Q down}abcdef"}; });
   h.Run(600);
   EXPECT_EQ(h.input.sent, (std::vector<std::string>{"0 down 90", "200 up 90", "400 move 512-384", "400 press L",
-                                                     "430 lift L", "430 down 81", "600 up 81"}));
+                                                    "430 lift L", "430 down 81", "600 up 81"}));
   EXPECT_TRUE(h.Said("\"event\":\"stopped\""));
   EXPECT_EQ(h.loop->status().orders, 2);
 }
@@ -287,8 +294,10 @@ TEST(HostLoop, PathRecordingKeysCallTheExportsAndShowTheTooltipThatFollows) {
   EXPECT_EQ(h.library.registered, 1);
   EXPECT_EQ(h.library.saved, 1);
   // The keys are seen at the loop's next turn: 120 and 200.
-  EXPECT_TRUE(h.Said("{\"event\":\"register\",\"t_ms\":120}\n{\"event\":\"tooltip\",\"t_ms\":120,\"text\":\"38 Add arete"));
-  EXPECT_TRUE(h.Said("{\"event\":\"save\",\"t_ms\":200}\n{\"event\":\"tooltip\",\"t_ms\":200,\"text\":\"            \""));
+  EXPECT_TRUE(
+      h.Said("{\"event\":\"register\",\"t_ms\":120}\n{\"event\":\"tooltip\",\"t_ms\":120,\"text\":\"38 Add arete"));
+  EXPECT_TRUE(
+      h.Said("{\"event\":\"save\",\"t_ms\":200}\n{\"event\":\"tooltip\",\"t_ms\":200,\"text\":\"            \""));
 }
 
 TEST(HostLoop, ABoxOfTheLibraryReleasesTheKeysAtOnceAndPausesTheHost) {

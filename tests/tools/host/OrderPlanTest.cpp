@@ -16,7 +16,9 @@ std::vector<std::string> Steps(const OrderPlan& plan) {
     switch (s.kind) {
       case InputStep::kKeyDown: out.push_back("down " + s.key + at); break;
       case InputStep::kKeyUp: out.push_back("up " + s.key + at); break;
-      case InputStep::kMove: out.push_back("move " + std::to_string(s.point.x) + "-" + std::to_string(s.point.y) + at); break;
+      case InputStep::kMove:
+        out.push_back("move " + std::to_string(s.point.x) + "-" + std::to_string(s.point.y) + at);
+        break;
       case InputStep::kButtonDown: out.push_back(std::string(1, s.button) + "down" + at); break;
       case InputStep::kButtonUp: out.push_back(std::string(1, s.button) + "up" + at); break;
     }
@@ -37,7 +39,8 @@ TEST(PlanOrder, CountsDelaysInTenthsFromTheOrderAndPausesInMillisecondsAsTheSimu
   const Case cases[] = {
       // A turn: the key stays down exactly its delay's units.
       {"C00{Q up}|C00{D up}|C00{Z up}|C00{Q down}|C07{Q up}",
-       {"up Q@0", "up D@0", "up Z@0", "down Q@0", "up Q@700"}, 700},
+       {"up Q@0", "up D@0", "up Z@0", "down Q@0", "up Q@700"},
+       700},
       // Two keys in a row: the second at its delay, after the first's press.
       {"C00e|C10a", {"down e@0", "up e@30", "down a@1000", "up a@1030"}, 1030},
       // Delays never go back before the command before.
@@ -66,15 +69,16 @@ TEST(PlanOrder, SendsTheFrenchLayoutsVirtualKeyAndScanCode) {
   };
   // As a French Windows' keyboard sends them (measured under Wine with the
   // French layout): the top row types its characters without Shift.
-  const Case cases[] = {{"&", 0x31, 0x02}, {"\xE9", 0x32, 0x03}, {"\"", 0x33, 0x04}, {"'", 0x34, 0x05},
-                        {"(", 0x35, 0x06}, {"-", 0x36, 0x07},    {"\xE8", 0x37, 0x08}, {"_", 0x38, 0x09},
-                        {"\xE7", 0x39, 0x0A}, {"\xE0", 0x30, 0x0B}, {")", 0xDB, 0x0C}, {"=", 0xBB, 0x0D},
-                        {";", 0xBE, 0x33}, {"\xF9", 0xC0, 0x28}, {"*", 0xDC, 0x2B}, {" ", 0x20, 0x39},
-                        {"a", 0x41, 0x10}, {"z", 0x5A, 0x11}, {"q", 0x51, 0x1E}, {"m", 0x4D, 0x27},
-                        {"w", 0x57, 0x2C}, {"Z", 0x5A, 0x11}, {"TAB", 0x09, 0x0F}, {"ESC", 0x1B, 0x01}};
+  const Case cases[] = {{"&", 0x31, 0x02},    {"\xE9", 0x32, 0x03}, {"\"", 0x33, 0x04},   {"'", 0x34, 0x05},
+                        {"(", 0x35, 0x06},    {"-", 0x36, 0x07},    {"\xE8", 0x37, 0x08}, {"_", 0x38, 0x09},
+                        {"\xE7", 0x39, 0x0A}, {"\xE0", 0x30, 0x0B}, {")", 0xDB, 0x0C},    {"=", 0xBB, 0x0D},
+                        {";", 0xBE, 0x33},    {"\xF9", 0xC0, 0x28}, {"*", 0xDC, 0x2B},    {" ", 0x20, 0x39},
+                        {"a", 0x41, 0x10},    {"z", 0x5A, 0x11},    {"q", 0x51, 0x1E},    {"m", 0x4D, 0x27},
+                        {"w", 0x57, 0x2C},    {"Z", 0x5A, 0x11},    {"TAB", 0x09, 0x0F},  {"ESC", 0x1B, 0x01}};
   for (const Case& c : cases) {
     const std::string key = c.key;
-    const std::string order = key.size() == 1 && key != "Z" ? "C00" + key : "C00{" + key + (key == "Z" ? " down}" : "}");
+    const std::string order =
+        key.size() == 1 && key != "Z" ? "C00" + key : "C00{" + key + (key == "Z" ? " down}" : "}");
     const OrderPlan plan = Plan(order);
     ASSERT_FALSE(plan.steps.empty()) << order;
     EXPECT_EQ(plan.steps[0].stroke, (KeyStroke{c.vk, c.scan})) << order;
@@ -96,8 +100,8 @@ TEST(ScaleToClient, PlacesTheLayoutsPointsAtTheSamePlaceOfAnySizeInsideIt) {
     ClientPoint want;
   };
   const Case cases[] = {
-      {512, 384, {1024, 768}, {512, 384}},  {56, 72, {1024, 768}, {56, 72}},   {0, 0, {1024, 768}, {0, 0}},
-      {1023, 767, {1024, 768}, {1023, 767}}, {512, 384, {1280, 960}, {640, 480}}, {56, 72, {1920, 1080}, {105, 101}},
+      {512, 384, {1024, 768}, {512, 384}},   {56, 72, {1024, 768}, {56, 72}},       {0, 0, {1024, 768}, {0, 0}},
+      {1023, 767, {1024, 768}, {1023, 767}}, {512, 384, {1280, 960}, {640, 480}},   {56, 72, {1920, 1080}, {105, 101}},
       {1023, 767, {800, 600}, {799, 599}},   {2000, 900, {1024, 768}, {1023, 767}},
   };
   for (const Case& c : cases) {

@@ -125,10 +125,17 @@ TEST(ParsePlacement, TakesXYAndACellAndRefusesTheRest) {
     std::optional<Placement> want;
   };
   const Case cases[] = {
-      {"412,300", Placement{412, 300, 1}}, {"412,300,3", Placement{412, 300, 3}}, {"0,0,8", Placement{0, 0, 8}},
-      {"412", std::nullopt},               {"1,2,3,4", std::nullopt},            {"-1,5", std::nullopt},
-      {"1,2,0", std::nullopt},             {"1,2,9", std::nullopt},              {"a,b", std::nullopt},
-      {"1, 2", std::nullopt},              {"", std::nullopt},
+      {"412,300", Placement{412, 300, 1}},
+      {"412,300,3", Placement{412, 300, 3}},
+      {"0,0,8", Placement{0, 0, 8}},
+      {"412", std::nullopt},
+      {"1,2,3,4", std::nullopt},
+      {"-1,5", std::nullopt},
+      {"1,2,0", std::nullopt},
+      {"1,2,9", std::nullopt},
+      {"a,b", std::nullopt},
+      {"1, 2", std::nullopt},
+      {"", std::nullopt},
   };
   for (const Case& c : cases) {
     std::string error;

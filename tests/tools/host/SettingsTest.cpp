@@ -8,10 +8,17 @@ namespace pellam::host {
 namespace {
 
 TEST(HostSettings, ReadsEveryKeyAndNamesTheLineOfAWrongOne) {
-  const std::vector<std::string> lines = {
-      "' the host's settings", "[Window]", "Title=Game [1] – français", "[lines]", "placement = 412,300,3",
-      "Capture=screen",        "[Capture]", "Rate=5",                  "[Keys]",  "StartPause=f8",
-      "Stop=Escape"};
+  const std::vector<std::string> lines = {"' the host's settings",
+                                          "[Window]",
+                                          "Title=Game [1] – français",
+                                          "[lines]",
+                                          "placement = 412,300,3",
+                                          "Capture=screen",
+                                          "[Capture]",
+                                          "Rate=5",
+                                          "[Keys]",
+                                          "StartPause=f8",
+                                          "Stop=Escape"};
   std::vector<std::string> problems;
   const HostSettings s = ParseHostSettings(lines, &problems);
   EXPECT_EQ(s.title, "Game [1] – français");  // a "[" inside a value opens no section
@@ -20,9 +27,9 @@ TEST(HostSettings, ReadsEveryKeyAndNamesTheLineOfAWrongOne) {
   EXPECT_EQ(s.rate, kDefaultRate);
   EXPECT_EQ(s.keys.start_pause, "F8");
   EXPECT_EQ(s.keys.stop, "F12");
-  EXPECT_EQ(problems, (std::vector<std::string>{
-                          "PellamHost.ini:8: Rate=5 is not a whole number from 20 to 60; 25 is used",
-                          "PellamHost.ini:11: Stop=Escape is not a function key F1 to F24; F12 is used"}));
+  EXPECT_EQ(problems,
+            (std::vector<std::string>{"PellamHost.ini:8: Rate=5 is not a whole number from 20 to 60; 25 is used",
+                                      "PellamHost.ini:11: Stop=Escape is not a function key F1 to F24; F12 is used"}));
   EXPECT_TRUE(ParseHostSettings({}, &problems).title.empty());
 }
 
@@ -31,7 +38,8 @@ TEST(SetIniValue, ReplacesTheKeyInPlaceOrAddsItToItsSectionOrAddsTheSection) {
   EXPECT_EQ(SetIniValue(file, "Window", "title", "New"),
             (std::vector<std::string>{"' mine", "[Window]", "title=New", "", "[Keys]", "Stop=F11", "' end"}));
   EXPECT_EQ(SetIniValue(file, "window", "Extra", "1"),
-            (std::vector<std::string>{"' mine", "[Window]", "Title=Old", "Extra=1", "", "[Keys]", "Stop=F11", "' end"}));
+            (std::vector<std::string>{"' mine", "[Window]", "Title=Old", "Extra=1", "", "[Keys]", "Stop=F11",
+                                      "' end"}));
   EXPECT_EQ(SetIniValue(file, "Lines", "Placement", "1,2,3"),
             (std::vector<std::string>{"' mine", "[Window]", "Title=Old", "", "[Keys]", "Stop=F11", "' end", "",
                                       "[Lines]", "Placement=1,2,3"}));

@@ -98,7 +98,8 @@ TEST(PathsCheck, CircuitErrorsNameTheBandAndTheWaypoint) {
   const auto far = Coded(list, "waypoint-far");
   ASSERT_EQ(far.size(), 1u);
   EXPECT_EQ(far[0]->severity, Severity::kError);
-  EXPECT_EQ(far[0]->message, "Durotar: waypoint 3 (4217, 3948) is 144 units from the nearest point of the tree (4085, 3890)");
+  EXPECT_EQ(far[0]->message,
+            "Durotar: waypoint 3 (4217, 3948) is 144 units from the nearest point of the tree (4085, 3890)");
   EXPECT_EQ(far[0]->line, 0);
 
   // Tanaris has a circuit per level band: each is checked and named, or the
@@ -160,8 +161,7 @@ TEST(PathsCheck, ShapeWarningsPointAtTheLine) {
   const auto far = Check("f.txt", {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 0}});
   const auto extremes = Coded(far, "long-edge");
   ASSERT_EQ(extremes.size(), 1u);
-  EXPECT_TRUE(Has(extremes[0]->message, "(2147483647, 2147483647) is 6074000998 units long"))
-      << extremes[0]->message;
+  EXPECT_TRUE(Has(extremes[0]->message, "(2147483647, 2147483647) is 6074000998 units long")) << extremes[0]->message;
 
   const auto zero = Coded(list, "zero-coordinate");
   ASSERT_EQ(zero.size(), 1u);
@@ -179,8 +179,8 @@ TEST(PathsCheck, ShapeWarningsPointAtTheLine) {
   // Without a circuit every dead end is worth a look.
   EXPECT_EQ(Coded(Check("recording.txt", edges), "dead-end").size(), 2u);
   // A dead end within 100 units of a waypoint is where a walk turns, as meant.
-  const auto spur_to_waypoint = Check("PathFile1.txt", {{4090, 4195, 4080, 4040, 0}, {4080, 4040, 4085, 3890, 0},
-                                                        {4085, 3890, 4205, 3960, 0}});
+  const auto spur_to_waypoint =
+      Check("PathFile1.txt", {{4090, 4195, 4080, 4040, 0}, {4080, 4040, 4085, 3890, 0}, {4085, 3890, 4205, 3960, 0}});
   EXPECT_TRUE(Coded(spur_to_waypoint, "dead-end").empty());
 }
 

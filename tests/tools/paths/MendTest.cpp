@@ -36,7 +36,7 @@ bool SameEdges(const std::vector<TArete>& a, const std::vector<TArete>& b) {
 TEST_F(PathsTest, MergeKeepsEachEdgeOnceInOrderAndWritesTheLibrarysFile) {
   const std::vector<TArete> first = Chain(3, 1000, 2000);
   std::vector<TArete> second = Chain(2, 1020, 2000);  // its first edge is first's third
-  second.push_back({1040, 2000, 1030, 2000, 0});         // reversed: kept
+  second.push_back({1040, 2000, 1030, 2000, 0});      // reversed: kept
   const std::string a = Write("a/PathFile1.txt", first);
   const std::string b = Write("b/PathFile1.txt", second);
   const std::string before = dir.Read("a/PathFile1.txt");
@@ -114,8 +114,9 @@ TEST_F(PathsTest, MergeAndJoinWriteOnlyFilesTheBotLoadsWhole) {
   };
   const Case refused[] = {
       // Salvage reads slots 4 to 6 back in, behind slot 3.
-      {{"merge", "--salvage", damaged, "-o", out}, "slot 3 of the tree, (4110, 0) -> (4120, 4195), starts at a zero "
-                                                  "coordinate, which ends the bot's load: the 3 edges after it"},
+      {{"merge", "--salvage", damaged, "-o", out},
+       "slot 3 of the tree, (4110, 0) -> (4120, 4195), starts at a zero "
+       "coordinate, which ends the bot's load: the 3 edges after it"},
       // A second file's edges go after it.
       {{"merge", ends_at_zero, other, "-o", out}, "the 2 edges after it would never be read; nothing written"},
       // So does an edge that join adds.
@@ -161,13 +162,15 @@ TEST_F(PathsTest, JoinReportsEachEdgeAndWhatIsLeft) {
   const std::string out = dir.File("out.txt");
   const Outcome none = RunWith({"paths", "join", in, "-o", out});
   EXPECT_EQ(none.code, 0);
-  EXPECT_EQ(none.out, "wrote " + out + ": 0 edges added; 2 pieces are left, the closest two 170 units apart (more than 60)\n");
+  EXPECT_EQ(none.out,
+            "wrote " + out + ": 0 edges added; 2 pieces are left, the closest two 170 units apart (more than 60)\n");
   EXPECT_EQ(dir.Read("out.txt"), dir.Read("in.txt"));
 
   const Outcome wide = RunWith({"paths", "join", in, "-o", in, "--within", "200"});  // -o may name the input
   EXPECT_EQ(wide.code, 0);
   EXPECT_EQ(wide.out, "added slot 5: (1030, 2000) -> (1200, 2000), 170 units, joining piece 1 and piece 2\n"
-                      "wrote " + in + ": 1 edge added; the tree is one piece\n");
+                      "wrote " +
+                          in + ": 1 edge added; the tree is one piece\n");
   EXPECT_EQ(LoadedByTheLibrary(dir.Read("in.txt")).size(), 5u);
 
   // A tree without edges is said to be empty, not one piece.

@@ -27,10 +27,11 @@ std::vector<int32_t> Slots(const PathFileInput& input, bool seen) {
 
 TEST(PathFileInput, TheZoneComesFromTheFileName) {
   const std::pair<std::string, int32_t> cases[] = {
-      {"PathFile1.txt", 1},        {"/home/u/traces/PathFile13.txt", 13}, {"pathfile3.TXT", 3},
-      {"PathFile14.txt", 0},       {"PathFile0.txt", 0},                  {"PathFile01.txt", 0},
-      {"PathFile.txt", 0},         {"PathFile1.txt.bak", 0},              {"Durotar.txt", 0},
-      {"PathFile1x.txt", 0},
+      {"PathFile1.txt", 1}, {"/home/u/traces/PathFile13.txt", 13},
+      {"pathfile3.TXT", 3}, {"PathFile14.txt", 0},
+      {"PathFile0.txt", 0}, {"PathFile01.txt", 0},
+      {"PathFile.txt", 0},  {"PathFile1.txt.bak", 0},
+      {"Durotar.txt", 0},   {"PathFile1x.txt", 0},
   };
   for (const auto& [name, zone] : cases) EXPECT_EQ(ZoneOfFileName(name), zone) << name;
 }
@@ -80,15 +81,18 @@ TEST(PathFileInput, DamagedFilesAreFoundAtTheirLine) {
 }
 
 TEST(PathFileInput, SalvageReadsPastTheEndAndMarksWhatTheBotWouldNotSee) {
-  std::vector<TArete> edges = {{100, 200, 110, 210, 0}, {}, {120, 220, 130, 230, 0}, {},
-                               {0, 5, 6, 7, 0},         {140, 240, 150, 250, 0}, {160, 260, 170, 270, 0}};
+  std::vector<TArete> edges = {{100, 200, 110, 210, 0}, {},
+                               {120, 220, 130, 230, 0}, {},
+                               {0, 5, 6, 7, 0},         {140, 240, 150, 250, 0},
+                               {160, 260, 170, 270, 0}};
   std::vector<std::string> lines = Lines(edges);
   lines[24] = "x";  // slot 7's X1: unreadable
   const PathFileInput plain = ParsePathFile("f", lines, false);
   EXPECT_EQ(Slots(plain, true), (std::vector<int32_t>{1}));
   EXPECT_TRUE(Slots(plain, false).empty());
   ASSERT_NE(FindingOf(plain, "hidden-edges"), nullptr);
-  EXPECT_TRUE(Has(FindingOf(plain, "hidden-edges")->message, "3 edges in slots 3 to 6")) << FindingOf(plain, "hidden-edges")->message;
+  EXPECT_TRUE(Has(FindingOf(plain, "hidden-edges")->message, "3 edges in slots 3 to 6"))
+      << FindingOf(plain, "hidden-edges")->message;
   EXPECT_TRUE(Has(FindingOf(plain, "hidden-edges")->message, "terminating slot 2 (line 5)"));
 
   const PathFileInput salvaged = ParsePathFile("f", lines, true);
@@ -105,8 +109,7 @@ TEST(PathFileInput, SalvageReadsPastTheEndAndMarksWhatTheBotWouldNotSee) {
 }
 
 TEST(PathFileInput, OneEdgeBehindTheEndIsSaidInTheSingular) {
-  const PathFileInput input =
-      ParsePathFile("f", Lines({{100, 200, 110, 210, 0}, {}, {120, 220, 130, 230, 0}}), false);
+  const PathFileInput input = ParsePathFile("f", Lines({{100, 200, 110, 210, 0}, {}, {120, 220, 130, 230, 0}}), false);
   ASSERT_NE(FindingOf(input, "hidden-edges"), nullptr);
   EXPECT_TRUE(Has(FindingOf(input, "hidden-edges")->message,
                   "1 edge in slot 3 lies behind the terminating slot 2 (line 5), where the bot stops reading: it "
@@ -127,7 +130,7 @@ TEST(PathFileInput, AFileThatIsNoTextIsSaidSoOnce) {
   std::string binary = "\x89PNG\r\n\x1A\n";
   for (int i = 0; i < 4000; ++i) binary += static_cast<char>(i * 7 % 256);
   const std::pair<std::string, std::string> cases[] = {
-      {utf16(false, true), "looks like UTF-16"}, {utf16(true, true), "looks like UTF-16"},
+      {utf16(false, true), "looks like UTF-16"},  {utf16(true, true), "looks like UTF-16"},
       {utf16(false, false), "looks like UTF-16"}, {utf16(true, false), "looks like UTF-16"},
       {binary, "looks like a binary file"},
   };

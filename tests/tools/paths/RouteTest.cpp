@@ -11,8 +11,7 @@ TEST(PathsRoute, TheFindersRouteOnePointALineAndItsLength) {
   // The corpse run of the bundled sessions: from the graveyard to the body.
   const Outcome run = RunWith({"paths", "route", Bundled("PathFile1.txt"), "4330,3640", "4140,4000"});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(run.out,
-            "4330,3640\n4320,3650\n4260,3760\n4200,3870\n4150,3980\n4140,4000\nlength 407.9\n");
+  EXPECT_EQ(run.out, "4330,3640\n4320,3650\n4260,3760\n4200,3870\n4150,3980\n4140,4000\nlength 407.9\n");
 
   const Outcome json = RunWith({"paths", "route", "--json", Bundled("PathFile1.txt"), "4330,3640", "4140,4000"});
   EXPECT_EQ(json.code, 0);

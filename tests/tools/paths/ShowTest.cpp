@@ -32,8 +32,8 @@ TEST(PathsShow, EveryLayerIsDrawn) {
             "{\"event\":\"position\",\"t_ms\":1200,\"x\":4085,\"y\":4100,\"combat\":true}\n"
             "{\"event\":\"position\",\"t_ms\":2400,\"x\":4085,\"y\":4090,\"combat\":true,\"dead\":true}\n");
   const std::string out = dir.File("map.svg");
-  const Outcome run = RunWith({"paths", "show", dir.File("PathFile1.txt"), "-o", out, "--route",
-                               "4090,4190:4080,3900", "--walk", dir.File("walk.jsonl")});
+  const Outcome run = RunWith({"paths", "show", dir.File("PathFile1.txt"), "-o", out, "--route", "4090,4190:4080,3900",
+                               "--walk", dir.File("walk.jsonl")});
   ASSERT_EQ(run.code, 0) << run.err;
   const std::string svg = dir.Read("map.svg");
   EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);

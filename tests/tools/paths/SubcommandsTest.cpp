@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PathsFixture.h"
-#include "platform/Platform.h"
 #include "pellam/Files.h"
+#include "platform/Platform.h"
 
 namespace pellam::paths::testing {
 namespace {

@@ -13,12 +13,12 @@ TEST(Cp1252Text, ScriptTextBecomesWindows1252AndBack) {
   };
   const Case cases[] = {
       {"Prêtre", std::string("Pr\xEAtre")},
-      {"\xE2\x82\xAC 5", std::string("\x80 5")},      // the euro sign sits at 0x80
-      {"\xC5\x93uvre", std::string("\x9Cuvre")},      // oe ligature at 0x9C
-      {"\xC2\x81", std::string("\x81")},              // an undefined byte travels as its code point
-      {"\xE4\xB8\xAD", std::nullopt},                 // not in the page
-      {"abc\xC3", std::nullopt},                      // cut in the middle of a character
-      {"\xC3\x28", std::nullopt},                     // not a continuation byte
+      {"\xE2\x82\xAC 5", std::string("\x80 5")},  // the euro sign sits at 0x80
+      {"\xC5\x93uvre", std::string("\x9Cuvre")},  // oe ligature at 0x9C
+      {"\xC2\x81", std::string("\x81")},          // an undefined byte travels as its code point
+      {"\xE4\xB8\xAD", std::nullopt},             // not in the page
+      {"abc\xC3", std::nullopt},                  // cut in the middle of a character
+      {"\xC3\x28", std::nullopt},                 // not a continuation byte
       {"\xFF", std::nullopt},
   };
   for (const auto& c : cases) {

@@ -65,7 +65,8 @@ TEST(Program, EveryParseFaultIsAUsageErrorWithAShortMessage) {
       {{"help", "dance"}, "'dance' is not a pellam command."},
       {{"help", "paths", "chek"}, "pellam paths: 'chek' is not a pellam paths command. Did you mean 'check'?"},
       {{"paths", "chek", "a.txt"}, "pellam paths: 'chek' is not a pellam paths command. Did you mean 'check'?"},
-      {{"reference", "bogus"}, "pellam reference: 'bogus' is not a pellam reference command. See 'pellam reference --help'."},
+      {{"reference", "bogus"},
+       "pellam reference: 'bogus' is not a pellam reference command. See 'pellam reference --help'."},
       {{"paths"}, "pellam paths: A subcommand is required"},
       {{"play"}, "pellam play: SESSION is required"},
       {{"play", "--no-such-option", "a.session"}, "--no-such-option"},
@@ -97,7 +98,7 @@ TEST(Program, OptionValuesAndSessionsParseTheUsualWays) {
 TEST(Nearest, SuggestsOnlyLikelySlips) {
   const std::vector<std::string_view> names = {"ordre", "run", "tooltip", "wait", "register", "save", "restart"};
   EXPECT_EQ(NearestName("ordr", names), "ordre");
-  EXPECT_EQ(NearestName("odre", names), "ordre");      // a swap of neighbours
+  EXPECT_EQ(NearestName("odre", names), "ordre");  // a swap of neighbours
   EXPECT_EQ(NearestName("toltip", names), "tooltip");
   EXPECT_EQ(NearestName("restrat", names), "restart");
   EXPECT_EQ(NearestName("dance", names), "");

@@ -21,13 +21,12 @@ using pellam::testing::SafeForATerminal;
 using pellam::testing::TempDir;
 
 // Texts that would retitle the terminal, clear it and ring, and end a script element.
-const char kSession[] =
-    "title \x1b]0;owned\a</script>\n"
-    "file Notes.txt <<END\n"
-    "clear\x1b[2J\x1b[H\n"
-    "END\n"
-    "say \x1b[31mred\x1b[0m\x07\n"
-    "show Notes.txt\n";
+const char kSession[] = "title \x1b]0;owned\a</script>\n"
+                        "file Notes.txt <<END\n"
+                        "clear\x1b[2J\x1b[H\n"
+                        "END\n"
+                        "say \x1b[31mred\x1b[0m\x07\n"
+                        "show Notes.txt\n";
 
 TEST(PlayCommand, HostileNamesAndTextsThroughEveryOutput) {
   for (const auto& hostile : HostileNames()) {

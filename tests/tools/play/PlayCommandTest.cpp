@@ -82,9 +82,10 @@ TEST(PlayCommand, TheLibraryStaysInTheScratchDirectoryUnlessAllowed) {
   const std::string body = kFiles + "wait 1.2s\nordre\n";
   dir.Write("copied.session", "file Params.ini Params.ini\n" + body);
   dir.Write("inline.session", "file Params.ini <<END\n[Path]\nTraceRep=../\nAddonSaveFile=SavedVariables.lua\n"
-                              "[Graph]\nBaseColorNumber=86\nEND\n" + body);
+                              "[Graph]\nBaseColorNumber=86\nEND\n" +
+                                  body);
   dir.Write("save.session", "file Params.ini <<END\n[Path]\nTraceRep=./\nAddonSaveFile=" + dir.File("s.lua") +
-                            "\n[Graph]\nBaseColorNumber=86\nEND\nwait 1.2s\nordre\n");
+                                "\n[Graph]\nBaseColorNumber=86\nEND\nwait 1.2s\nordre\n");
   const std::pair<std::string, std::string> refused[] = {
       {"copied.session", ":1: field 'TraceRep': \"" + elsewhere + "\" (line 3 of Params.ini) leads out of the scratch"},
       {"inline.session", ":3: field 'TraceRep': \"../\" leads out of the scratch directory"},
@@ -111,12 +112,24 @@ TEST(PlayCommand, WhereASettingLeadsTheLibrary) {
     bool prefix;
     bool leaves;
   } cases[] = {
-      {"", true, false},          {"./", true, false},         {"logs/", true, false},
-      {"a/../", true, false},     {"..", true, false},         {"a/..", true, false},  // "..Trace.txt"
-      {"../", true, true},        {"a/../../", true, true},    {"./..\\", true, true},
-      {"/tmp/", true, true},      {"\\\\server\\x\\", true, true}, {"C:\\Pellam\\", true, true},
-      {"c:", true, true},         {"x.lua", false, false},     {"sub/x.lua", false, false},
-      {"../x.lua", false, true},  {"..", false, true},         {"/etc/x.lua", false, true},
+      {"", true, false},
+      {"./", true, false},
+      {"logs/", true, false},
+      {"a/../", true, false},
+      {"..", true, false},
+      {"a/..", true, false},  // "..Trace.txt"
+      {"../", true, true},
+      {"a/../../", true, true},
+      {"./..\\", true, true},
+      {"/tmp/", true, true},
+      {"\\\\server\\x\\", true, true},
+      {"C:\\Pellam\\", true, true},
+      {"c:", true, true},
+      {"x.lua", false, false},
+      {"sub/x.lua", false, false},
+      {"../x.lua", false, true},
+      {"..", false, true},
+      {"/etc/x.lua", false, true},
   };
   for (const auto& c : cases) EXPECT_EQ(LeavesDirectory(c.path, c.prefix), c.leaves) << c.path << " " << c.prefix;
 }

@@ -24,8 +24,9 @@ namespace fs = std::filesystem;
 using cli::Json;
 
 // The example files, and the texts the sessions name.
-const std::string kStrings = std::string("file ManaCooldowns.txt ") + PELLAM_SOURCE_DIR + "/examples/ManaCooldowns.txt\n" +
-                             "file PathFile1.txt " + PELLAM_SOURCE_DIR + "/examples/PathFile1.txt\n" +
+const std::string kStrings = std::string("file ManaCooldowns.txt ") + PELLAM_SOURCE_DIR +
+                             "/examples/ManaCooldowns.txt\n" + "file PathFile1.txt " + PELLAM_SOURCE_DIR +
+                             "/examples/PathFile1.txt\n" +
                              "strings\nPasDeCible\nDurotar\nMage\nOrc\nVashti\nSanglier tacheté\nend\n";
 
 struct Played {
@@ -110,7 +111,9 @@ TEST(SessionData, TheSummaryCountsOrdersFightsAndBoxes) {
             std::string("{\"event\":").size());
 
   const std::string text = Play(script, false).text;
-  EXPECT_NE(text.find("box     Erreur : essai ajout donn\xC3\xA9" "es \xC3\xA0 tableau complet\n"), std::string::npos)
+  EXPECT_NE(text.find("box     Erreur : essai ajout donn\xC3\xA9"
+                      "es \xC3\xA0 tableau complet\n"),
+            std::string::npos)
       << text;
   EXPECT_NE(text.find("fights: 2, 0:00:02.500 in combat; message boxes: 1\n"), std::string::npos) << text;
 }

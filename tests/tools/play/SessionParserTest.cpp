@@ -14,18 +14,17 @@ namespace {
 using pellam::testing::TempDir;
 using pellam::testing::TestEngine;
 
-const char kStrings[] =
-    "strings\n"
-    "PasDeCible\n"
-    "PasDePet\n"
-    "Durotar\n"
-    "Démoniste\n"
-    "Orc\n"
-    "Grokmar\n"
-    "Sanglier tacheté\n"
-    "Corruption\n"
-    "Mot de pouvoir\\xC2\\xA0: Robustesse\n"
-    "end\n";
+const char kStrings[] = "strings\n"
+                        "PasDeCible\n"
+                        "PasDePet\n"
+                        "Durotar\n"
+                        "Démoniste\n"
+                        "Orc\n"
+                        "Grokmar\n"
+                        "Sanglier tacheté\n"
+                        "Corruption\n"
+                        "Mot de pouvoir\\xC2\\xA0: Robustesse\n"
+                        "end\n";
 
 struct ErrorCase {
   std::string steps;  // after the strings block, which takes lines 1 to 11
@@ -104,9 +103,15 @@ TEST(SessionParser, AFaultOfAStepIsNamedAsAStep) {
 TEST(SessionParser, BlanksAfterAKeywordAreNoArgument) {
   // A step or directive followed only by blanks is played as it stands.
   const std::pair<std::string, Step::Kind> played[] = {
-      {"ordre ", Step::kOrdre},       {"ordre\t", Step::kOrdre},      {"tooltip  ", Step::kTooltip},
-      {"register \t", Step::kRegister}, {"save ", Step::kSave},         {"restart\t", Step::kRestart},
-      {"say ", Step::kSay},           {"wait 1s ", Step::kWait},       {"run 3s every 1s\t", Step::kRun},
+      {"ordre ", Step::kOrdre},
+      {"ordre\t", Step::kOrdre},
+      {"tooltip  ", Step::kTooltip},
+      {"register \t", Step::kRegister},
+      {"save ", Step::kSave},
+      {"restart\t", Step::kRestart},
+      {"say ", Step::kSay},
+      {"wait 1s ", Step::kWait},
+      {"run 3s every 1s\t", Step::kRun},
   };
   for (const auto& [line, kind] : played) {
     const Session s = ParseSession("s.session", "title \n" + line + "\n");
@@ -116,14 +121,10 @@ TEST(SessionParser, BlanksAfterAKeywordAreNoArgument) {
   }
   // One that truly lacks its argument is a fault at its line.
   const std::pair<std::string, std::string> lacking[] = {
-      {"wait ", "step 'wait': wait DURATION"},
-      {"run\t", "step 'run': run DURATION"},
-      {"file ", "directive 'file': file NAME PATH"},
-      {"show ", "step 'show': show FILE"},
-      {"edges\t", "step 'edges': edges FILE"},
-      {"colors ", "step 'colors': the values follow"},
-      {"tooltips ", "directive 'tooltips': on or off"},
-      {"end ", "unknown step 'end'"},
+      {"wait ", "step 'wait': wait DURATION"},          {"run\t", "step 'run': run DURATION"},
+      {"file ", "directive 'file': file NAME PATH"},    {"show ", "step 'show': show FILE"},
+      {"edges\t", "step 'edges': edges FILE"},          {"colors ", "step 'colors': the values follow"},
+      {"tooltips ", "directive 'tooltips': on or off"}, {"end ", "unknown step 'end'"},
   };
   for (const auto& [line, message] : lacking) {
     try {
@@ -169,8 +170,7 @@ TEST(SessionParser, ASessionMakesAtMostTenMillionOrdreCalls) {
       ADD_FAILURE() << script;
     } catch (const ScriptError& e) {
       EXPECT_EQ(e.line(), line) << e.what();
-      EXPECT_NE(std::string(e.what()).find("more than the 10000000 a session may make"), std::string::npos)
-          << e.what();
+      EXPECT_NE(std::string(e.what()).find("more than the 10000000 a session may make"), std::string::npos) << e.what();
     }
   }
   // Ten million exactly are played.
@@ -216,13 +216,12 @@ TEST(SessionParser, FilesOfTheScratchDirectory) {
   TempDir dir;
   dir.Write("cooldowns.txt", "Corruption\r\n35\r\n4\r\n18000\r\n");
   dir.Write("utf8.txt", "Démoniste\n");
-  const Session s = ParseSession(dir.File("s.session"),
-                                 "file ManaCooldowns.txt cooldowns.txt\n"
-                                 "file Class.txt utf8.txt utf8\n"
-                                 "file Notes.txt <<END\n"
-                                 "  Prêtre\n"
-                                 "END\n"
-                                 "ordre\n");
+  const Session s = ParseSession(dir.File("s.session"), "file ManaCooldowns.txt cooldowns.txt\n"
+                                                        "file Class.txt utf8.txt utf8\n"
+                                                        "file Notes.txt <<END\n"
+                                                        "  Prêtre\n"
+                                                        "END\n"
+                                                        "ordre\n");
   auto bytes_of = [&](const std::string& name) {
     for (const auto& f : s.files) {
       if (f.name == name) return f.bytes;
@@ -230,8 +229,8 @@ TEST(SessionParser, FilesOfTheScratchDirectory) {
     return std::string("(missing)");
   };
   EXPECT_EQ(bytes_of("ManaCooldowns.txt"), "Corruption\r\n35\r\n4\r\n18000\r\n");  // byte for byte
-  EXPECT_EQ(bytes_of("Class.txt"), std::string("Démoniste"_w) + "\n");           // converted
-  EXPECT_EQ(bytes_of("Notes.txt"), "  " + std::string("Prêtre"_w) + "\r\n");     // inline, as written
+  EXPECT_EQ(bytes_of("Class.txt"), std::string("Démoniste"_w) + "\n");             // converted
+  EXPECT_EQ(bytes_of("Notes.txt"), "  " + std::string("Prêtre"_w) + "\r\n");       // inline, as written
   // Without a Params.ini of its own the session gets one naming files of the
   // scratch directory.
   EXPECT_NE(bytes_of("Params.ini").find("AddonSaveFile=SavedVariables.lua"), std::string::npos);
@@ -244,9 +243,9 @@ TEST(SessionParser, FilesOfTheScratchDirectory) {
   EXPECT_EQ(ParseSession(dir.File("b.session"), "\xEF\xBB\xBFordre\n").steps.size(), 1u);
 
   // Durations in whole milliseconds, whatever the unit.
-  const std::pair<std::string, int64_t> durations[] = {
-      {"1200", 1200}, {"1200ms", 1200}, {"0.3s", 300}, {"1.2s", 1200}, {".5s", 500},
-      {"2m", 120000}, {"1.5min", 90000}, {"1h", 3600000}, {"0", 0}};
+  const std::pair<std::string, int64_t> durations[] = {{"1200", 1200},    {"1200ms", 1200}, {"0.3s", 300},
+                                                       {"1.2s", 1200},    {".5s", 500},     {"2m", 120000},
+                                                       {"1.5min", 90000}, {"1h", 3600000},  {"0", 0}};
   for (const auto& [text, ms] : durations) {
     const Session w = ParseSession(dir.File("w.session"), "wait " + text + "\n");
     ASSERT_EQ(w.steps.size(), 1u);
@@ -301,7 +300,8 @@ TEST(SessionParser, RecordsReachTheLibraryFieldByField) {
                              "auras name=\"Sanglier tacheté\" buffs=\"Mot de pouvoir\\xC2\\xA0: Robustesse\" "
                              "debuffs=\"Corruption@3\"\n"
                              "inventory shards=3 wand=1 lootx=50 lootn=30\n"
-                             "chunk index=20 text=\"" + std::string(40, 'x') + "\"\n";
+                             "chunk index=20 text=\"" +
+                             std::string(40, 'x') + "\"\n";
   const Session s = ParseSession("s.session", script);
   TestEngine t;
   // The engine reads the same save file the session would lay down.

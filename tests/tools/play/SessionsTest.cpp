@@ -41,8 +41,8 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     const bool ha = static_cast<bool>(std::getline(a, al));
     if (!he && !ha) return "";
     if (!he || !ha || el != al) {
-      return "line " + std::to_string(line) + "\n  expected: " + (he ? el : "(end)") + "\n  actual:   " +
-             (ha ? al : "(end)");
+      return "line " + std::to_string(line) + "\n  expected: " + (he ? el : "(end)") +
+             "\n  actual:   " + (ha ? al : "(end)");
     }
   }
 }
@@ -109,11 +109,10 @@ std::string Play(const Session& s, RunOptions options = {}) {
   return text.str();
 }
 
-const char kMinimal[] =
-    "strings\nPasDeCible\nDurotar\nMage\nOrc\nVashti\nend\n"
-    "profile name=Vashti class=Mage race=Orc level=30 maxhp=900 maxmana=900 zone=Durotar\n"
-    "target name=PasDeCible\n"
-    "player name=Vashti hp=900 mana=900 x=4081 y=4212 target=PasDeCible\n";
+const char kMinimal[] = "strings\nPasDeCible\nDurotar\nMage\nOrc\nVashti\nend\n"
+                        "profile name=Vashti class=Mage race=Orc level=30 maxhp=900 maxmana=900 zone=Durotar\n"
+                        "target name=PasDeCible\n"
+                        "player name=Vashti hp=900 mana=900 x=4081 y=4212 target=PasDeCible\n";
 
 TEST(Runner, AnHourOnTheVirtualClockTakesNoHour) {
   const Session s = Parse(std::string(kMinimal) + "run 1h quiet\nsay done\n");
@@ -171,7 +170,8 @@ TEST(Runner, ARecordAfterARawLineNeverRepeatsItsId) {
   // The raw line carries id 1, the id the first record would get: the record
   // must still reach the library, or the player stays unknown.
   const std::string script = "strings\nPasDeCible\nDurotar\nMage\nOrc\nVashti\nend\n"
-                             "digits 1 14 0 0 15\n" + std::string(kMinimal).substr(std::string(kMinimal).find("profile")) +
+                             "digits 1 14 0 0 15\n" +
+                             std::string(kMinimal).substr(std::string(kMinimal).find("profile")) +
                              "wait 1.5s\nordre\nshow Mess.txt\n";
   const std::string out = Play(Parse(script));
   EXPECT_EQ(out.find("chargement des donnees"), std::string::npos) << out;
@@ -191,9 +191,9 @@ TEST(SharedLibraryDriver, SaysWhyALibraryCannotBeRun) {
   };
   EXPECT_EQ(absent(dir.File("absent.so")), "no library at " + dir.File("absent.so"));
   dir.Write("build.ninja", "");
-  EXPECT_EQ(absent(dir.File("absent.so")),
-            "no library at " + dir.File("absent.so") + " (build it first: ninja -C " +
-                std::filesystem::path(dir.File("absent.so")).parent_path().string() + " pellam)");
+  EXPECT_EQ(absent(dir.File("absent.so")), "no library at " + dir.File("absent.so") + " (build it first: ninja -C " +
+                                               std::filesystem::path(dir.File("absent.so")).parent_path().string() +
+                                               " pellam)");
   // A file that is no library: the load fails with the loader's reason, and
   // the run stops before any step.
   dir.Write("not-a-library.so", "plain text");

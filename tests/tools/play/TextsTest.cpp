@@ -23,9 +23,8 @@ TEST(Texts, JsonStringsEscapeWhatJsonForbids) {
   auto out = MakeJsonOutput(text, false);
   out->Say(0, 0, "a\"b\\c\nd\x01");
   out->Say(0, 0, "\xC3\xA9");  // UTF-8 passes through
-  EXPECT_EQ(text.str(),
-            "{\"event\":\"say\",\"t_ms\":0,\"text\":\"a\\\"b\\\\c\\nd\\u0001\"}\n"
-            "{\"event\":\"say\",\"t_ms\":0,\"text\":\"\xC3\xA9\"}\n");
+  EXPECT_EQ(text.str(), "{\"event\":\"say\",\"t_ms\":0,\"text\":\"a\\\"b\\\\c\\nd\\u0001\"}\n"
+                        "{\"event\":\"say\",\"t_ms\":0,\"text\":\"\xC3\xA9\"}\n");
 }
 
 TEST(Output, JsonIsOneObjectPerLine) {
@@ -34,13 +33,15 @@ TEST(Output, JsonIsOneObjectPerLine) {
   out->Order(1200, 7, orders::DecodeFramed("14C00{TAB}abcdef"));
   out->Tooltip(1200, 7, "14 Recherche Loot            ", false);
   out->Tooltip(1200, 7, "            ", false);  // nothing pending: only shown when asked for
-  out->MessageBox(2400, "Erreur : zone non charg\xE9" "e");
+  out->MessageBox(2400, "Erreur : zone non charg\xE9"
+                        "e");
   EXPECT_EQ(text.str(),
             "{\"event\":\"ordre\",\"t_ms\":1200,\"line\":7,\"framed\":\"14C00{TAB}abcdef\",\"order\":\"C00{TAB}\","
             "\"framing_ok\":true,\"commands\":[{\"cmd\":\"tap\",\"key\":\"TAB\",\"delay\":0}],\"text\":\"tap TAB\"}\n"
             "{\"event\":\"tooltip\",\"t_ms\":1200,\"line\":7,\"text\":\"14 Recherche Loot            \","
             "\"message\":\"Recherche Loot\"}\n"
-            "{\"event\":\"message_box\",\"t_ms\":2400,\"text\":\"Erreur : zone non charg\xC3\xA9" "e\"}\n");
+            "{\"event\":\"message_box\",\"t_ms\":2400,\"text\":\"Erreur : zone non charg\xC3\xA9"
+            "e\"}\n");
 }
 
 TEST(Output, TimesReadAsHoursMinutesSeconds) {

@@ -77,9 +77,9 @@ TEST(Why, TheWarlocksFightExplained) {
   // The walk, the pull with the pet, the curse, the silent cast, the drain,
   // the loot steps, the dead boar dropped, the drink.
   const std::vector<Expected> expected = {
-      {1200, "circuit"},    {3600, "D10"},        {4800, "W9"},         {8400, "casting"},
-      {14500, "W6"},        {17500, "channelling"}, {18700, "loot-key"}, {19900, "loot-wait"},
-      {24700, "loot-point"}, {27100, "loot-click"}, {28300, "untarget-dead"}, {29500, "Boire"},
+      {1200, "circuit"},        {3600, "D10"},       {4800, "W9"},         {8400, "casting"},     {14500, "W6"},
+      {17500, "channelling"},   {18700, "loot-key"}, {19900, "loot-wait"}, {24700, "loot-point"}, {27100, "loot-click"},
+      {28300, "untarget-dead"}, {29500, "Boire"},
   };
   std::vector<Json> orders;
   for (const Json& e : Events(run.out)) {

@@ -28,10 +28,10 @@ const std::string kCorruption = "[spell Corruption]\ntarget = enemy\nrange = 30\
 
 struct DeathCase {
   const char* name;
-  std::string creatures;                   // beside the base scenario and Corruption
+  std::string creatures;  // beside the base scenario and Corruption
   ClassCombat combat;
-  std::function<void(WorldRig&)> before;   // once, at the start
-  std::function<void(WorldRig&)> each;     // then every 1.1 s, as the library's pace
+  std::function<void(WorldRig&)> before;  // once, at the start
+  std::function<void(WorldRig&)> each;    // then every 1.1 s, as the library's pace
   DeathCause cause;
 };
 
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     SmallWorlds, DeathCauseOf,
     ::testing::Values(
         // The library leaves a class without combat rules alone: whatever else holds, that is why.
-        DeathCase{"NoCombatRules", Boar("Boar", "1020 1000 0 1"), {false, {}}, Nothing, Nothing,
-                  DeathCause::kNoCombatRules},
+        DeathCase{
+            "NoCombatRules", Boar("Boar", "1020 1000 0 1"), {false, {}}, Nothing, Nothing, DeathCause::kNoCombatRules},
         // Struck with nothing targeted, she never takes a target.
         DeathCase{"NoTarget", Boar("Boar", "1020 1000 0 1"), kWarlock, Nothing, Nothing, DeathCause::kNoTarget},
         // Three strike her too, but she never had a target: that comes first.
@@ -89,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   DeathCause::kNoTarget},
         // Her mana below what Corruption costs (10): every cast refused for power.
         DeathCase{"OutOfPower", Boar("Boar", "1020 1000 4 3"), kWarlock,
-                  [](WorldRig& rig) { rig.world->character().power = 5; }, CastCorruption,
-                  DeathCause::kOutOfPower},
+                  [](WorldRig& rig) { rig.world->character().power = 5; }, CastCorruption, DeathCause::kOutOfPower},
         // A caster at 50 units, her Corruption reaching 30: every cast refused for range.
         DeathCase{"OutOfRange",
                   "[creature Shaman]\nhealth = 80\ndamage = 0\naggro_radius = 60\nspeed = 0.1\n"
@@ -120,7 +119,8 @@ TEST(DeathCauses, TheEvidenceShowsTheLastCastsAndWhoStruckAndTheTimelineWritesIt
   WorldRig rig(testing::BaseScenario() + kCorruption +
                    "[creature Shaman]\nhealth = 80\ndamage = 0\naggro_radius = 60\nspeed = 0.1\n"
                    "spell = Eclair\nspell_damage = 60\nspell_cast = 1s\nspell_every = 2s\nspell_range = 60\n"
-                   "spawn = 1050 1000 0 1\n" + kBindings,
+                   "spawn = 1050 1000 0 1\n" +
+                   kBindings,
                kWarlock);
   const DeathCase c{"", "", kWarlock, Nothing, CastCorruption, DeathCause::kOutOfRange};
   const Event* death = PlayToDeath(rig, c);
@@ -147,8 +147,9 @@ TEST(DeathCauses, TheEvidenceShowsTheLastCastsAndWhoStruckAndTheTimelineWritesIt
   for (const Event& e : rig.log.events) stats.OnEvent(e);
   EXPECT_EQ(stats.summary().deaths, 1);
   EXPECT_EQ(stats.summary().deaths_by_cause[static_cast<std::size_t>(DeathCause::kOutOfRange)], 1);
-  EXPECT_NE(SummaryJson(1, stats.summary()).find(R"("deaths":1,"deaths_by_cause":{"no-combat-rules":0,)"
-                                                 R"("no-target":0,"out-of-power":0,"out-of-range":1,)"),
+  EXPECT_NE(SummaryJson(1, stats.summary())
+                .find(R"("deaths":1,"deaths_by_cause":{"no-combat-rules":0,)"
+                      R"("no-target":0,"out-of-power":0,"out-of-range":1,)"),
             std::string::npos);
 }
 

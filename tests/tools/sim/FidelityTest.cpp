@@ -12,10 +12,9 @@ namespace {
 using testing::WorldRig;
 
 const char kBoar[] = "[creature Boar]\nhealth = 80\ndamage = 0\naggro_radius = 0\nspawn = 1020 1000 0 1\n";
-const char kSpells[] =
-    "[spell Corruption]\ntarget = enemy\nrange = 60\neffect = damage 1\n"
-    "[spell Trait de l'ombre]\ntarget = enemy\nrange = 60\ncast = 2s\neffect = damage 30\n"
-    "[bindings]\np = Création de Pierre d'âme\n";
+const char kSpells[] = "[spell Corruption]\ntarget = enemy\nrange = 60\neffect = damage 1\n"
+                       "[spell Trait de l'ombre]\ntarget = enemy\nrange = 60\ncast = 2s\neffect = damage 30\n"
+                       "[bindings]\np = Création de Pierre d'âme\n";
 
 // The base scenario with `world` added to its [world] section and `character` in place of its cooldown.
 std::string With(const std::string& world, const std::string& character = "global_cooldown = 0s\n",

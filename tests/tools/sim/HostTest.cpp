@@ -26,7 +26,7 @@ TEST(Host, TurningKeysTurnEighteenDegreesPerDelayUnit) {
   rig.Run(1000);
   EXPECT_NEAR(rig.world->character().facing.x, 0.0, 1e-9);
   EXPECT_NEAR(rig.world->character().facing.y, -1.0, 1e-9);  // heading 90: toward decreasing y
-  rig.Order("C00{D down}|C10{D up}");  // right, 180 degrees
+  rig.Order("C00{D down}|C10{D up}");                        // right, 180 degrees
   rig.Run(1500);
   EXPECT_NEAR(rig.world->character().facing.y, 1.0, 1e-9);
   EXPECT_EQ(rig.world->character().pos.x, 1000);  // turning on the spot

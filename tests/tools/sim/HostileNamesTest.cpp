@@ -35,8 +35,8 @@ TEST(SimCommand, HostileNamesAndTitlesThroughEveryOutput) {
     const std::string scenario = dir.File(in + hostile.name);
     std::string why;
 
-    const auto summary = RunPellam({"sim", scenario, "--hours", "0.002", "--svg", dir.File("run.svg"), "--timeline",
-                                    dir.File("run.jsonl")});
+    const auto summary = RunPellam(
+        {"sim", scenario, "--hours", "0.002", "--svg", dir.File("run.svg"), "--timeline", dir.File("run.jsonl")});
     ASSERT_EQ(summary.code, 0) << summary.err;
     EXPECT_TRUE(SafeForATerminal(summary.out, &why)) << why << "\n" << summary.out;
     EXPECT_EQ(summary.out.rfind("\\x1b]0;owned\\x07</script> & <b>\n  " + hostile.shown + ", seed 1", 0), 0u)

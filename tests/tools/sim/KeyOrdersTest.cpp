@@ -43,15 +43,15 @@ TEST(KeyOrders, ReadsWholeRowsOfTheClassAndTheConsumables) {
   };
   const Case cases[] = {
       {"C00(", 0, "Corruption", 1, false},
-      {"C05(", 0, "Corruption", 1, false},                          // any delay
+      {"C05(", 0, "Corruption", 1, false},                             // any delay
       {"C00g|C11h", 0, "Invocation d'un marcheur du vide", 2, false},  // the summoning as a whole
       {"C00{é down}|C01{é up}", 0, "Tir", 2, false},
       {"C00{è down}|C01{è up}", 0, "Trait de l'ombre", 2, false},
       {"C00{Q up}|C00{D up}|C00{Z up}|C00u", 0, "Boire eau", 4, true},
-      {"C00{Q up}|C00{D up}|C00{Z up}|C00(", 0, nullptr, 0, false},   // a stop is no spell...
+      {"C00{Q up}|C00{D up}|C00{Z up}|C00(", 0, nullptr, 0, false},       // a stop is no spell...
       {"C00{Q up}|C00{D up}|C00{Z up}|C00(", 3, "Corruption", 1, false},  // ...what follows it is
-      {"C00p", 0, "Création de Pierre d'âme", 1, false},             // the binding settles p
-      {"C00h", 0, nullptr, 0, false},                                // half of the summoning
+      {"C00p", 0, "Création de Pierre d'âme", 1, false},                  // the binding settles p
+      {"C00h", 0, nullptr, 0, false},                                     // half of the summoning
       {"C00'", 0, "Malédiction d'agonie", 1, false},
       {"C00{TAB}", 0, nullptr, 0, false},
       {"C00u", 0, nullptr, 0, false},  // a consumable always comes behind the stop

@@ -23,7 +23,9 @@ std::string Priestess(const std::string& boar = "damage = 0\naggro_radius = 0\n"
   text.replace(text.find("power = mana 500"), std::string("power = mana 500").size(), "power = mana 1000");
   return text +
          "[member Brakka]\nhealth = 600\npower = 100\ndamage = 10\nattack_every = 1s\nspeed = 20\nhealth_regen = 5\n"
-         "[creature Boar]\nhealth = 50\nspeed = 10\n" + boar + "spawn = 1015 1008 0 1\n"
+         "[creature Boar]\nhealth = 50\nspeed = 10\n" +
+         boar +
+         "spawn = 1015 1008 0 1\n"
          "[spell Châtiment]\ntarget = enemy\nrange = 30\neffect = damage 1\n"
          "[spell Mot de pouvoir : Robustesse]\ntarget = friend\n"
          "effect = aura for 30m on target aura Mot de pouvoir\\xC2\\xA0: Robustesse\n"
@@ -52,7 +54,7 @@ TEST(Party, TheMemberFollowsHerAndFightsWhatFightsHer) {
 TEST(Party, ItsFrameTargetsItAndAFriendlySpellGoesOnTheFriendTargeted) {
   WorldRig rig(Priestess());
   const std::string fortitude = "Mot de pouvoir\xC2\xA0: Robustesse";  // the two bytes, as the game shows it
-  rig.Order("C00a");  // no friend targeted: on herself
+  rig.Order("C00a");                                                   // no friend targeted: on herself
   EXPECT_TRUE(rig.world->character().Has(fortitude));
   EXPECT_FALSE(rig.world->members()[0].Has(fortitude));
   rig.Order("S00L167-168|C01a");  // the library's group buff: the first party frame, then the key
@@ -91,7 +93,8 @@ TEST(Party, TheLibrarySeesTheMemberItsAurasAndHerInTheParty) {
   EXPECT_TRUE(ChercheBuff(e.world, e.logs, me, fortitude));
   EXPECT_TRUE(ChercheBuff(e.world, e.logs, brakka, fortitude));
   bool clicked = false;
-  for (const Event& ev : log.events) clicked = clicked || (ev.kind == EventKind::kOrder && ev.what == "S00L167-168|C01a");
+  for (const Event& ev : log.events)
+    clicked = clicked || (ev.kind == EventKind::kOrder && ev.what == "S00L167-168|C01a");
   EXPECT_TRUE(clicked);
 }
 

@@ -46,8 +46,8 @@ TEST_P(BundledRun, ItsTimelineAndPictureHoldWhatTheRunDid) {
   fs::create_directories(out);
   const std::string stem = fs::path(name).stem().string();
   const std::string timeline = (out / (stem + ".jsonl")).string(), svg = (out / (stem + ".svg")).string();
-  const auto run = pellam::testing::RunPellam({"sim", testing::ExamplesDir() + "/" + name, "--hours", "0.1",
-                                               "--json", "--timeline", timeline, "--svg", svg});
+  const auto run = pellam::testing::RunPellam(
+      {"sim", testing::ExamplesDir() + "/" + name, "--hours", "0.1", "--json", "--timeline", timeline, "--svg", svg});
   ASSERT_EQ(run.code, cli::kExitOk) << run.err;
   const json summary = json::parse(run.out);
 
@@ -55,9 +55,9 @@ TEST_P(BundledRun, ItsTimelineAndPictureHoldWhatTheRunDid) {
   // position every 2 s, and as many kills, deaths and recoveries as the summary.
   const std::string lines = *cli::ReadFileBytes(timeline);
   static const std::set<std::string> kKinds = {
-      "order", "unreadable_order", "cast", "refused", "hit", "fight", "kill", "loot", "death", "release",
-      "resurrection", "stuck_recovery", "position", "message_box", "spawn", "targeted"};
-  static const std::set<std::string> kCauses = {"no-combat-rules", "no-target", "out-of-power", "out-of-range",
+      "order", "unreadable_order", "cast",         "refused",        "hit",      "fight",       "kill",  "loot",
+      "death", "release",          "resurrection", "stuck_recovery", "position", "message_box", "spawn", "targeted"};
+  static const std::set<std::string> kCauses = {"no-combat-rules", "no-target",   "out-of-power", "out-of-range",
                                                 "fled-into",       "outnumbered", "other"};
   std::map<std::string, int> counts, causes;
   std::string target;

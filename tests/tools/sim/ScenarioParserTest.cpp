@@ -103,8 +103,8 @@ TEST(ScenarioParser, ReadsTheBundledDruidsShapesAndBarsAndThePriestessParty) {
 
 TEST(ScenarioParser, DurationsAndNumbersAreExact) {
   const std::pair<const char*, std::optional<Ms>> durations[] = {
-      {"2.5s", 2500}, {"1500ms", 1500}, {"30m", 1800000}, {"1h", 3600000}, {"0.1h", 360000},
-      {".5s", 500},   {"2", std::nullopt}, {"2.5", std::nullopt}, {"1.0005s", std::nullopt},  // below a ms
+      {"2.5s", 2500},      {"1500ms", 1500},      {"30m", 1800000},       {"1h", 3600000},           {"0.1h", 360000},
+      {".5s", 500},        {"2", std::nullopt},   {"2.5", std::nullopt},  {"1.0005s", std::nullopt},  // below a ms
       {"s", std::nullopt}, {"-1s", std::nullopt}, {"1,5s", std::nullopt},
   };
   for (const auto& [text, ms] : durations) EXPECT_EQ(ParseDuration(text), ms) << text;
@@ -137,20 +137,17 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
       {"unknown section", base + "[weather]\n", after, "", "unknown section [weather]"},
       {"duration without unit", without_cooldown + "global_cooldown = 2\n", after - 1, "global_cooldown",
        "give a unit"},
-      {"health beyond 2 digits",
-       base + "[creature Boar]\nhealth = 8000\ndamage = 1\nspawn = 900 900 10 1\n", after + 1, "health",
-       "out of range"},
-      {"spawn outside the map", base + "[creature Boar]\nhealth = 80\ndamage = 1\nspawn = 10 10 50 1\n",
-       after + 3, "spawn", "3 digits"},
-      {"creature without spawn", base + "[creature Boar]\nhealth = 80\ndamage = 1\n", after, "",
-       "at least one 'spawn"},
+      {"health beyond 2 digits", base + "[creature Boar]\nhealth = 8000\ndamage = 1\nspawn = 900 900 10 1\n", after + 1,
+       "health", "out of range"},
+      {"spawn outside the map", base + "[creature Boar]\nhealth = 80\ndamage = 1\nspawn = 10 10 50 1\n", after + 3,
+       "spawn", "3 digits"},
+      {"creature without spawn", base + "[creature Boar]\nhealth = 80\ndamage = 1\n", after, "", "at least one 'spawn"},
       {"unknown effect", base + "[spell Peur]\neffect = scare 3\n", after + 1, "effect", "unknown effect 'scare'"},
       {"dot without every", base + "[spell Corruption]\neffect = dot 5 for 10s\n", after + 1, "effect",
        "needs 'every DURATION'"},
       {"drain without channel", base + "[spell Drain de vie]\neffect = drain 5 every 1s\n", after + 1, "effect",
        "channelled"},
-      {"summon without pet", base + "[spell Invocation]\neffect = summon\n", after + 1, "effect",
-       "needs a [pet NAME]"},
+      {"summon without pet", base + "[spell Invocation]\neffect = summon\n", after + 1, "effect", "needs a [pet NAME]"},
       {"bad target", base + "[spell Peur]\ntarget = foe\neffect = fear for 3s\n", after + 1, "target",
        "expected none, self, enemy, pet or friend"},
       {"enemy spell without range", base + "[spell Peur]\ntarget = enemy\neffect = fear for 3s\n", after, "",
@@ -164,8 +161,7 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
        "[files]\nManaCooldowns.txt = ../ManaCooldowns.txt\nPathFile1.txt = nowhere.txt\n" +
            base.substr(base.find("[world]")),
        3, "PathFile1.txt", "cannot read"},
-      {"level beyond one digit", base.substr(0, base.find("level = 20")) + "level = 90\n", 17, "level",
-       "out of range"},
+      {"level beyond one digit", base.substr(0, base.find("level = 20")) + "level = 90\n", 17, "level", "out of range"},
       {"a field before any section", "zone = Durotar\n", 1, "", "before the first [section]"},
       // Saved as Windows-1252: the lone byte E9 is no UTF-8 character.
       {"a file that is not UTF-8", base + "[creature Sanglier tachet\xE9]\nhealth = 80\n", after, "",
@@ -179,8 +175,8 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
        "a name of its own"},
       {"a shape without its section", base + "[spell Forme de félin]\neffect = shape\n", after + 1, "",
        "no [shape Forme de félin] section"},
-      {"a spell of an unknown shape", base + "[spell Griffe]\nshape = Forme de chat\neffect = damage 1\n",
-       after + 1, "", "no [shape Forme de chat] section"},
+      {"a spell of an unknown shape", base + "[spell Griffe]\nshape = Forme de chat\neffect = damage 1\n", after + 1,
+       "", "no [shape Forme de chat] section"},
       {"the bar of an unknown shape", base + "[bindings Forme de chat]\n", after, "", "no [shape Forme de chat]"},
       {"a second bar of a shape",
        base + "[shape Forme de félin]\npower = energy 100\n[bindings Forme de félin]\n[bindings Forme de félin]\n",
@@ -188,23 +184,26 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
       {"a creature's spell without its damage",
        base + "[creature Boar]\nhealth = 80\ndamage = 1\nspawn = 900 900 10 1\nspell = Eclair\nspell_cast = 2s\n",
        after, "", "needs the field 'spell_damage'"},
-      {"a minimum range beyond the range", base + "[spell Tir]\ntarget = enemy\nrange = 30\nmin_range = 40\n"
-                                                  "effect = damage 1\n",
+      {"a minimum range beyond the range",
+       base + "[spell Tir]\ntarget = enemy\nrange = 30\nmin_range = 40\n"
+              "effect = damage 1\n",
        after + 3, "min_range", "out of range"},
-      {"happiness beyond three", base + "[pet Grikk]\nhealth = 1\ndamage = 1\nhappiness = 4\n", after + 3,
-       "happiness", "out of range"},
+      {"happiness beyond three", base + "[pet Grikk]\nhealth = 1\ndamage = 1\nhappiness = 4\n", after + 3, "happiness",
+       "out of range"},
       {"no equals sign", base + "level 20\n", after, "", "expected 'field = value'"},
       // Every other field given twice is refused; a key bound twice too, with both lines.
       {"a key bound twice", base + "[bindings]\n1 = Corruption\n2 = Peur\n1 = Trait de l'ombre\n", after + 3, "1",
        "bound twice in this bar (first on line " + std::to_string(after + 1) + ")"},
-      {"a NUL in a name", base + "[creature Bo\\x00ar]\nhealth = 80\ndamage = 1\nspawn = 900 900 10 1\n", after,
-       "", "cannot hold a NUL"},
-      {"a raw NUL in a name", base.substr(0, base.find("Grokmar")) + "Grok" + std::string(1, '\0') + "mar" +
-                                  base.substr(base.find("Grokmar") + 7),
+      {"a NUL in a name", base + "[creature Bo\\x00ar]\nhealth = 80\ndamage = 1\nspawn = 900 900 10 1\n", after, "",
+       "cannot hold a NUL"},
+      {"a raw NUL in a name",
+       base.substr(0, base.find("Grokmar")) + "Grok" + std::string(1, '\0') + "mar" +
+           base.substr(base.find("Grokmar") + 7),
        14, "name", "cannot hold a NUL"},
       {"a NUL in a spell", base + "[spell Peur\\x00]\neffect = fear for 3s\n", after, "", "cannot hold a NUL"},
-      {"a NUL in a file's path", "[files]\nManaCooldowns.txt = ../ManaCooldowns.txt" + std::string(1, '\0') + "x\n" +
-                                      base.substr(base.find("[world]")),
+      {"a NUL in a file's path",
+       "[files]\nManaCooldowns.txt = ../ManaCooldowns.txt" + std::string(1, '\0') + "x\n" +
+           base.substr(base.find("[world]")),
        2, "ManaCooldowns.txt", "cannot hold a NUL"},
   };
   for (const Case& c : cases) {

@@ -24,7 +24,9 @@ std::string Druid(const std::string& boar = "damage = 0\naggro_radius = 0\n", co
          "[shape Forme de félin]\npower = energy 100\nstart_power = 40\npower_regen = 10 10\n"
          "[shape Forme d'ours]\npower = rage 100\nstart_power = 20\npower_regen = -2 0\npower_per_hit = 4 2\n"
          "damage_taken = 0.5\n"
-         "[creature Boar]\nhealth = 200\nspeed = 10\n" + boar + "spawn = 1005 1000 0 1\n"
+         "[creature Boar]\nhealth = 200\nspeed = 10\n" +
+         boar +
+         "spawn = 1005 1000 0 1\n"
          "[spell Forme de félin]\neffect = shape\n"
          "[spell Forme d'ours]\neffect = shape\n"
          "[spell Griffe]\ntarget = enemy\nrange = 6\nshape = Forme de félin\neffect = damage 20\neffect = combo 1\n"
@@ -51,9 +53,9 @@ TEST(Shapes, AShapeBringsItsPowerWhileHerOwnWaitsAsideAndComesBack) {
   EXPECT_EQ(me.power, 40);
   EXPECT_EQ(me.own_power, 490);
   rig.Run(1000);
-  EXPECT_EQ(me.power, 50);        // energy at the shape's rate
-  EXPECT_EQ(me.own_power, 495);   // her mana at her own
-  rig.Order("C01i");  // straight into the bear (its key comes 100 ms on): paid from her mana again
+  EXPECT_EQ(me.power, 50);       // energy at the shape's rate
+  EXPECT_EQ(me.own_power, 495);  // her mana at her own
+  rig.Order("C01i");             // straight into the bear (its key comes 100 ms on): paid from her mana again
   rig.Run(200);
   EXPECT_FALSE(me.Has(W("Forme de félin")));
   EXPECT_TRUE(me.Has(W("Forme d'ours")));
@@ -78,7 +80,7 @@ TEST(Shapes, RageComesFromBlowsTakenAndDealtAndTheBearTakesLess) {
   rig.Order("C00{TAB}|C00é");  // her mauling of the boar: paid, then the blow dealt
   EXPECT_EQ(rig.world->TargetCreature()->health, 170);
   EXPECT_DOUBLE_EQ(me.power, 19.8 - 10 + 2);
-  rig.Run(100);  // the boar hits back at once; in combat rage does not ebb
+  rig.Run(100);               // the boar hits back at once; in combat rage does not ebb
   EXPECT_EQ(me.health, 390);  // half of 20
   EXPECT_DOUBLE_EQ(me.power, 11.8 + 4);
 }
@@ -87,16 +89,13 @@ TEST(Shapes, EachShapeHasItsOwnBarAndItsOwnSpells) {
   struct Case {
     const char* shape_key;  // "" for none
     const char* order;
-    const char* spell;      // what the bar holds on the key
+    const char* spell;  // what the bar holds on the key
   };
   const Case cases[] = {
-      {"", "C00é", "Essaim d'insectes"},
-      {"C00j", "C00é", "Griffe"},
-      {"C01i", "C00é", "Mutiler"},
+      {"", "C00é", "Essaim d'insectes"}, {"C00j", "C00é", "Griffe"},     {"C01i", "C00é", "Mutiler"},
       {"", "C05é", "Essaim d'insectes"},  // whatever the delay: the key is what counts
       {"C00j", "C00(", "Sarments"},       // a key the cat's bar does not name: her own bar's
-      {"C00j", "C00&", "Attaque Félin"},
-      {"", "C00&", "Attaque Druide"},
+      {"C00j", "C00&", "Attaque Félin"}, {"", "C00&", "Attaque Druide"},
   };
   for (const Case& c : cases) {
     WorldRig rig(Druid());

@@ -30,10 +30,10 @@ TEST(SimCommand, SumsUpTheRunAsTextOrAsOneJsonObject) {
   const Outcome json = Pellam({"sim", Warlock(), "--hours", "0.01", "--seed", "5", "--json"});
   ASSERT_EQ(json.code, cli::kExitOk) << json.err;
   const auto j = nlohmann::json::parse(json.out);
-  for (const char* field : {"simulated_seconds", "kills", "deaths", "resurrections", "loots", "orders", "casts",
-                            "seconds_fighting", "seconds_resting", "seconds_walking", "seconds_idle",
-                            "stuck_recoveries", "longest_idle_seconds", "power_spent", "message_boxes",
-                            "unreadable_orders"}) {
+  for (const char* field :
+       {"simulated_seconds", "kills", "deaths", "resurrections", "loots", "orders", "casts", "seconds_fighting",
+        "seconds_resting", "seconds_walking", "seconds_idle", "stuck_recoveries", "longest_idle_seconds", "power_spent",
+        "message_boxes", "unreadable_orders"}) {
     EXPECT_TRUE(j.contains(field)) << field;
   }
   EXPECT_EQ(j["simulated_seconds"], 36.0);
@@ -105,8 +105,9 @@ TEST(SimCommand, ALibraryThatCannotBeLoadedStopsTheRunAndLeavesNothingBehind) {
 
 TEST(SimCommand, AnyLengthOfAtLeastOneFrame) {
   // Hours with any number of decimals, rounded to the millisecond.
-  const std::pair<const char*, const char*> cases[] = {
-      {"0.003083", "0:00:11 simulated"}, {"0.0000278", "0:00:00 simulated"}, {"0.004", "0:00:14 simulated"}};
+  const std::pair<const char*, const char*> cases[] = {{"0.003083", "0:00:11 simulated"},
+                                                       {"0.0000278", "0:00:00 simulated"},
+                                                       {"0.004", "0:00:14 simulated"}};
   for (const auto& [hours, simulated] : cases) {
     const Outcome o = Pellam({"sim", Warlock(), "--hours", hours});
     EXPECT_EQ(o.code, cli::kExitOk) << hours << ": " << o.err;

@@ -21,8 +21,8 @@ std::string Bundled(const char* name) { return testing::ExamplesDir() + "/" + na
 
 // A short sweep of two scenarios, one of which dies.
 std::vector<std::string> Sweep(std::vector<std::string> more) {
-  std::vector<std::string> args = {"sim", Bundled("warlock.sim"), Bundled("death.sim"), "--seeds", "1-5",
-                                   "--hours", "0.05"};
+  std::vector<std::string> args = {"sim", Bundled("warlock.sim"), Bundled("death.sim"), "--seeds", "1-5", "--hours",
+                                   "0.05"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
@@ -169,8 +169,8 @@ TEST(Sweep, ComparedOverTheSeedsBothRanAndByTheScenariosName) {
   EXPECT_NE(text.out.find("warlock.sim: the saved sweep ran some of these seeds for another time"), std::string::npos)
       << text.out;
   // No seed in common: nothing to say of the change.
-  const auto apart = RunPellam({"sim", Bundled("warlock.sim"), "--seeds", "9", "--hours", "0.04", "--compare",
-                                dir.File("saved.json")});
+  const auto apart = RunPellam(
+      {"sim", Bundled("warlock.sim"), "--seeds", "9", "--hours", "0.04", "--compare", dir.File("saved.json")});
   EXPECT_EQ(Row(apart.out, "warlock.sim")[4], "none");
 }
 

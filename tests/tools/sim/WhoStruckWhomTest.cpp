@@ -24,10 +24,10 @@ std::string Fight() {
 
 TEST(WhoStruckWhom, EveryBlowNamesItsAttackerAndItsVictim) {
   WorldRig rig(Fight());
-  rig.Run(300);          // the boar comes for her, the pet for the boar
-  rig.Order("C00o");     // the pet's assist: its target is hers
+  rig.Run(300);       // the boar comes for her, the pet for the boar
+  rig.Order("C00o");  // the pet's assist: its target is hers
   rig.Run(1100);
-  rig.Order("C00(");     // her Corruption on it
+  rig.Order("C00(");  // her Corruption on it
   rig.Run(8000);
   ASSERT_EQ(rig.log.Count(EventKind::kKill), 1);
 
@@ -55,9 +55,11 @@ TEST(WhoStruckWhom, EveryBlowNamesItsAttackerAndItsVictim) {
   // The timeline writes both sides of each blow, with their ids.
   for (const Event& e : rig.log.events) {
     if (e.kind != EventKind::kHit || !(e.target == me)) continue;
-    EXPECT_EQ(TimelineLine(e), "{\"t_ms\":" + std::to_string(e.t) + ",\"event\":\"hit\",\"target\":\"Grokmar\","
-                                   "\"target_id\":" + std::to_string(me.id) + ",\"by\":\"Boar 1\",\"by_id\":" +
-                                   std::to_string(boar.id) + ",\"amount\":7.0}");
+    EXPECT_EQ(TimelineLine(e), "{\"t_ms\":" + std::to_string(e.t) +
+                                   ",\"event\":\"hit\",\"target\":\"Grokmar\","
+                                   "\"target_id\":" +
+                                   std::to_string(me.id) + ",\"by\":\"Boar 1\",\"by_id\":" + std::to_string(boar.id) +
+                                   ",\"amount\":7.0}");
     break;
   }
 }
@@ -65,19 +67,19 @@ TEST(WhoStruckWhom, EveryBlowNamesItsAttackerAndItsVictim) {
 TEST(WhoStruckWhom, EachChangeOfHerTargetSaysFromWhatToWhatAndWhy) {
   WorldRig rig(Fight());
   rig.Run(300);
-  rig.Order("C00{TAB}");       // the target key: the boar ahead
+  rig.Order("C00{TAB}");  // the target key: the boar ahead
   rig.Run(200);
-  rig.Order("C00{TAB}");       // the same boar: no change
+  rig.Order("C00{TAB}");  // the same boar: no change
   rig.Run(200);
-  rig.Order("C00{ESC}");       // the clear key
+  rig.Order("C00{ESC}");  // the clear key
   rig.Run(200);
-  rig.Order("C00o");           // the pet's assist
+  rig.Order("C00o");  // the pet's assist
   rig.Run(1100);
   rig.Order("C00(");
-  rig.Run(8000);               // the boar dies under the pet's blows and her spell
-  rig.Order("S00L56-72");      // her own frame, before the corpse fades
+  rig.Run(8000);           // the boar dies under the pet's blows and her spell
+  rig.Order("S00L56-72");  // her own frame, before the corpse fades
   rig.Run(100);
-  rig.Order("C00o");           // the pet fights nothing: the assist changes nothing
+  rig.Order("C00o");  // the pet fights nothing: the assist changes nothing
   rig.Run(1000);
 
   struct Change {
@@ -88,10 +90,11 @@ TEST(WhoStruckWhom, EachChangeOfHerTargetSaysFromWhatToWhatAndWhy) {
   for (const Event& e : rig.log.events) {
     if (e.kind == EventKind::kTargeted) changes.push_back({e.from.name, e.target.name, e.detail, e.target.dead});
   }
-  const std::vector<Change> expected = {
-      {"", "Boar 1", "target key", false}, {"Boar 1", "", "clear key", false},
-      {"", "Boar 1", "pet's assist", false}, {"Boar 1", "Boar 1", "died", true},
-      {"Boar 1", "Grokmar", "own frame", false}};
+  const std::vector<Change> expected = {{"", "Boar 1", "target key", false},
+                                        {"Boar 1", "", "clear key", false},
+                                        {"", "Boar 1", "pet's assist", false},
+                                        {"Boar 1", "Boar 1", "died", true},
+                                        {"Boar 1", "Grokmar", "own frame", false}};
   ASSERT_EQ(changes.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(changes[i].from, expected[i].from) << i;
@@ -116,7 +119,7 @@ TEST(WhoStruckWhom, AFadingCorpseAndHerReleaseLeaveHerWithoutATarget) {
   rig.world->character().pos = {1000, 1080};  // within the raptor's reach
   rig.Run(1000);
   ASSERT_TRUE(rig.world->character().dead);
-  rig.Order("S00L513-200");    // her spirit released
+  rig.Order("S00L513-200");  // her spirit released
   rig.Run(100);
 
   std::vector<std::string> whys;
@@ -127,9 +130,10 @@ TEST(WhoStruckWhom, AFadingCorpseAndHerReleaseLeaveHerWithoutATarget) {
       EXPECT_EQ(e.from.name, "Rat 1");
       EXPECT_TRUE(e.from.dead);
       EXPECT_EQ(e.target.name, "");
-      EXPECT_EQ(TimelineLine(e), "{\"t_ms\":" + std::to_string(e.t) + ",\"event\":\"targeted\",\"from\":\"Rat 1\","
-                                     "\"from_id\":" + std::to_string(e.from.id) +
-                                     ",\"from_dead\":true,\"why\":\"corpse gone\"}");
+      EXPECT_EQ(TimelineLine(e), "{\"t_ms\":" + std::to_string(e.t) +
+                                     ",\"event\":\"targeted\",\"from\":\"Rat 1\","
+                                     "\"from_id\":" +
+                                     std::to_string(e.from.id) + ",\"from_dead\":true,\"why\":\"corpse gone\"}");
     }
     if (e.detail == "released") {
       EXPECT_EQ(e.from.name, "Grokmar");

@@ -46,7 +46,7 @@ TEST(World, DeathReleaseAndTheWayBackToTheCorpse) {
   rig.Order("S00L513-200");  // the dialog's button: release
   EXPECT_TRUE(me.ghost);
   EXPECT_TRUE(me.Has(W("Fantôme")));
-  EXPECT_EQ(me.pos.x, 2000);  // at the graveyard
+  EXPECT_EQ(me.pos.x, 2000);                               // at the graveyard
   rig.Order("C00{Q up}|C00{D up}|C00{Z up}|S10L513-200");  // too far: nothing
   rig.Run(1100);
   EXPECT_TRUE(me.ghost);
@@ -96,7 +96,7 @@ TEST(World, WalkingStopsACastAndTheGameRefusesToStartOne) {
   rig.Run(1500);
   EXPECT_EQ(rig.world->character().casting, nullptr);
   EXPECT_EQ(rig.world->TargetCreature()->health, 80);  // cut short: no damage
-  rig.Order("C00{è down}|C01{è up}");  // still walking
+  rig.Order("C00{è down}|C01{è up}");                  // still walking
   EXPECT_EQ(rig.log.Count(EventKind::kCast), 1);
   EXPECT_EQ(rig.log.Count(EventKind::kCastRefused), 2);
 }
@@ -104,8 +104,7 @@ TEST(World, WalkingStopsACastAndTheGameRefusesToStartOne) {
 TEST(World, WallsStopTheWalk) {
   const std::string text = testing::BaseScenario();
   const std::size_t character = text.find("[character]");
-  const std::string walled =
-      text.substr(0, character) + "obstacle = 1015 900 1015 1100\n" + text.substr(character);
+  const std::string walled = text.substr(0, character) + "obstacle = 1015 900 1015 1100\n" + text.substr(character);
   WorldRig rig(walled + "[bindings]\np = Création de Pierre d'âme\n");
   rig.Order("C00{Z down}");
   rig.Run(3000);
@@ -183,8 +182,9 @@ TEST(World, AFeignedDeathTurnsTheFightToThePet) {
 }
 
 TEST(World, RangedAttacksWantRoomAndTheShotWaitsForIt) {
-  WorldRig rig(WithBoar("health = 200\ndamage = 0\naggro_radius = 0\n",
-                        "[spell Tir automatique]\ntarget = enemy\nrange = 50\nmin_range = 8\neffect = wand 10 every 1s\n"));
+  WorldRig rig(
+      WithBoar("health = 200\ndamage = 0\naggro_radius = 0\n",
+               "[spell Tir automatique]\ntarget = enemy\nrange = 50\nmin_range = 8\neffect = wand 10 every 1s\n"));
   rig.Order("C00{TAB}");
   Creature& boar = const_cast<Creature&>(*rig.world->TargetCreature());
   boar.pos = {1005, 1000};

@@ -54,9 +54,9 @@ void BoxWatch::Watch() {
       continue;
     }
     // The loop's clock is the steady clock in milliseconds (WindowsHost.cpp).
-    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     if (now - started < kLastingCallMs) continue;
     Found found;
     EnumThreadWindows(thread_id_, Visit, reinterpret_cast<LPARAM>(&found));

@@ -1,6 +1,7 @@
 // `pellam host` on Windows: the settings, the game window, the line's
 // placement, the library and the Win32 edges wired to the loop.
 #include <windows.h>
+// After windows.h, whose types it uses.
 #include <mmsystem.h>  // timeBeginPeriod
 
 #include <algorithm>
@@ -220,21 +221,25 @@ int RunHost(const HostOptions& o) {
   }
   if (s.title.empty()) {
     return Fail(cli::kExitUsage, "which window is the game's? Name it once: pellam host --window \"TITLE\" (it is "
-                                 "kept in " + std::string(kSettingsFile) + ")");
+                                 "kept in " +
+                                     std::string(kSettingsFile) + ")");
   }
   const std::vector<TitledWindow> windows = WindowsTitled(cli::WideFromUtf8(s.title));
   if (windows.empty()) return Fail(cli::kExitFailed, "no window is titled \"" + s.title + "\": is the game running?");
   if (windows.size() > 1) {
     std::string titles;
     for (const auto& w : windows) titles += "\n  \"" + cli::Utf8FromWide(w.title) + "\"";
-    return Fail(cli::kExitFailed, "several windows have \"" + s.title + "\" in their title; name one whole with "
-                                  "--window:" + titles);
+    return Fail(cli::kExitFailed, "several windows have \"" + s.title +
+                                      "\" in their title; name one whole with "
+                                      "--window:" +
+                                      titles);
   }
   const HWND hwnd = windows.front().hwnd;
   if (const int bits = DisplayBitsPerPixel(); bits < 24) {
-    return Fail(cli::kExitFailed, "the display shows " + std::to_string(bits) + " bits per pixel: at that depth "
-                                  "colours are altered as they are read and no information line decodes; set "
-                                  "the display to 24 or 32 bits (true colour)");
+    return Fail(cli::kExitFailed, "the display shows " + std::to_string(bits) +
+                                      " bits per pixel: at that depth "
+                                      "colours are altered as they are read and no information line decodes; set "
+                                      "the display to 24 or 32 bits (true colour)");
   }
 
   bool from_screen = s.capture_screen;
@@ -262,13 +267,14 @@ int RunHost(const HostOptions& o) {
       const std::optional<FoundLine> found = Search(hwnd, *radix, &from_screen, &others);
       if (!found) {
         return Fail(cli::kExitFailed, "no information line in radix " + std::to_string(*radix) + " in the window \"" +
-                                          s.title + "\": is the add-on running, the game window in front and "
+                                          s.title +
+                                          "\": is the add-on running, the game window in front and "
                                           "uncovered, and BaseColorNumber the add-on's? Or give its place: "
                                           "--lines X,Y[,CELL]");
       }
       placement = found->placement;
-      std::cout << "information line found at " << Describe(*found)
-                << (from_screen ? ", read from the screen" : "") << "\n";
+      std::cout << "information line found at " << Describe(*found) << (from_screen ? ", read from the screen" : "")
+                << "\n";
       for (const FoundLine& other : others) std::cout << "  another at " << Describe(other) << "\n";
       settings.Set("Lines", "Placement", FormatPlacement(placement));
       settings.Set("Lines", "Capture", from_screen ? "screen" : "window");
@@ -303,8 +309,9 @@ int RunHost(const HostOptions& o) {
   WindowsInput real_input(hwnd);
   NoInput no_input;
   auto out = o.json ? play::MakeJsonOutput(std::cout, false) : play::MakeTextOutput(std::cout, false);
-  HostPorts ports{clock, window, o.dry_run ? static_cast<InputPort&>(no_input) : real_input, hotkeys, *library, *out,
-                  nullptr, nullptr, nullptr};
+  HostPorts ports{clock,   window,   o.dry_run ? static_cast<InputPort&>(no_input) : real_input,
+                  hotkeys, *library, *out,
+                  nullptr, nullptr,  nullptr};
   if (cli::IsTerminal(stderr)) ports.status = ShowStatus;
   ports.find_again = [&]() -> std::optional<Placement> {
     std::vector<FoundLine> others;

@@ -44,7 +44,8 @@ KeyMap SystemFrenchKeys(std::vector<std::string>* notes) {
     const auto vk = static_cast<uint16_t>(scanned & 0xFF);
     const int shift = (scanned >> 8) & 0xFF;
     if (scanned == -1 || shift != 0) {
-      notes->push_back("\"" + cli::Cp1252ToUtf8Text(name) + "\" has no unshifted key in the system's French layout: "
+      notes->push_back("\"" + cli::Cp1252ToUtf8Text(name) +
+                       "\" has no unshifted key in the system's French layout: "
                        "the built-in key is used");
       continue;
     }
