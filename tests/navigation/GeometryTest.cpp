@@ -87,9 +87,18 @@ TEST_F(GeometryTest, AngleBetweenIsNormalised) {
     int32_t start, end, diff;
   };
   const Case cases[] = {
-      {350, 10, 20},      {10, 350, -20},  {0, 180, 180},  {180, 0, -180}, {0, 360, 0},        {360, 0, 0},
-      {90, 270, 180},     {270, 90, -180}, {0, 181, -179}, {181, 0, 179},  {kMin, kMax, kMax},  // far outside headings:
-                                                                                                // defined, saturated
+      {350, 10, 20},
+      {10, 350, -20},
+      {0, 180, 180},
+      {180, 0, -180},
+      {0, 360, 0},
+      {360, 0, 0},
+      {90, 270, 180},
+      {270, 90, -180},
+      {0, 181, -179},
+      {181, 0, 179},
+      // far outside headings: defined, saturated
+      {kMin, kMax, kMax},
       {kMax, kMin, kMin},
   };
   for (const auto& c : cases) {
