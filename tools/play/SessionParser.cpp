@@ -26,6 +26,7 @@
 #include "play/Texts.h"
 #include "support/IniManager.h"
 #include "support/Messenger.h"
+#include "support/Text.h"
 
 namespace pellam::play {
 namespace {
@@ -184,11 +185,28 @@ int64_t ParseInteger(const LineParser& p, const std::string& field, const std::s
   return value;
 }
 
+// Whether a name is one of Windows' devices (CON, NUL, COM1 ...), which it
+// takes for the device whatever the extension: "nul.txt" is no file there.
+bool WindowsDeviceName(const std::string& name) {
+  std::string stem = LowerAscii(name.substr(0, name.find('.')));
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") return true;
+  return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' && stem[3] <= '9';
+}
+
 bool PlainFileName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   // A NUL ends a name for the system: "Par\0ams.ini" would be written as "Par".
-  return name.find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos;
+  if (name.find_first_of(std::string_view("/\\:\0", 4)) != std::string::npos) return false;
+  // Windows drops a name's last dots and blanks ("Params.ini." is Params.ini)
+  // and opens its devices for their names: either would be another file
+  // than the one named.
+  return name.back() != '.' && name.back() != ' ' && !WindowsDeviceName(name);
 }
+
+// Scratch files are named as on Windows, whose names ignore the case of
+// ASCII letters: "params.ini" is the Params.ini there, on every platform.
+bool SameScratchName(const std::string& a, const std::string& b) { return LowerAscii(a) == LowerAscii(b); }
 
 class Parser {
  public:
@@ -280,7 +298,10 @@ class Parser {
     if (!PlainFileName(name))
       p.Fail("file", "\"" + name + "\" is not a plain file name (the file goes into the scratch directory)");
     for (const auto& f : session_.files) {
-      if (f.name == name) p.Fail("file", name + " is given twice (line " + std::to_string(f.line) + ")");
+      if (SameScratchName(f.name, name)) {
+        p.Fail("file", name + " is given twice (line " + std::to_string(f.line) +
+                           (f.name == name ? "" : ", as " + f.name) + ")");
+      }
     }
     SessionFile f;
     f.name = name;
@@ -330,9 +351,13 @@ class Parser {
     session_.files.push_back(std::move(f));
   }
 
+  // The file of the scratch directory that the library opens by `name`; it
+  // takes that name, so that the library reads it on every platform.
   SessionFile* FindFile(const std::string& name) {
     for (auto& f : session_.files) {
-      if (f.name == name) return &f;
+      if (!SameScratchName(f.name, name)) continue;
+      f.name = name;
+      return &f;
     }
     return nullptr;
   }

@@ -86,17 +86,59 @@ TEST(PlayCommand, TheLibraryStaysInTheScratchDirectoryUnlessAllowed) {
                                   body);
   dir.Write("save.session", "file Params.ini <<END\n[Path]\nTraceRep=./\nAddonSaveFile=" + dir.File("s.lua") +
                                 "\n[Graph]\nBaseColorNumber=86\nEND\nwait 1.2s\nordre\n");
-  const std::pair<std::string, std::string> refused[] = {
-      {"copied.session", ":1: field 'TraceRep': \"" + elsewhere + "\" (line 3 of Params.ini) leads out of the scratch"},
-      {"inline.session", ":3: field 'TraceRep': \"../\" leads out of the scratch directory"},
-      {"save.session", ":4: field 'AddonSaveFile': \"" + dir.File("s.lua") + "\" leads out"},
+  // Names that Windows takes for Params.ini: its names ignore the case of
+  // letters and lose their last dots and blanks.
+  dir.Write("lower.session", "file params.ini Params.ini\n" + body);
+  dir.Write("upper.session", "file PARAMS.INI <<END\n[Path]\nTraceRep=../\nAddonSaveFile=SavedVariables.lua\n[Graph]\nBaseColorNumber=86\nEND\n" + body);
+  const std::string checked = "file Params.ini <<END\n[Path]\nTraceRep=./\nAddonSaveFile=SavedVariables.lua\n"
+                              "[Graph]\nBaseColorNumber=86\nEND\n";
+  dir.Write("twice.session", checked + "file params.ini Params.ini\n" + body);
+  dir.Write("dot.session", "file Params.ini. Params.ini\n" + body);
+  dir.Write("blank.session", "file \"Params.ini \" Params.ini\n" + body);
+  // The save file under another case is the one the library reads.
+  dir.Write("save-case.session", "file Params.ini <<END\n[Path]\nTraceRep=./\nAddonSaveFile=saved.lua\n"
+                                 "[Graph]\nBaseColorNumber=86\nEND\nfile SAVED.LUA <<END\nEND\nstrings\nX\nend\n");
+  // Devices on Windows, whatever their case or extension.
+  for (const char* device : {"NUL", "con.txt", "Aux.ini", "prn", "COM1.log", "lpt9", "nul .txt"}) {
+    dir.Write(std::string("device-") + device + ".session",
+              "file \"" + std::string(device) + "\" Params.ini\n" + body);
+  }
+  const struct {
+    std::string session;
+    std::string message;
+    bool outside;  // refused as leading out of the scratch directory (else as a name)
+  } refused[] = {
+      {"copied.session", ":1: field 'TraceRep': \"" + elsewhere + "\" (line 3 of Params.ini) leads out of the scratch",
+       true},
+      {"inline.session", ":3: field 'TraceRep': \"../\" leads out of the scratch directory", true},
+      {"save.session", ":4: field 'AddonSaveFile': \"" + dir.File("s.lua") + "\" leads out", true},
+      {"lower.session", ":1: field 'TraceRep': \"" + elsewhere + "\" (line 3 of Params.ini) leads out of the scratch",
+       true},
+      {"upper.session", ":3: field 'TraceRep': \"../\" leads out of the scratch directory", true},
+      {"twice.session", ":8: directive 'file': params.ini is given twice (line 1, as Params.ini)", false},
+      {"dot.session", ":1: directive 'file': \"Params.ini.\" is not a plain file name", false},
+      {"blank.session", ":1: directive 'file': \"Params.ini \" is not a plain file name", false},
+      {"save-case.session", ":10: field 'strings': the save file saved.lua is also given by 'file'", false},
+      {"device-NUL.session", ":1: directive 'file': \"NUL\" is not a plain file name", false},
+      {"device-con.txt.session", ":1: directive 'file': \"con.txt\" is not a plain file name", false},
+      {"device-Aux.ini.session", "\"Aux.ini\" is not a plain file name", false},
+      {"device-prn.session", "\"prn\" is not a plain file name", false},
+      {"device-COM1.log.session", "\"COM1.log\" is not a plain file name", false},
+      {"device-lpt9.session", "\"lpt9\" is not a plain file name", false},
+      {"device-nul .txt.session", "\"nul .txt\" is not a plain file name", false},
   };
-  for (const auto& [name, message] : refused) {
+  for (const auto& [name, message, outside] : refused) {
     const auto run = RunPellam({"play", dir.File(name)});
     EXPECT_EQ(run.code, kExitUsage) << name << ": " << run.err;
-    EXPECT_TRUE(Has(run.err, dir.File(name) + message)) << run.err;
-    EXPECT_TRUE(Has(run.err, "--allow-outside-scratch")) << run.err;
+    EXPECT_TRUE(Has(run.err, outside ? dir.File(name) + message : message)) << run.err;
+    EXPECT_EQ(Has(run.err, "--allow-outside-scratch"), outside) << run.err;
     EXPECT_EQ(run.out, "") << name;  // refused before anything is played
+  }
+  // Names that only look like devices are plain names.
+  for (const char* plain : {"console.txt", "COM10", "lpt0.txt", "nul_x", "aux-notes.ini"}) {
+    dir.Write("plain.session", "file \"" + std::string(plain) + "\" <<END\nEND\n" + body);
+    const auto run = RunPellam({"play", dir.File("plain.session")});
+    EXPECT_EQ(run.code, kExitOk) << plain << ": " << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(elsewhere + "Trace.txt"));
 
