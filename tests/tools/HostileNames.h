@@ -20,6 +20,11 @@ struct HostileName {
 // Folders whose path would end a script element in a page.
 inline constexpr const char* kScriptEndFolder = "x</script><script>y=2</script>";
 
+// A word with a NUL byte inside, as a file's line may hold it (no file name
+// can): a C string ends there, and a message quoting it must not.
+inline const std::string kNulWord("bo\0gus", 6);
+inline const std::string kNulWordShown = "bo\\x00gus";
+
 inline std::vector<HostileName> HostileNames() {
   return {
       {"terminal escapes", "erase\x1b[2J\x1b[1A.txt", "erase\\x1b[2J\\x1b[1A.txt"},

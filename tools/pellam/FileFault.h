@@ -14,10 +14,14 @@ class FileFault : public std::runtime_error {
   FileFault(std::string file, int line, std::string field, const std::string& message,
             const std::string& what = "field")
       : std::runtime_error(Format(file, line, field, message, what)),
+        message_(Format(file, line, field, message, what)),
         file_(std::move(file)),
         line_(line),
         field_(std::move(field)) {}
 
+  // The whole message, as `what()` gives it up to a NUL that a file's text
+  // may hold: show this one (through ShownText).
+  const std::string& message() const { return message_; }
   const std::string& file() const { return file_; }
   int line() const { return line_; }
   const std::string& field() const { return field_; }
@@ -29,6 +33,7 @@ class FileFault : public std::runtime_error {
     if (!field.empty() && !what.empty()) out += what + " '" + field + "': ";
     return out + message;
   }
+  std::string message_;
   std::string file_;
   int line_;
   std::string field_;

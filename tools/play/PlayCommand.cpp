@@ -184,7 +184,7 @@ int Play(const PlayOptions& o) {
       std::cerr << "\npellam play: " << ShownText(path) << ": interrupted\n";
       cli::EndAsInterrupted(e.signal());
     } catch (const ScriptError& e) {
-      std::cerr << ShownText(e.what()) << "\n";
+      std::cerr << ShownText(e.message()) << "\n";
       status = std::max(status, int{kExitUsage});
     } catch (const InputError& e) {
       std::cerr << "pellam play: " << ShownText(path + ": " + e.what()) << "\n";

@@ -64,6 +64,14 @@ TEST(PlayCommand, HostileNamesAndTextsThroughEveryOutput) {
     EXPECT_EQ(fault.code, 2);
     EXPECT_TRUE(SafeForATerminal(fault.err, &why)) << why << "\n" << fault.err;
     EXPECT_TRUE(Has(fault.err, dir.File(in + hostile.shown) + ":1: unknown step 'dance'")) << fault.err;
+
+    // A step holding a NUL is quoted whole, with the list of steps after it.
+    dir.Write(in + hostile.name, pellam::testing::kNulWord + " z\n");
+    const auto nul = RunPellam({"play", session});
+    EXPECT_EQ(nul.code, 2);
+    EXPECT_TRUE(SafeForATerminal(nul.err, &why)) << why << "\n" << nul.err;
+    EXPECT_TRUE(Has(nul.err, ":1: unknown step '" + pellam::testing::kNulWordShown + "'")) << nul.err;
+    EXPECT_TRUE(Has(nul.err, "(records: ")) << nul.err;
   }
 }
 
