@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "navigation/Geometry.h"
+#include "navigation/PathStore.h"
 #include "paths/Tree.h"
 
 namespace pellam::paths {
@@ -22,13 +23,15 @@ std::vector<FileEdge> InSlots(const std::vector<TArete>& edges) {
 Merged MergeTrees(const std::vector<std::vector<TArete>>& trees) {
   Merged merged;
   std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> held;
-  for (const auto& tree : trees) {
-    for (const TArete& a : tree) {
+  for (std::size_t t = 0; t < trees.size(); ++t) {
+    for (std::size_t i = 0; i < trees[t].size(); ++i) {
+      const TArete& a = trees[t][i];
       if (!held.emplace(a.X1, a.Y1, a.X2, a.Y2).second) {
         ++merged.duplicates;
         continue;
       }
       merged.edges.push_back(a);
+      merged.origins.push_back(EdgeOrigin{t, i});
     }
   }
   return merged;
@@ -84,7 +87,9 @@ Joined JoinPieces(const std::vector<TArete>& edges, double within) {
     }
     set[std::max(ra, rb)] = std::min(ra, rb);
     --pieces;
-    const TArete edge{p.X, p.Y, q.X, q.Y, WholeDistance(p.X, p.Y, q.X, q.Y)};
+    TArete edge{p.X, p.Y, q.X, q.Y, WholeDistance(p.X, p.Y, q.X, q.Y)};
+    const TArete reversed{q.X, q.Y, p.X, p.Y, WholeDistance(q.X, q.Y, p.X, p.Y)};
+    if (EndsPathFileLoad(edge) && !EndsPathFileLoad(reversed)) edge = reversed;
     joined.edges.push_back(edge);
     joined.added.push_back(AddedEdge{edge, static_cast<int32_t>(joined.edges.size()), distance,
                                      static_cast<int32_t>(pa + 1), static_cast<int32_t>(pb + 1)});

@@ -1,6 +1,7 @@
 #pragma once
 // Mending trees: several recordings of a zone merged into one, and the
 // pieces of a tree joined where they come close.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,9 +10,15 @@
 
 namespace pellam::paths {
 
+// Where an edge of a merged tree comes from: its tree and its place there.
+struct EdgeOrigin {
+  std::size_t tree = 0;
+  std::size_t index = 0;
+};
 struct Merged {
-  std::vector<TArete> edges;  // in the order read, each edge once
-  int32_t duplicates = 0;     // copies of an earlier edge (same direction) left out
+  std::vector<TArete> edges;         // in the order read, each edge once
+  std::vector<EdgeOrigin> origins;   // one for each edge
+  int32_t duplicates = 0;            // copies of an earlier edge (same direction) left out
 };
 // The trees one after the other, dropping each edge that an earlier one
 // already holds in the same direction, as saving a recording does.
@@ -37,7 +44,10 @@ inline constexpr int32_t kJoinWithin = 60;
 
 // While two pieces have points within `within` units of each other, joins
 // the two closest pieces by an edge between their nearest points (ties to
-// the points met first). The edge goes from the point met first.
+// the points met first). The edge goes from the point met first, unless
+// that point has a zero coordinate and the other has none: the bot walks
+// edges both ways, but stops loading a file at an edge that starts at a
+// zero coordinate.
 Joined JoinPieces(const std::vector<TArete>& edges, double within);
 
 }  // namespace pellam::paths

@@ -10,6 +10,7 @@
 //   pellam paths join PathFile1.txt -o PathFile1.txt
 #include "paths/PathsCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -83,31 +84,51 @@ void AddZoneAndLevel(CLI::App* app, ZoneAndLevel& z) {
 }
 
 // Files written in the text of the bot's own writer, and only files the
-// bot loads whole: an edge whose start has a zero coordinate ends its load,
-// and an edge behind it would never be read.
-int WriteTree(const std::string& command, const std::vector<TArete>& edges, const std::string& out) {
+// bot loads whole. An edge whose start has a zero coordinate ends its load:
+// an edge behind it would never be read, nor the edge itself when its X is
+// the zero (the bot's run of usable edges ends there). `origins` says, for
+// each edge, where it was read ("FILE:LINE"), or is empty for an edge the
+// command adds.
+int WriteTree(const std::string& command, const std::vector<TArete>& edges, const std::vector<std::string>& origins,
+              const std::string& out) {
+  const auto end = std::find_if(edges.begin(), edges.end(), EndsPathFileLoad);
+  if (end != edges.end()) {
+    const auto slot = static_cast<int32_t>(end - edges.begin()) + 1;
+    PathTreeStore loaded;
+    for (int32_t s = 1; s <= slot; ++s) loaded.Set(1, s, edges[static_cast<std::size_t>(s - 1)]);
+    const int32_t used = loaded.UsableCount(1);
+    const auto behind = static_cast<int32_t>(edges.end() - end) - 1;
+    if (used < static_cast<int32_t>(edges.size())) {
+      const std::string& origin = origins[static_cast<std::size_t>(slot - 1)];
+      const std::string after = std::to_string(behind) + (behind == 1 ? " edge" : " edges") + " after it";
+      const std::string unread = used < slot ? "the bot would never read this edge" + (behind > 0 ? ", nor the " + after : "")
+                                             : "the " + after + " would never be read";
+      std::cerr << "pellam paths " << command << ": "
+                << ShownText((origin.empty() ? "" : origin + ": ") + "slot " + std::to_string(slot) + " of the tree, " +
+                             (origin.empty() ? "an edge this " + command + " adds, " : "") + PointText({end->X1, end->Y1}) +
+                             " -> " + PointText({end->X2, end->Y2}) +
+                             ", starts at a zero coordinate, which ends the bot's load: " + unread +
+                             "; nothing written to " + out +
+                             (origin.empty() ? " (both its ends have a zero coordinate: join the pieces elsewhere, in "
+                                               "the editor)"
+                                             : " (correct the edge, or leave it out)"))
+                << "\n";
+      return kExitFailed;
+    }
+  }
   Workbench bench(0);
   bench.SetEdges(edges);
-  const PathFileRead read_back = ReadPathFile(SplitLines(bench.FileText()));
-  if (!read_back.complete()) {
-    const int32_t slot = read_back.stopped_at;  // a slot of the tree: edges lie behind it
-    const TArete edge = slot >= 1 && static_cast<std::size_t>(slot) <= edges.size()
-                            ? edges[static_cast<std::size_t>(slot - 1)]
-                            : TArete{};
-    const int32_t behind = read_back.behind.edges;
-    std::cerr << "pellam paths " << command << ": slot " << slot << " of the tree, " << PointText({edge.X1, edge.Y1})
-              << " -> " << PointText({edge.X2, edge.Y2})
-              << ", starts at a zero coordinate, which ends the bot's load: the " << behind
-              << (behind == 1 ? " edge" : " edges")
-              << " after it would never be read; nothing written (correct the edge, or leave it out)\n";
-    return kExitFailed;
-  }
   const FileResult<> written = bench.WriteFile(out);
   if (!written) {
     std::cerr << "pellam paths " << command << ": " << ShownText(CannotWrite(out, written.error())) << "\n";
     return kExitFailed;
   }
   return kExitOk;
+}
+
+// Where an edge of a file was read, for messages: "FILE:LINE".
+std::string OriginOf(const std::string& file, const FileEdge& edge) {
+  return file + ":" + std::to_string(PathFileLineOf(edge.slot));
 }
 
 // What a mending command leaves out of a file read without --salvage, and
@@ -248,6 +269,7 @@ struct MergeArgs {
 
 int Merge(const MergeArgs& a) {
   std::vector<std::vector<TArete>> trees;
+  std::vector<std::vector<std::string>> tree_origins;
   std::set<int32_t> zones;
   for (const std::string& file : a.files) {
     const auto input = Read("merge", file, a.salvage);
@@ -255,6 +277,8 @@ int Merge(const MergeArgs& a) {
     TellFileFindings(*input);
     if (input->zone_of_name != 0) zones.insert(input->zone_of_name);
     trees.push_back(EdgesOf(input->edges));
+    std::vector<std::string>& origins = tree_origins.emplace_back();
+    for (const FileEdge& e : input->edges) origins.push_back(OriginOf(file, e));
   }
   if (zones.size() > 1) {
     std::string list;
@@ -266,7 +290,9 @@ int Merge(const MergeArgs& a) {
     return Fault("merge", "the merged tree has " + std::to_string(merged.edges.size()) +
                               " edges, more than the 500 a path file holds: nothing written");
   }
-  if (const int status = WriteTree("merge", merged.edges, a.out); status != kExitOk) return status;
+  std::vector<std::string> origins;
+  for (const EdgeOrigin& o : merged.origins) origins.push_back(tree_origins[o.tree][o.index]);
+  if (const int status = WriteTree("merge", merged.edges, origins, a.out); status != kExitOk) return status;
   std::cout << "wrote " << ShownText(a.out) << ": " << merged.edges.size() << " edges from " << a.files.size()
             << (a.files.size() == 1 ? " file" : " files") << " (" << merged.duplicates
             << (merged.duplicates == 1 ? " duplicate" : " duplicates") << " left out)\n";
@@ -291,7 +317,10 @@ int Join(const JoinArgs& a) {
                              std::to_string(joined.edges.size()) +
                              ", more than the 500 a path file holds: nothing written");
   }
-  if (const int status = WriteTree("join", joined.edges, a.out); status != kExitOk) return status;
+  std::vector<std::string> origins;
+  for (const FileEdge& e : input->edges) origins.push_back(OriginOf(a.file, e));
+  origins.resize(joined.edges.size());  // the edges the join adds come from no file
+  if (const int status = WriteTree("join", joined.edges, origins, a.out); status != kExitOk) return status;
   for (const AddedEdge& e : joined.added) {
     std::cout << "added slot " << e.slot << ": " << PointText({e.edge.X1, e.edge.Y1}) << " -> "
               << PointText({e.edge.X2, e.edge.Y2}) << ", " << static_cast<int64_t>(e.distance)
@@ -382,7 +411,7 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
             "left out (one recorded the other way is kept). Nothing is written, exit status 2, when\n"
             "the file names are of different zones or the tree would pass the 500 edges a path\n"
             "file holds; exit status 1 when an edge starting at a zero coordinate would end the\n"
-            "bot's load before the edges after it.");
+            "bot's load before the edges after it (the message names its file and line).");
   m->callback([merge, &exit_code] {
     exit_code = ExpandFileArguments("pellam paths merge", merge->files) ? Merge(*merge) : kExitUsage;
   });
@@ -397,7 +426,11 @@ void AddPathsCommand(CLI::App& program, int& exit_code) {
       ->check(CLI::NonNegativeNumber);
   j->add_flag("--salvage", join->salvage, kSalvageHelp);
   j->footer("While two pieces have points within N units, the two closest are joined by an edge\n"
-            "between their nearest points, after the last edge. Each edge added is reported.");
+            "between their nearest points, after the last edge. Each edge added is reported. An\n"
+            "edge starting at a zero coordinate ends the bot's load, so an added edge goes the other\n"
+            "way when that avoids it. Nothing is written, exit status 2, when the tree would pass\n"
+            "the 500 edges a path file holds; exit status 1 when the bot would not load all of it\n"
+            "(an edge starting at a zero coordinate before other edges, or last and starting at X 0).");
   j->callback([join, &exit_code] {
     exit_code = ExpandFileArgument("pellam paths join", join->file) ? Join(*join) : kExitUsage;
   });

@@ -115,12 +115,19 @@ TEST_F(PathsTest, MergeAndJoinWriteOnlyFilesTheBotLoadsWhole) {
   const Case refused[] = {
       // Salvage reads slots 4 to 6 back in, behind slot 3.
       {{"merge", "--salvage", damaged, "-o", out},
-       "slot 3 of the tree, (4110, 0) -> (4120, 4195), starts at a zero "
-       "coordinate, which ends the bot's load: the 3 edges after it"},
+       "pellam paths merge: " + damaged +
+           ":9: slot 3 of the tree, (4110, 0) -> (4120, 4195), starts at a zero "
+           "coordinate, which ends the bot's load: the 3 edges after it"},
       // A second file's edges go after it.
-      {{"merge", ends_at_zero, other, "-o", out}, "the 2 edges after it would never be read; nothing written"},
+      {{"merge", ends_at_zero, other, "-o", out},
+       ends_at_zero + ":9: slot 3 of the tree, (4110, 0) -> (4120, 4195), starts at a zero coordinate, which "
+                      "ends the bot's load: the 2 edges after it would never be read; nothing written to " +
+           out + " (correct the edge, or leave it out)\n"},
       // So does an edge that join adds.
-      {{"join", ends_at_zero, "--within", "5000", "-o", out}, "the 1 edge after it would never be read"},
+      {{"join", ends_at_zero, "--within", "5000", "-o", out},
+       ends_at_zero + ":9: slot 3 of the tree, (4110, 0) -> (4120, 4195), starts at a zero coordinate, which "
+                      "ends the bot's load: the 1 edge after it would never be read; nothing written to " +
+           out},
   };
   for (const Case& c : refused) {
     std::vector<std::string> args = {"paths"};
@@ -133,6 +140,31 @@ TEST_F(PathsTest, MergeAndJoinWriteOnlyFilesTheBotLoadsWhole) {
   // Alone, the edge ends the file as it ends the load: written.
   EXPECT_EQ(RunWith({"paths", "merge", ends_at_zero, "-o", out}).code, 0);
   EXPECT_EQ(LoadedByTheLibrary(dir.Read("out.txt")).size(), 3u);
+}
+
+TEST_F(PathsTest, JoinAddsItsEdgeTheWayTheBotLoadsIt) {
+  const std::string out = dir.File("out.txt");
+  // The closest points are (0, 150) and (40, 150): an edge from the first
+  // would end the load and be left out by it; the other way it is read.
+  const std::string one_zero = Write("one.txt", std::vector<TArete>{{100, 100, 0, 150, 0}, {40, 150, 300, 300, 0}});
+  const Outcome reversed = RunWith({"paths", "join", one_zero, "-o", out});
+  EXPECT_EQ(reversed.code, 0) << reversed.err;
+  EXPECT_TRUE(Has(reversed.out, "added slot 3: (40, 150) -> (0, 150), 40 units, joining piece 1 and piece 2\n"))
+      << reversed.out;
+  EXPECT_EQ(LoadedByTheLibrary(dir.Read("out.txt")).size(), 3u);
+
+  // Both ends have a zero coordinate: whichever way, the bot would not read
+  // the edge, and the file is not written.
+  const std::string both_zero = Write("both.txt", std::vector<TArete>{{100, 100, 0, 150, 0}, {300, 300, 0, 180, 0}});
+  std::filesystem::remove(out);
+  const Outcome refused = RunWith({"paths", "join", both_zero, "-o", out});
+  EXPECT_EQ(refused.code, 1) << refused.err;
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err,
+            "pellam paths join: slot 3 of the tree, an edge this join adds, (0, 150) -> (0, 180), starts at a zero "
+            "coordinate, which ends the bot's load: the bot would never read this edge; nothing written to " +
+                out + " (both its ends have a zero coordinate: join the pieces elsewhere, in the editor)\n");
+  EXPECT_FALSE(dir.Exists("out.txt"));
 }
 
 TEST(PathsJoin, JoinsTheClosestPiecesFirstAndOnlyWithinTheDistance) {
