@@ -143,9 +143,9 @@ std::string MarkSymbol(MapMark::Kind kind, double x, double y, bool on_map) {
 std::string SvgNumber(double v) { return Num(v); }
 
 std::string EscapeMarkup(const std::string& text) {
-  // XML takes only UTF-8 and no control character, even escaped: a name
-  // that is not UTF-8 is read as Windows-1252, and control bytes are shown
-  // as the terminal shows them (\x1b).
+  // XML takes only UTF-8 and no control character or U+FFFE/U+FFFF, even
+  // escaped: a name that is not UTF-8 is read as Windows-1252, and the rest
+  // is shown as the terminal shows it (\x1b, \uffff).
   std::string out;
   for (const char c : cli::ShownText(cli::AsUtf8Text(text))) {
     switch (c) {

@@ -10,13 +10,20 @@
 namespace pellam::editor {
 namespace {
 
-// JSON that can stand inside a <script> element: no "</script>", no "<!--".
-// The characters are escaped where they can occur, inside strings.
+// JSON that can stand inside a <script> element: no "</script>", no "<!--",
+// and no U+FFFE or U+FFFF, which a page must not hold. The characters are
+// escaped where they can occur, inside strings.
 std::string ScriptSafeJson(const nlohmann::json& value) {
   const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (text.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < text.size() && (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
+      out += text[i + 2] == '\xBE' ? "\\ufffe" : "\\uffff";
+      i += 2;
+      continue;
+    }
     switch (c) {
       case '<': out += "\\u003c"; break;
       case '>': out += "\\u003e"; break;

@@ -31,6 +31,8 @@ std::string ShownText(std::string_view bytes) {
       out += "\\u00";
       out += kHex[cp >> 4];
       out += kHex[cp & 0xF];
+    } else if (cp == 0xFFFE || cp == 0xFFFF) {
+      out += cp == 0xFFFE ? "\\ufffe" : "\\uffff";
     } else {
       out.append(bytes.substr(i, length));
     }

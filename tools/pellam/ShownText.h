@@ -13,8 +13,10 @@ namespace pellam::cli {
 // The bytes with every control byte (0 to 31 but the tab, and 127) and every
 // byte that is no part of a valid UTF-8 character shown as \xHH (lower-case
 // hex: ESC is \x1b), and the C1 control characters U+0080 to U+009F, which
-// some terminals obey as well, as \uHHHH. A line break is escaped too: the
-// text stays on one line.
+// some terminals obey as well, as \uHHHH, and so the noncharacters U+FFFE
+// and U+FFFF, which no terminal shows and XML forbids: what this leaves is
+// text every XML document may hold. A line break is escaped too: the text
+// stays on one line.
 std::string ShownText(std::string_view bytes);
 
 // The same for a text of whole lines: each line shown as above, its line

@@ -27,6 +27,8 @@ TEST(ShownText, ControlBytesAndBytesThatAreNotUtf8BecomeEscapes) {
       {"\xED\xA0\x80", "\\xed\\xa0\\x80"},           // a surrogate
       {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
       {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},      // an emoji stays
+      {"\xEF\xBF\xBE\xEF\xBF\xBF", "\\ufffe\\uffff"},  // noncharacters, which XML forbids
+      {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},              // U+FFFD stays
   };
   for (const auto& [bytes, shown] : cases) EXPECT_EQ(ShownText(bytes), shown) << shown;
 }
