@@ -41,32 +41,14 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 // One UTF-8 character at `i`: its code point and length; nullopt when the
-// bytes there are no character.
+// bytes there are no character. Strictly read, as everywhere in the tools:
+// an overlong form ("\xC0\xAE" for '.') would let a text pass a check as
+// one thing and be another once converted.
 std::optional<std::pair<char32_t, std::size_t>> DecodeAt(std::string_view utf8, std::size_t i) {
-  const auto b0 = static_cast<unsigned char>(utf8[i]);
   char32_t cp = 0;
-  std::size_t extra = 0;
-  if (b0 < 0x80) {
-    return std::pair<char32_t, std::size_t>{b0, 1};
-  } else if ((b0 & 0xE0) == 0xC0) {
-    cp = b0 & 0x1Fu;
-    extra = 1;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    cp = b0 & 0x0Fu;
-    extra = 2;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    cp = b0 & 0x07u;
-    extra = 3;
-  } else {
-    return std::nullopt;
-  }
-  if (i + extra >= utf8.size()) return std::nullopt;
-  for (std::size_t k = 1; k <= extra; ++k) {
-    const auto b = static_cast<unsigned char>(utf8[i + k]);
-    if ((b & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (b & 0x3Fu);
-  }
-  return std::pair<char32_t, std::size_t>{cp, extra + 1};
+  const std::size_t length = StrictUtf8At(utf8, i, &cp);
+  if (length == 0) return std::nullopt;
+  return std::pair<char32_t, std::size_t>{cp, length};
 }
 
 }  // namespace

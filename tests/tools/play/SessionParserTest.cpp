@@ -178,15 +178,28 @@ TEST(SessionParser, ASessionMakesAtMostTenMillionOrdreCalls) {
 }
 
 TEST(SessionParser, AFileThatIsNotUtf8IsNamedAsSuch) {
-  // A session saved as Latin-1: ê is the lone byte EA, on the third line.
-  try {
-    ParseSession("s.session", "# notes\nordre\nsay Pr\xEAtre\nsay caf\xE9\n");
-    ADD_FAILURE();
-  } catch (const ScriptError& e) {
-    EXPECT_EQ(e.line(), 3);
-    EXPECT_NE(std::string(e.what()).find("this file is not UTF-8 (save it as UTF-8): byte 7 of this line"),
-              std::string::npos)
-        << e.what();
+  const struct {
+    std::string script;
+    int line;
+    int byte;
+  } cases[] = {
+      // A session saved as Latin-1: ê is the lone byte EA, on the third line.
+      {"# notes\nordre\nsay Pr\xEAtre\nsay caf\xE9\n", 3, 7},
+      // Overlong forms, which would become "../" and a NUL in the written file.
+      {"file Notes.txt <<END\n\xC0\xAE\xC0\xAE/x\nEND\n", 2, 1},
+      {"say a\xC0\x80\n", 1, 6},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseSession("s.session", c.script);
+      ADD_FAILURE() << c.script;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.line(), c.line) << c.script;
+      EXPECT_NE(std::string(e.what()).find("this file is not UTF-8 (save it as UTF-8): byte " +
+                                           std::to_string(c.byte) + " of this line"),
+                std::string::npos)
+          << e.what();
+    }
   }
 }
 
