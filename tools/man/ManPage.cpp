@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "pellam/Cp1252Text.h"
+
 namespace pellam::man {
 namespace {
 
@@ -42,29 +44,10 @@ std::vector<std::string> Lines(std::string_view text) {
 
 // One character of UTF-8 text from `at`, as its code point; advances `at`.
 uint32_t NextCodePoint(std::string_view text, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  int more = 0;
-  uint32_t point = lead;
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    more = 3;
-    point = lead & 0x07u;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    more = 2;
-    point = lead & 0x0Fu;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    more = 1;
-    point = lead & 0x1Fu;
-  } else if (lead >= 0x80) {
-    throw std::runtime_error("not UTF-8: " + std::string(text));
-  }
-  for (int i = 1; i <= more; ++i) {
-    if (at + static_cast<std::size_t>(i) >= text.size() || (byte(at + static_cast<std::size_t>(i)) & 0xC0u) != 0x80u) {
-      throw std::runtime_error("not UTF-8: " + std::string(text));
-    }
-    point = (point << 6) | (byte(at + static_cast<std::size_t>(i)) & 0x3Fu);
-  }
-  at += static_cast<std::size_t>(more) + 1;
+  char32_t point = 0;
+  const std::size_t length = cli::StrictUtf8At(text, at, &point);
+  if (length == 0) throw std::runtime_error("not UTF-8: " + std::string(text));
+  at += length;
   return point;
 }
 

@@ -32,6 +32,8 @@ TEST(ManPage, TextIsEscapedForRoff) {
   for (const auto& c : cases) EXPECT_EQ(Escaped(c.text), c.line) << c.text;
   EXPECT_THROW(Escaped("caf\xE9"), std::runtime_error);               // Windows-1252, not UTF-8
   EXPECT_THROW(Escaped("\xF8\x88\x80\x80\x80"), std::runtime_error);  // no UTF-8 lead byte
+  EXPECT_THROW(Escaped("\xE0\x80\xAF"), std::runtime_error);          // an overlong '/'
+  EXPECT_THROW(Escaped("\xED\xA0\x80"), std::runtime_error);          // a surrogate
   EXPECT_THROW(Escaped("a\x01z"), std::runtime_error);
 }
 
