@@ -115,26 +115,43 @@ std::string WithCode(std::string_view text) {
 
 // Paragraphs of text: blank lines between them, "- " starting an item of a
 // list, and (with `examples`) lines indented by two spaces shown as written.
-// Lines of one paragraph or item are joined: roff fills them.
-std::string Paragraphs(std::string_view text, bool examples) {
+// Lines of one paragraph or item are joined: roff fills them. A text whose
+// first line is `first_line` of a file (0: the program's help) names the line
+// of a paragraph it cannot write (DescriptionFault).
+std::string Paragraphs(std::string_view text, bool examples, int first_line = 0) {
   std::string out;
   std::string words;  // the paragraph or item being gathered
   bool item = false;
   std::vector<std::string> example;
+  int line_number = first_line - 1;
+  int words_line = 0, example_line = 0;  // where each starts
+  const auto written = [&](int line, const auto& write) {
+    try {
+      write();
+    } catch (const std::runtime_error& e) {
+      if (first_line > 0) throw DescriptionFault(line, e.what());
+      throw;
+    }
+  };
   const auto end_words = [&] {
     if (words.empty()) return;
-    out += item ? ".IP \\(bu 2\n" : ".PP\n";
-    out += TextLine(WithCode(words));
+    written(words_line, [&] {
+      out += item ? ".IP \\(bu 2\n" : ".PP\n";
+      out += TextLine(WithCode(words));
+    });
     words.clear();
   };
   const auto end_example = [&] {
     if (example.empty()) return;
-    out += ".PP\n.RS 4\n.EX\n";
-    for (const std::string& line : example) out += TextLine(EscapedCharacters(line));
-    out += ".EE\n.RE\n";
+    written(example_line, [&] {
+      out += ".PP\n.RS 4\n.EX\n";
+      for (const std::string& line : example) out += TextLine(EscapedCharacters(line));
+      out += ".EE\n.RE\n";
+    });
     example.clear();
   };
   for (const std::string& line : Lines(text)) {
+    ++line_number;
     const std::string trimmed = Trimmed(line);
     if (trimmed.empty()) {
       end_words();
@@ -142,14 +159,17 @@ std::string Paragraphs(std::string_view text, bool examples) {
       item = false;
     } else if (examples && line.starts_with("  ")) {
       end_words();
+      if (example.empty()) example_line = line_number;
       example.push_back(line.substr(2));
     } else if (trimmed.starts_with("- ")) {
       end_example();
       end_words();
       item = true;
       words = trimmed.substr(2);
+      words_line = line_number;
     } else {
       end_example();
+      if (words.empty()) words_line = line_number;
       if (!words.empty()) words += ' ';
       words += trimmed;
     }
@@ -356,7 +376,7 @@ std::string Page(const Command& command, const Description& description, const s
 
   out += ".SH DESCRIPTION\n";
   if (!rest.empty()) out += ".PP\n" + TextLine(EscapedCharacters(rest));
-  out += Paragraphs(description.body, true);
+  out += Paragraphs(description.body, true, description.body_line);
   out += Paragraphs(app.get_footer(), false);
   out += ArgumentsSection(app);
   out += OptionsSection(app);
@@ -379,7 +399,11 @@ std::string Page(const Command& command, const Description& description, const s
                                                : ", ") +
             std::string("docs/") + description.see[i];
   }
-  out += TextLine(EscapedCharacters(read + "."));
+  try {
+    out += TextLine(EscapedCharacters(read + "."));
+  } catch (const std::runtime_error& e) {
+    throw DescriptionFault(1, e.what());  // a name of the see: line
+  }
   // A section's first paragraph needs no paragraph macro of its own.
   std::string page;
   bool after_heading = false;

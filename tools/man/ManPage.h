@@ -4,6 +4,7 @@
 // and defaults, its arguments and its subcommands; a short text written by
 // hand (docs/man/<page>.txt) gives what the help cannot say. So the pages
 // never drift from the program: a new option appears in them by itself.
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,20 @@ namespace pellam::man {
 struct Description {
   std::vector<std::string> see;  // pages under docs/, "guide/play.md"
   std::string body;              // the text after the first blank line
+  int body_line = 3;             // the line of the file where it starts
+};
+
+// A text of the description that a page cannot hold (a ` without its
+// closing one, a control character, bytes that are not UTF-8): its line in
+// the file. Page throws it; a fault in the program's help is a plain
+// std::runtime_error.
+class DescriptionFault : public std::runtime_error {
+ public:
+  DescriptionFault(int line, const std::string& message) : std::runtime_error(message), line_(line) {}
+  int line() const { return line_; }
+
+ private:
+  int line_;
 };
 // Throws std::runtime_error for a text without its "see:" line.
 Description ReadDescription(std::string_view text);
@@ -46,7 +61,8 @@ struct Command {
 std::vector<Command> Commands(CLI::App& program);
 
 // The page of `command` in roff (man(7)); `version` and `date` go into its
-// title line.
+// title line. Throws DescriptionFault for a text of the description it
+// cannot write, std::runtime_error for one of the command's help.
 std::string Page(const Command& command, const Description& description, const std::string& version,
                  const std::string& date);
 

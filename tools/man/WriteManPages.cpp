@@ -12,12 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "man/ManPage.h"
+#include "pellam/Files.h"
 #include "pellam/Program.h"
 
 namespace fs = std::filesystem;
@@ -25,11 +26,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string reason;
+  std::optional<std::string> text = pellam::cli::ReadFileBytes(pellam::cli::NameOf(path), &reason);
+  if (!text) throw std::runtime_error(pellam::cli::CannotRead(pellam::cli::NameOf(path), reason));
+  return std::move(*text);
 }
 
 int Write(const fs::path& source, const fs::path& out, const std::string& date) {
@@ -54,8 +54,16 @@ int Write(const fs::path& source, const fs::path& out, const std::string& date) 
         throw std::runtime_error(text.string() + ": see: docs/" + page + " does not exist");
       }
     }
-    pages.emplace_back(out / (command.page + ".1"),
-                       pellam::man::Page(command, description, pellam::cli::Version(), date));
+    // A fault in writing the page names the file's line, or the help it is in.
+    std::string page;
+    try {
+      page = pellam::man::Page(command, description, pellam::cli::Version(), date);
+    } catch (const pellam::man::DescriptionFault& e) {
+      throw std::runtime_error(text.string() + ":" + std::to_string(e.line()) + ": " + e.what());
+    } catch (const std::exception& e) {
+      throw std::runtime_error("the help of '" + command.words + "' (in the program's source): " + e.what());
+    }
+    pages.emplace_back(out / (command.page + ".1"), std::move(page));
     names.insert(command.page);
   }
   for (const fs::directory_entry& entry : fs::directory_iterator(texts)) {

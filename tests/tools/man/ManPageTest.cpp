@@ -46,6 +46,35 @@ TEST(ManPage, ADescriptionNamesThePagesToReadOn) {
   EXPECT_THROW(ReadDescription("see: guide/play.md\nPlays.\n"), std::runtime_error);
 }
 
+// A text a page cannot hold is named by where it is: the line of the
+// description's file, or (for the program's own help) no line.
+TEST(ManPage, AFaultInAPagesTextNamesItsLine) {
+  CLI::App program("The tool. It does things.", "tool");
+  const std::vector<Command> commands = Commands(program);
+  const std::pair<std::string, int> faults[] = {
+      {"Walks.\n\nA `bad one\nsecond line\n", 5},  // the paragraph's first line
+      {"Walks.\n\n- one\n- two \x01\n", 6},
+      {"Walks.\n\n  example\n  caf\xE9\n", 5},
+  };
+  for (const auto& [body, line] : faults) {
+    try {
+      Page(commands[0], Description{{"guide/walk.md"}, body}, "1.0", "2024-05-01");
+      ADD_FAILURE() << body;
+    } catch (const DescriptionFault& e) {
+      EXPECT_EQ(e.line(), line) << body;
+    }
+  }
+  program.footer("An `unclosed code span.");
+  try {
+    Page(commands[0], Description{{"guide/walk.md"}, "Walks.\n"}, "1.0", "2024-05-01");
+    ADD_FAILURE();
+  } catch (const DescriptionFault& e) {
+    ADD_FAILURE() << "the footer is no line of the description: " << e.what();
+  } catch (const std::runtime_error& e) {
+    EXPECT_TRUE(Has(e.what(), "a ` without its closing one")) << e.what();
+  }
+}
+
 // A page is the command's definitions: its options with their value names,
 // defaults, checks and needs, its arguments, its subcommands, its footer;
 // hidden commands and options are left out.
