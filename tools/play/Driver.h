@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "encoder/Encoder.h"
 #include "play/Why.h"
 
 namespace pellam {
@@ -29,11 +30,10 @@ class Driver {
   virtual void Restart() = 0;
 
   virtual void SaisieInfo(int32_t value) = 0;
-  // A whole information line: SaisieInfo for each colour, then for -1.
-  virtual void SaisieLine(const std::vector<int32_t>& colours) {
-    for (const int32_t colour : colours) SaisieInfo(colour);
-    SaisieInfo(-1);
-  }
+  // A whole information line: SaisieInfo for each colour, then for -1. A
+  // driver whose calls cost more one by one than together (a loaded
+  // library's box catching) takes the line as a whole.
+  virtual void SaisieLine(const std::vector<int32_t>& colours) { encoder::FeedColours(*this, colours); }
   virtual std::string Ordre() = 0;
   virtual std::string Tooltip() = 0;
   virtual void RegisterPathPoint() = 0;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "encoder/Encoder.h"
 #include "host/Tooling.h"
 #include "platform/ManualPlatform.h"
 #include "play/Driver.h"
@@ -33,7 +32,6 @@ class InProcessDriver : public Driver {
   }
 
   void SaisieInfo(int32_t value) override { engine_->SaisieInfo(value); }
-  void SaisieLine(const std::vector<int32_t>& colours) override { encoder::FeedColours(*engine_, colours); }
   std::string Ordre() override {
     DecidedState before = ReadDecidedState(engine_->Model());
     std::string order = engine_->Ordre();

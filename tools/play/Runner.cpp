@@ -201,8 +201,7 @@ class Player {
           if (feeder_.next_id() == id) feeder_.SkipId();
         }
         out_.Line(t_, step.line, step.label, colours);
-        for (const int32_t c : colours) driver_.SaisieInfo(c);
-        driver_.SaisieInfo(-1);
+        driver_.SaisieLine(colours);
         if (step.state) Sent(step.state);
         Boxes();
         break;
