@@ -42,7 +42,7 @@ std::optional<std::vector<std::string>> ReadNamedFile(Setup& setup, const std::s
 // set to UTF-8 saves it: a finding of `severity` at its first accented line,
 // saying who writes the file that way and what the library then gets wrong.
 // True when the file looks so.
-bool CheckNotUtf8(const std::string& file, const std::vector<std::string>& lines, Severity severity,
+bool CheckSavedAsUtf8(const std::string& file, const std::vector<std::string>& lines, Severity severity,
                   const std::string& written_by, const std::string& consequence, Findings& out);
 
 // Params.ini: the keys start-up reads, the radix, the path settings, and the

@@ -155,18 +155,8 @@ std::optional<std::vector<std::string>> ReadNamedFile(Setup& setup, const std::s
   return std::move(*lines);
 }
 
-bool CheckNotUtf8(const std::string& file, const std::vector<std::string>& lines, Severity severity,
-                  const std::string& written_by, const std::string& consequence, Findings& out) {
-  const std::optional<int> line = cli::LooksLikeUtf8(lines);
-  if (!line) return false;
-  out.push_back(Finding{severity, file, *line, "utf8-file",
-                        "this file looks like UTF-8, " + written_by + " Windows-1252: " + consequence,
-                        "save it as Windows-1252 (in Notepad: Save as, Encoding ANSI)"});
-  return true;
-}
-
 void CheckParams(Setup& setup, Findings& out) {
-  CheckNotUtf8(setup.params_file(), setup.params_lines(), Severity::kWarning, "the library reads",
+  CheckSavedAsUtf8(setup.params_file(), setup.params_lines(), Severity::kWarning, "the library reads",
                "a name with accents names another file", out);
   ParamsChecker(setup, out).Run();
 }

@@ -35,7 +35,7 @@ void CheckSaveFile(Setup& setup, const std::vector<ComparedText>& compared, Find
   auto add = [&](Severity severity, std::size_t line, const char* code, std::string message, std::string fix) {
     out.push_back(Finding{severity, file, static_cast<int32_t>(line), code, std::move(message), std::move(fix)});
   };
-  const bool utf8 = CheckNotUtf8(file, *lines, Severity::kError, "the add-on writes",
+  const bool utf8 = CheckSavedAsUtf8(file, *lines, Severity::kError, "the add-on writes",
                                  "the library reads each accented letter as two others, so no accented text "
                                  "matches the game's",
                                  out);
