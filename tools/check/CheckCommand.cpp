@@ -145,13 +145,15 @@ int Check(const CheckArgs& a) {
   const std::unique_ptr<Setup> setup = Setup::Read(a.dir, &error);
   if (!setup) return Fault(error);
   Findings found;
-  CheckParams(*setup, found);
-  const std::vector<int32_t> zones = PathFileZones(*setup, zone);
-  CheckSaveFile(*setup, ComparedTexts(zones, character ? &*character : nullptr), found);
-  if (const auto spells = CheckSpellFile(*setup, found); spells && character) {
-    CheckRuleSpells(*setup, *spells, *character, found);
+  if (CheckParamsIsText(*setup, found)) {
+    CheckParams(*setup, found);
+    const std::vector<int32_t> zones = PathFileZones(*setup, zone);
+    CheckSaveFile(*setup, ComparedTexts(zones, character ? &*character : nullptr), found);
+    if (const auto spells = CheckSpellFile(*setup, found); spells && character) {
+      CheckRuleSpells(*setup, *spells, *character, found);
+    }
+    CheckPathFiles(*setup, zones, a.level, found);
   }
-  CheckPathFiles(*setup, zones, a.level, found);
   found.insert(found.begin(), notes.begin(), notes.end());
 
   findings::Print(std::cout, found, a.json);

@@ -45,6 +45,11 @@ std::optional<std::vector<std::string>> ReadNamedFile(Setup& setup, const std::s
 bool CheckSavedAsUtf8(const std::string& file, const std::vector<std::string>& lines, Severity severity,
                   const std::string& written_by, const std::string& consequence, Findings& out);
 
+// Whether Params.ini is a text the library can read its settings from: a
+// file saved as UTF-16 is one finding, not one for each setting it seems to
+// lack, and nothing else is checked.
+bool CheckParamsIsText(const Setup& setup, Findings& out);
+
 // Params.ini: the keys start-up reads, the radix, the path settings, and the
 // files they name (the add-on's save file, ManaCooldowns.txt, the logs).
 void CheckParams(Setup& setup, Findings& out);

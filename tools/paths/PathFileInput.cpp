@@ -5,6 +5,7 @@
 #include "model/Zones.h"
 #include "navigation/PathStore.h"
 #include "navigation/PathTree.h"
+#include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
 
 namespace pellam::paths {
@@ -14,19 +15,9 @@ using findings::Finding;
 using findings::Severity;
 
 // What a file that is no text of numbers looks like, when it does: saved
-// as UTF-16 (a byte order mark, or a NUL beside every character), or
-// binary (NUL bytes); empty for a text.
+// as UTF-16, or binary (NUL bytes); empty for a text.
 std::string NotATextFile(const std::vector<std::string>& lines) {
-  if (lines.empty()) return "";
-  const std::string& first = lines.front();
-  if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF")) return "looks like UTF-16";
-  const auto nul_at = [&](std::size_t parity) {
-    for (std::size_t i = parity; i < first.size(); i += 2) {
-      if (first[i] != '\0') return false;
-    }
-    return first.size() > parity;
-  };
-  if (first.size() >= 2 && (nul_at(0) || nul_at(1))) return "looks like UTF-16";
+  if (cli::LooksLikeUtf16(lines)) return "looks like UTF-16";
   for (const std::string& line : lines) {
     if (line.find('\0') != std::string::npos) return "looks like a binary file";
   }

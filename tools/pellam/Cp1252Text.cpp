@@ -139,6 +139,19 @@ std::string NotUtf8Message(const NotUtf8& where) {
          " of this line is no UTF-8 character";
 }
 
+bool LooksLikeUtf16(const std::vector<std::string>& lines) {
+  if (lines.empty()) return false;
+  const std::string& first = lines.front();
+  if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF")) return true;
+  const auto nul_at = [&](std::size_t parity) {
+    for (std::size_t i = parity; i < first.size(); i += 2) {
+      if (first[i] != '\0') return false;
+    }
+    return first.size() > parity;
+  };
+  return first.size() >= 2 && (nul_at(0) || nul_at(1));
+}
+
 std::optional<int> LooksLikeUtf8(const std::vector<std::string>& lines) {
   std::optional<int> first;
   for (std::size_t i = 0; i < lines.size(); ++i) {

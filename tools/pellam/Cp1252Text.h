@@ -34,6 +34,12 @@ std::optional<NotUtf8> FirstNotUtf8(const std::vector<std::string>& lines);
 // "this file is not UTF-8 (save it as UTF-8): byte 7 of this line is no UTF-8 character"
 std::string NotUtf8Message(const NotUtf8& where);
 
+// Whether the lines of a file look like UTF-16, as Windows' Notepad saves
+// "Unicode": a byte order mark, or a NUL beside every character of the
+// first line. Such a file is valid UTF-8 when it has no mark (NUL is a
+// character), and reads as no text the tools or the library expect.
+bool LooksLikeUtf16(const std::vector<std::string>& lines);
+
 // Whether the lines of a file that the library reads as Windows-1252 (its
 // own files) look like UTF-8 instead: they hold characters of more than one
 // byte and are valid UTF-8 throughout, as a file re-saved by an editor set to

@@ -239,9 +239,10 @@ class Parser {
   }
 
  private:
-  // A script is UTF-8; a Latin-1 or Windows-1252 file is named as such, once,
-  // rather than fault by fault.
+  // A script is UTF-8; a Latin-1, Windows-1252 or UTF-16 file is named as
+  // such, once, rather than fault by fault.
   void CheckUtf8() const {
+    if (cli::LooksLikeUtf16(lines_)) throw ScriptError(path_, 0, "", "this file looks like UTF-16 (save it as UTF-8)");
     if (const auto bad = cli::FirstNotUtf8(lines_)) throw ScriptError(path_, bad->line, "", cli::NotUtf8Message(*bad));
   }
 

@@ -52,6 +52,13 @@ int FirstAccentedLine(const SetupDir& s, const std::string& name) {
   return static_cast<int>(accented - lines.begin()) + 1;
 }
 
+// ASCII text as UTF-16, low byte first.
+std::string Utf16(const std::string& ascii) {
+  std::string out;
+  for (const char c : ascii) out += std::string{c, '\0'};
+  return out;
+}
+
 struct Case {
   const char* what;
   std::function<Expected(SetupDir&)> damage;
@@ -75,6 +82,17 @@ const std::vector<Case>& Cases() {
        [](SetupDir& s) {
          ReplaceParams(s, "[Graph]\r\nBaseColorNumber=86\r\n", "");
          return Expected{"error", "Params.ini", 0, "missing-key", "there is no [Graph] section"};
+       }},
+      // Saved by Notepad as "Unicode": one finding, not one for each key.
+      {"UTF-16 with a byte order mark",
+       [](SetupDir& s) {
+         s.dir.Write("Params.ini", "\xFF\xFE" + Utf16(kParams));
+         return Expected{"error", "Params.ini", 0, "utf16-file", "looks like UTF-16"};
+       }},
+      {"UTF-16 without one",
+       [](SetupDir& s) {
+         s.dir.Write("Params.ini", Utf16(kParams));
+         return Expected{"error", "Params.ini", 0, "utf16-file", "finds none of its settings"};
        }},
       {"a radix that is no number",
        [](SetupDir& s) {

@@ -203,6 +203,20 @@ TEST(SessionParser, AFileThatIsNotUtf8IsNamedAsSuch) {
   }
 }
 
+TEST(SessionParser, AFileSavedAsUtf16IsNamedAsSuch) {
+  // As Notepad's "Unicode" saves it: low byte first, with or without a mark.
+  std::string utf16;
+  for (const char c : std::string("title Notes\r\nordre\r\n")) utf16 += std::string{c, '\0'};
+  for (const std::string& text : {"\xFF\xFE" + utf16, utf16, utf16.substr(1)}) {
+    try {
+      ParseSession("s.session", text);
+      ADD_FAILURE();
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.message(), "s.session: this file looks like UTF-16 (save it as UTF-8)");
+    }
+  }
+}
+
 // A file of the library's copied byte for byte that is UTF-8 is named so, as
 // a warning; one to convert that is not UTF-8 is a fault that says why.
 TEST(SessionParser, AFileInTheWrongEncodingIsNamedAsSuch) {
