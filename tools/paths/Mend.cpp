@@ -37,6 +37,18 @@ Merged MergeTrees(const std::vector<std::vector<TArete>>& trees) {
   return merged;
 }
 
+std::optional<ShortLoad> FindShortLoad(const std::vector<TArete>& edges) {
+  const auto end = std::find_if(edges.begin(), edges.end(), EndsPathFileLoad);
+  if (end == edges.end()) return std::nullopt;
+  const auto index = static_cast<std::size_t>(end - edges.begin());
+  // The run the bot uses, measured by the library's own store.
+  PathTreeStore loaded;
+  for (std::size_t i = 0; i <= index; ++i) loaded.Set(1, static_cast<int32_t>(i + 1), edges[i]);
+  const auto used = static_cast<std::size_t>(loaded.UsableCount(1));
+  if (used == edges.size()) return std::nullopt;
+  return ShortLoad{index, static_cast<int32_t>(edges.size() - index - 1), used <= index};
+}
+
 Joined JoinPieces(const std::vector<TArete>& edges, double within) {
   Joined joined;
   joined.edges = edges;

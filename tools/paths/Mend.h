@@ -3,6 +3,7 @@
 // pieces of a tree joined where they come close.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/Creature.h"
@@ -38,6 +39,18 @@ struct Joined {
   int32_t pieces_after = 0;
   double closest_left = -1;  // between two pieces that are left apart; -1 when one piece is left
 };
+// Where the bot's load of a tree, written as a path file, would stop short
+// of its end: at its first edge whose start has a zero coordinate, when
+// edges follow that one or the bot does not use it (its X is 0, which ends
+// the run of usable edges before it).
+struct ShortLoad {
+  std::size_t index = 0;     // of that edge
+  int32_t behind = 0;        // the edges after it
+  bool edge_unused = false;  // the bot does not use that edge itself
+};
+// nullopt when the bot loads and uses every edge of the tree.
+std::optional<ShortLoad> FindShortLoad(const std::vector<TArete>& edges);
+
 // How close pieces must come for `pellam paths join` to join them, unless
 // told otherwise (map units).
 inline constexpr int32_t kJoinWithin = 60;

@@ -10,7 +10,6 @@
 //   pellam paths join PathFile1.txt -o PathFile1.txt
 #include "paths/PathsCommand.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -91,30 +90,25 @@ void AddZoneAndLevel(CLI::App* app, ZoneAndLevel& z) {
 // command adds.
 int WriteTree(const std::string& command, const std::vector<TArete>& edges, const std::vector<std::string>& origins,
               const std::string& out) {
-  const auto end = std::find_if(edges.begin(), edges.end(), EndsPathFileLoad);
-  if (end != edges.end()) {
-    const auto slot = static_cast<int32_t>(end - edges.begin()) + 1;
-    PathTreeStore loaded;
-    for (int32_t s = 1; s <= slot; ++s) loaded.Set(1, s, edges[static_cast<std::size_t>(s - 1)]);
-    const int32_t used = loaded.UsableCount(1);
-    const auto behind = static_cast<int32_t>(edges.end() - end) - 1;
-    if (used < static_cast<int32_t>(edges.size())) {
-      const std::string& origin = origins[static_cast<std::size_t>(slot - 1)];
-      const std::string after = std::to_string(behind) + (behind == 1 ? " edge" : " edges") + " after it";
-      const std::string unread = used < slot ? "the bot would never read this edge" + (behind > 0 ? ", nor the " + after : "")
-                                             : "the " + after + " would never be read";
-      std::cerr << "pellam paths " << command << ": "
-                << ShownText((origin.empty() ? "" : origin + ": ") + "slot " + std::to_string(slot) + " of the tree, " +
-                             (origin.empty() ? "an edge this " + command + " adds, " : "") + PointText({end->X1, end->Y1}) +
-                             " -> " + PointText({end->X2, end->Y2}) +
-                             ", starts at a zero coordinate, which ends the bot's load: " + unread +
-                             "; nothing written to " + out +
-                             (origin.empty() ? " (both its ends have a zero coordinate: join the pieces elsewhere, in "
-                                               "the editor)"
-                                             : " (correct the edge, or leave it out)"))
-                << "\n";
-      return kExitFailed;
-    }
+  if (const std::optional<ShortLoad> short_load = FindShortLoad(edges)) {
+    const TArete& edge = edges[short_load->index];
+    const std::string& origin = origins[short_load->index];
+    const int32_t behind = short_load->behind;
+    const std::string after = std::to_string(behind) + (behind == 1 ? " edge" : " edges") + " after it";
+    const std::string unread = short_load->edge_unused
+                                   ? "the bot would never read this edge" + (behind > 0 ? ", nor the " + after : "")
+                                   : "the " + after + " would never be read";
+    std::cerr << "pellam paths " << command << ": "
+              << ShownText((origin.empty() ? "" : origin + ": ") + "slot " + std::to_string(short_load->index + 1) +
+                           " of the tree, " + (origin.empty() ? "an edge this " + command + " adds, " : "") +
+                           PointText({edge.X1, edge.Y1}) + " -> " + PointText({edge.X2, edge.Y2}) +
+                           ", starts at a zero coordinate, which ends the bot's load: " + unread +
+                           "; nothing written to " + out +
+                           (origin.empty() ? " (both its ends have a zero coordinate: join the pieces elsewhere, in "
+                                             "the editor)"
+                                           : " (correct the edge, or leave it out)"))
+              << "\n";
+    return kExitFailed;
   }
   Workbench bench(0);
   bench.SetEdges(edges);
