@@ -95,8 +95,11 @@ bool LeavesDirectory(std::string_view path, bool prefix);
 void CheckInsideScratch(const Session& session);
 
 // The most Ordre calls a session may make, its `ordre` steps and its runs
-// together: ten million take the library about a minute; more is refused
-// before anything is played.
+// together; more is refused before anything is played. A Release build
+// plays 120,000 to 210,000 calls a second (`run 1h every 1ms quiet`, 3.6
+// million calls, in 17 s with a character, 30 s without one, whose every
+// call is logged; most of it is the system's time for the log writes): ten
+// million take one to one and a half minutes.
 inline constexpr int64_t kMaxOrdreCalls = 10'000'000;
 
 // Reads and parses a script. Throws ScriptError.
