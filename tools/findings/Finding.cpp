@@ -4,6 +4,7 @@
 #include <ostream>
 #include <tuple>
 
+#include "pellam/Json.h"
 #include "pellam/ShownText.h"
 
 namespace pellam::findings {
@@ -51,7 +52,7 @@ nlohmann::ordered_json ToJson(const std::vector<Finding>& findings) {
 void Print(std::ostream& out, const std::vector<Finding>& findings, bool json) {
   if (json) {
     // Texts that are not valid UTF-8 are shown, not refused.
-    out << ToJson(findings).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    out << cli::DumpLine(ToJson(findings)) << "\n";
     return;
   }
   for (const Finding& f : findings) out << FormatText(f) << "\n";
