@@ -23,6 +23,9 @@ using findings::Severity;
 constexpr double kWaypointReach = 100.0;
 
 std::string Units(double d) { return std::to_string(static_cast<int64_t>(d)) + " units"; }
+// A length over a limit, rounded up: 300.17 units is "301 units", never the
+// limit it passes.
+std::string UnitsAbove(double d) { return Units(std::ceil(d)); }
 
 std::string EdgeText(const TArete& a) { return PointText({a.X1, a.Y1}) + " -> " + PointText({a.X2, a.Y2}); }
 
@@ -186,8 +189,8 @@ class Checker {
       const double length = PlaneDistance(a.X1, a.Y1, a.X2, a.Y2);
       if (length > options_.long_edge) {
         Add(Severity::kWarning, line, "long-edge",
-            "slot " + std::to_string(e.slot) + ": the edge " + EdgeText(a) + " is " + Units(length) + " long, over " +
-                std::to_string(options_.long_edge),
+            "slot " + std::to_string(e.slot) + ": the edge " + EdgeText(a) + " is " + UnitsAbove(length) +
+                " long, over " + std::to_string(options_.long_edge),
             "record points in between: the bot walks it in a straight line");
       }
       const int32_t values[] = {a.X1, a.Y1, a.X2, a.Y2};
