@@ -24,7 +24,7 @@ namespace {
 // A tree that merge or join would write: the bot must use every edge of the file.
 void CheckWritten(const std::vector<pellam::TArete>& edges) {
   if (edges.size() > static_cast<std::size_t>(pellam::PathTreeStore::kEdgeSlots)) return;  // refused earlier
-  if (pellam::paths::FindShortLoad(edges)) return;                                          // refused
+  if (pellam::paths::FindShortLoad(edges)) return;                                         // refused
   pellam::paths::Workbench bench(0);
   bench.SetEdges(edges);
   const pellam::PathFileRead read = pellam::ReadPathFile(pellam::SplitLines(bench.FileText()));

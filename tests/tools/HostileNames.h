@@ -34,7 +34,10 @@ inline std::vector<HostileName> HostileNames() {
       {"markup", "<script>x=1<!--&amp;\"'.txt", "<script>x=1<!--&amp;\"'.txt"},
       {"very long", std::string(240, 'n') + "\xC3\xA9.txt", std::string(240, 'n') + "\xC3\xA9.txt"},
       // UTF-8, but characters that XML forbids.
-      {"noncharacters", "a\xEF\xBF\xBE" "b\xEF\xBF\xBF.txt", "a\\ufffeb\\uffff.txt"},
+      {"noncharacters",
+       "a\xEF\xBF\xBE"
+       "b\xEF\xBF\xBF.txt",
+       "a\\ufffeb\\uffff.txt"},
   };
 }
 

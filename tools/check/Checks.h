@@ -43,7 +43,7 @@ std::optional<std::vector<std::string>> ReadNamedFile(Setup& setup, const std::s
 // saying who writes the file that way and what the library then gets wrong.
 // True when the file looks so.
 bool CheckSavedAsUtf8(const std::string& file, const std::vector<std::string>& lines, Severity severity,
-                  const std::string& written_by, const std::string& consequence, Findings& out);
+                      const std::string& written_by, const std::string& consequence, Findings& out);
 
 // Whether Params.ini is a text the library can read its settings from: a
 // file saved as UTF-16 is one finding, not one for each setting it seems to

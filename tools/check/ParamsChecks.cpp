@@ -157,7 +157,7 @@ std::optional<std::vector<std::string>> ReadNamedFile(Setup& setup, const std::s
 
 void CheckParams(Setup& setup, Findings& out) {
   CheckSavedAsUtf8(setup.params_file(), setup.params_lines(), Severity::kWarning, "the library reads",
-               "a name with accents names another file", out);
+                   "a name with accents names another file", out);
   ParamsChecker(setup, out).Run();
 }
 

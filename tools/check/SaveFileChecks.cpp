@@ -36,9 +36,9 @@ void CheckSaveFile(Setup& setup, const std::vector<ComparedText>& compared, Find
     out.push_back(Finding{severity, file, static_cast<int32_t>(line), code, std::move(message), std::move(fix)});
   };
   const bool utf8 = CheckSavedAsUtf8(file, *lines, Severity::kError, "the add-on writes",
-                                 "the library reads each accented letter as two others, so no accented text "
-                                 "matches the game's",
-                                 out);
+                                     "the library reads each accented letter as two others, so no accented text "
+                                     "matches the game's",
+                                     out);
 
   const ChainesFile read = ReadChainesFile(*lines);
   if (read.marker == 0) {

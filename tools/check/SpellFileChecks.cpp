@@ -34,7 +34,7 @@ std::optional<LoadedSpells> CheckSpellFile(Setup& setup, Findings& out) {
   if (!lines) return std::nullopt;
   LoadedSpells loaded{file, {}};
   CheckSavedAsUtf8(file, *lines, Severity::kWarning, "the library reads",
-               "a spell name with accents matches no spell of the key table", out);
+                   "a spell name with accents matches no spell of the key table", out);
   auto add = [&](Severity severity, std::size_t line, const char* code, std::string message, std::string fix) {
     out.push_back(Finding{severity, file, static_cast<int32_t>(line), code, std::move(message), std::move(fix)});
   };

@@ -19,7 +19,8 @@ std::string ScriptSafeJson(const nlohmann::json& value) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (text.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < text.size() && (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
+    if (text.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < text.size() &&
+        (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
       out += text[i + 2] == '\xBE' ? "\\ufffe" : "\\uffff";
       i += 2;
       continue;

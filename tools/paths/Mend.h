@@ -17,9 +17,9 @@ struct EdgeOrigin {
   std::size_t index = 0;
 };
 struct Merged {
-  std::vector<TArete> edges;         // in the order read, each edge once
-  std::vector<EdgeOrigin> origins;   // one for each edge
-  int32_t duplicates = 0;            // copies of an earlier edge (same direction) left out
+  std::vector<TArete> edges;        // in the order read, each edge once
+  std::vector<EdgeOrigin> origins;  // one for each edge
+  int32_t duplicates = 0;           // copies of an earlier edge (same direction) left out
 };
 // The trees one after the other, dropping each edge that an earlier one
 // already holds in the same direction, as saving a recording does.

@@ -120,13 +120,15 @@ TEST_F(PathsTest, MergeAndJoinWriteOnlyFilesTheBotLoadsWhole) {
            "coordinate, which ends the bot's load: the 3 edges after it"},
       // A second file's edges go after it.
       {{"merge", ends_at_zero, other, "-o", out},
-       ends_at_zero + ":9: slot 3 of the tree, (4110, 0) -> (4120, 4195), starts at a zero coordinate, which "
-                      "ends the bot's load: the 2 edges after it would never be read; nothing written to " +
+       ends_at_zero +
+           ":9: slot 3 of the tree, (4110, 0) -> (4120, 4195), starts at a zero coordinate, which "
+           "ends the bot's load: the 2 edges after it would never be read; nothing written to " +
            out + " (correct the edge, or leave it out)\n"},
       // So does an edge that join adds.
       {{"join", ends_at_zero, "--within", "5000", "-o", out},
-       ends_at_zero + ":9: slot 3 of the tree, (4110, 0) -> (4120, 4195), starts at a zero coordinate, which "
-                      "ends the bot's load: the 1 edge after it would never be read; nothing written to " +
+       ends_at_zero +
+           ":9: slot 3 of the tree, (4110, 0) -> (4120, 4195), starts at a zero coordinate, which "
+           "ends the bot's load: the 1 edge after it would never be read; nothing written to " +
            out},
   };
   for (const Case& c : refused) {

@@ -41,14 +41,14 @@ TEST(Cp1252Text, OnlyTheShortestFormOfACharacterIsUtf8) {
   // Overlong forms of '/', '.' and NUL would pass a check on the text and
   // be those characters once converted ("../" out of "\xC0\xAE\xC0\xAE/").
   const std::pair<std::string, std::size_t> not_utf8[] = {
-      {"a\xC0\xAF", 1},               // '/' in two bytes
-      {"ab\xE0\x80\xAF", 2},         // '/' in three
-      {"\xF0\x80\x80\xAF", 0},       // and in four
-      {"\xC0\xAE\xC0\xAE/", 0},       // ".." in two bytes each
-      {"x\xC0\x80", 1},               // NUL in two bytes
-      {"\xED\xA0\x80", 0},           // a surrogate
-      {"\xF4\x90\x80\x80", 0},       // past U+10FFFF
-      {"\xF8\x88\x80\x80\x80", 0},   // a five-byte form
+      {"a\xC0\xAF", 1},             // '/' in two bytes
+      {"ab\xE0\x80\xAF", 2},        // '/' in three
+      {"\xF0\x80\x80\xAF", 0},      // and in four
+      {"\xC0\xAE\xC0\xAE/", 0},     // ".." in two bytes each
+      {"x\xC0\x80", 1},             // NUL in two bytes
+      {"\xED\xA0\x80", 0},          // a surrogate
+      {"\xF4\x90\x80\x80", 0},      // past U+10FFFF
+      {"\xF8\x88\x80\x80\x80", 0},  // a five-byte form
   };
   for (const auto& [text, at] : not_utf8) {
     EXPECT_EQ(FirstInvalidUtf8(text), at) << text;

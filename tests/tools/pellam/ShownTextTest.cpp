@@ -20,15 +20,15 @@ TEST(ShownText, ControlBytesAndBytesThatAreNotUtf8BecomeEscapes) {
       {"del\x7f", "del\\x7f"},
       {"\xC2\x9B"
        "2J",
-       "\\u009b2J"},                                 // the C1 CSI, as UTF-8
-      {"caf\xE9.txt", "caf\\xe9.txt"},               // Windows-1252 é
-      {"\xC3", "\\xc3"},                             // cut short
-      {"\xC0\x80", "\\xc0\\x80"},                    // overlong NUL
-      {"\xED\xA0\x80", "\\xed\\xa0\\x80"},           // a surrogate
-      {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
-      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},      // an emoji stays
+       "\\u009b2J"},                                   // the C1 CSI, as UTF-8
+      {"caf\xE9.txt", "caf\\xe9.txt"},                 // Windows-1252 é
+      {"\xC3", "\\xc3"},                               // cut short
+      {"\xC0\x80", "\\xc0\\x80"},                      // overlong NUL
+      {"\xED\xA0\x80", "\\xed\\xa0\\x80"},             // a surrogate
+      {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},    // past U+10FFFF
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},        // an emoji stays
       {"\xEF\xBF\xBE\xEF\xBF\xBF", "\\ufffe\\uffff"},  // noncharacters, which XML forbids
-      {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},              // U+FFFD stays
+      {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},                // U+FFFD stays
   };
   for (const auto& [bytes, shown] : cases) EXPECT_EQ(ShownText(bytes), shown) << shown;
 }

@@ -89,7 +89,10 @@ TEST(PlayCommand, TheLibraryStaysInTheScratchDirectoryUnlessAllowed) {
   // Names that Windows takes for Params.ini: its names ignore the case of
   // letters and lose their last dots and blanks.
   dir.Write("lower.session", "file params.ini Params.ini\n" + body);
-  dir.Write("upper.session", "file PARAMS.INI <<END\n[Path]\nTraceRep=../\nAddonSaveFile=SavedVariables.lua\n[Graph]\nBaseColorNumber=86\nEND\n" + body);
+  dir.Write(
+      "upper.session",
+      "file PARAMS.INI <<END\n[Path]\nTraceRep=../\nAddonSaveFile=SavedVariables.lua\n[Graph]\nBaseColorNumber=86\nEND\n" +
+          body);
   const std::string checked = "file Params.ini <<END\n[Path]\nTraceRep=./\nAddonSaveFile=SavedVariables.lua\n"
                               "[Graph]\nBaseColorNumber=86\nEND\n";
   dir.Write("twice.session", checked + "file params.ini Params.ini\n" + body);
@@ -100,8 +103,7 @@ TEST(PlayCommand, TheLibraryStaysInTheScratchDirectoryUnlessAllowed) {
                                  "[Graph]\nBaseColorNumber=86\nEND\nfile SAVED.LUA <<END\nEND\nstrings\nX\nend\n");
   // Devices on Windows, whatever their case or extension.
   for (const char* device : {"NUL", "con.txt", "Aux.ini", "prn", "COM1.log", "lpt9", "nul .txt"}) {
-    dir.Write(std::string("device-") + device + ".session",
-              "file \"" + std::string(device) + "\" Params.ini\n" + body);
+    dir.Write(std::string("device-") + device + ".session", "file \"" + std::string(device) + "\" Params.ini\n" + body);
   }
   const struct {
     std::string session;

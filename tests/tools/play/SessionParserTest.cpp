@@ -195,8 +195,8 @@ TEST(SessionParser, AFileThatIsNotUtf8IsNamedAsSuch) {
       ADD_FAILURE() << c.script;
     } catch (const ScriptError& e) {
       EXPECT_EQ(e.line(), c.line) << c.script;
-      EXPECT_NE(std::string(e.what()).find("this file is not UTF-8 (save it as UTF-8): byte " +
-                                           std::to_string(c.byte) + " of this line"),
+      EXPECT_NE(std::string(e.what()).find("this file is not UTF-8 (save it as UTF-8): byte " + std::to_string(c.byte) +
+                                           " of this line"),
                 std::string::npos)
           << e.what();
     }
