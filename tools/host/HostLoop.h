@@ -77,7 +77,8 @@ class HostLoop {
   HostLoop(const HostConfig& config, HostPorts ports);
 
   // Runs until stopped; every held key is released on the way out, and the
-  // summary written.
+  // summary written. Should anything throw, the keys are released when the
+  // loop goes.
   End Run();
 
   // From another thread, while a library call blocks the loop (its message

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "encoder/Encoder.h"
 #include "host/HostLoop.h"
@@ -310,6 +311,18 @@ TEST(HostLoop, ABoxOfTheLibraryReleasesTheKeysAtOnceAndPausesTheHost) {
   EXPECT_EQ(h.input.sent, (std::vector<std::string>{"0 down 90", "320 up 90"}));
   EXPECT_TRUE(h.Said("{\"event\":\"message_box\",\"t_ms\":320,\"text\":\"Mauvais checksum, perte info 99 %\"}"));
   EXPECT_TRUE(h.Said("paused: the library showed a message box"));
+}
+
+TEST(HostLoop, AnExceptionOutOfTheLoopLeavesNoKeyHeldOnceTheLoopGoes) {
+  Host h;
+  h.events.at.emplace(0, HostEvent::kStartPause);
+  h.library.orders = {"11C00{Z down}abcdef"};
+  // Seen at the first turn of the loop after 300.
+  h.events.hooks.emplace(300, [] { throw std::runtime_error("out of memory"); });
+  EXPECT_THROW(h.Run(600), std::runtime_error);
+  EXPECT_EQ(h.input.sent, (std::vector<std::string>{"0 down 90"}));
+  h.loop.reset();
+  EXPECT_EQ(h.input.sent, (std::vector<std::string>{"0 down 90", "320 up 90"}));
 }
 
 TEST(HostLoop, TheGameWindowClosedEndsTheRun) {
