@@ -158,8 +158,10 @@ void HostLoop::LostLine() {
                         "; looking for it"));
   }
   if (!ports_.find_again || T() - last_search_ms_ < kSearchEveryMs) return;
-  last_search_ms_ = T();
   const std::optional<Placement> found = ports_.find_again();
+  // From the search's end: a search takes seconds, and the keys and the
+  // readings are handled only between searches.
+  last_search_ms_ = T();
   if (!found) return;
   const Placement before = config_.placement;
   config_.placement = *found;

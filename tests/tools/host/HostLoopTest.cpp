@@ -162,6 +162,8 @@ struct Host {
   std::unique_ptr<play::Output> out = play::MakeJsonOutput(json, false);
   HostConfig config;
   std::optional<Placement> found;
+  int64_t search_ms = 0;  // how long a search for the line takes
+  std::vector<int64_t> searched_at;
   std::vector<Placement> moved;
 
   Host() {
@@ -179,7 +181,11 @@ struct Host {
                     library,
                     *out,
                     nullptr,
-                    [this] { return found; },
+                    [this] {
+                      searched_at.push_back(clock.now);
+                      clock.now += search_ms;
+                      return found;
+                    },
                     [this](const Placement& p) { moved.push_back(p); }};
     loop = std::make_unique<HostLoop>(config, ports);
     return loop->Run();
@@ -285,6 +291,18 @@ TEST(HostLoop, ALineThatNoLongerReadsPausesTheHostUntilItIsFoundAgain) {
   EXPECT_TRUE(h.Said("the information line moved from 10,20,2 to 300,40,3"));
   EXPECT_EQ(h.moved, (std::vector<Placement>{{300, 40, 3}}));
   EXPECT_EQ(h.loop->placement(), (Placement{300, 40, 3}));
+}
+
+TEST(HostLoop, SearchesForALostLineLeaveTheLoopTimeBetweenThem) {
+  Host h;
+  h.config.lost_after_ms = 1000;
+  h.search_ms = 1600;  // eight captures 200 ms apart
+  h.events.hooks.emplace(200, [&] { h.window.placement = {300, 40, 3}; });
+  h.Run(12000);
+  ASSERT_GE(h.searched_at.size(), 2u);
+  for (std::size_t i = 1; i < h.searched_at.size(); ++i) {
+    EXPECT_GE(h.searched_at[i] - (h.searched_at[i - 1] + h.search_ms), 2000) << i;
+  }
 }
 
 TEST(HostLoop, PathRecordingKeysCallTheExportsAndShowTheTooltipThatFollows) {
