@@ -54,7 +54,7 @@ void HostLoop::Handle(HostEvent e) {
     case HostEvent::kSavePathTree: PathRecording("save", &play::Driver::SavePathTree); break;
     case HostEvent::kStop: Apply(safety_.Stop(config_.keys.stop + " pressed")); break;
     case HostEvent::kInterrupt:
-      interrupted_ = true;
+      end_ = End::kInterrupted;
       Apply(safety_.Stop("Ctrl-C"));
       break;
   }
@@ -123,7 +123,6 @@ void HostLoop::Cycle(bool in_front) {
     }
     capture_total_us_ += ports_.clock.NowUs() - before;
     if (cells) {
-      ++readings_;
       ++status_.readings;
       // As the library will count it: a repeat of the last id, else a new
       // line that passes its checksum or not.
@@ -195,7 +194,7 @@ void HostLoop::Status(bool force) {
   status_.state = safety_.Describe();
   // Over the time the window was in front: nothing is read while it is not.
   status_.readings_per_second =
-      in_front_ms_ > 0 ? 1000.0 * static_cast<double>(readings_) / static_cast<double>(in_front_ms_) : 0;
+      in_front_ms_ > 0 ? 1000.0 * static_cast<double>(status_.readings) / static_cast<double>(in_front_ms_) : 0;
   if (ports_.status) ports_.status(status_);
 }
 
@@ -214,7 +213,7 @@ HostLoop::End HostLoop::Run() {
     for (const HostEvent e : ports_.events.Poll()) Handle(e);
     if (safety_.stopped()) break;
     if (!ports_.window.Exists()) {
-      window_gone_ = true;
+      end_ = End::kWindowGone;
       Apply(safety_.Stop("the game window closed"));
       break;
     }
@@ -241,7 +240,7 @@ HostLoop::End HostLoop::Run() {
   const int64_t t = T();
   ports_.out.Summary(t, tally_.Finish(t));
   Status(true);
-  return interrupted_ ? End::kInterrupted : window_gone_ ? End::kWindowGone : End::kStopped;
+  return end_;
 }
 
 }  // namespace pellam::host
