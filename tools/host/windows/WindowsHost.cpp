@@ -14,6 +14,7 @@
 #include "host/HostCommand.h"
 #include "host/HostLoop.h"
 #include "host/HostSettings.h"
+#include "host/SettingsFile.h"
 #include "host/windows/BoxWatch.h"
 #include "host/windows/WindowsInput.h"
 #include "host/windows/WindowsKeys.h"
@@ -104,35 +105,24 @@ class HotKeys : public EventSource {
   int signal_ = 0;
 };
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  std::string reason;
-  const auto bytes = cli::ReadFileBytes(path, &reason);
-  return bytes ? SplitLines(*bytes) : std::vector<std::string>{};
-}
-
 class Settings {
  public:
-  Settings() : lines_(ReadLines(kSettingsFile)) {
+  explicit Settings(SettingsFile file) : file_(std::move(file)) {
     std::vector<std::string> problems;
-    values_ = ParseHostSettings(lines_, &problems);
+    values_ = ParseHostSettings(file_.lines(), &problems);
     for (const auto& p : problems) std::cerr << "pellam host: warning: " << p << "\n";
   }
   HostSettings& values() { return values_; }
-  // Sets a key and writes the file at once (CR LF, as Windows' editors keep it).
+  // Sets a key and writes the file at once.
   bool Set(std::string_view section, std::string_view key, const std::string& value) {
-    lines_ = SetIniValue(lines_, section, key, value);
-    std::string text;
-    for (const auto& l : lines_) text += l + "\r\n";
-    std::string reason;
-    if (!cli::WriteFileBytes(kSettingsFile, text, &reason)) {
-      std::cerr << "pellam host: " << cli::CannotWrite(kSettingsFile, reason) << "\n";
-      return false;
-    }
-    return true;
+    std::string error;
+    if (file_.Set(section, key, value, &error)) return true;
+    std::cerr << "pellam host: " << error << "\n";
+    return false;
   }
 
  private:
-  std::vector<std::string> lines_;
+  SettingsFile file_;
   HostSettings values_;
 };
 
@@ -205,15 +195,21 @@ int RunHost(const HostOptions& o) {
     return Fail(cli::kExitUsage, "no Params.ini in " + cli::ResolvedPath(".") +
                                      ": run the host from the directory that holds it (the library reads it there)");
   }
+  std::string reason;
+  const std::optional<std::string> params_bytes = cli::ReadFileBytes("Params.ini", &reason);
+  if (!params_bytes) return Fail(cli::kExitUsage, cli::CannotRead("Params.ini", reason));
   TMessenger messenger;
-  const TIniManager params(ReadLines("Params.ini"));
+  const TIniManager params(SplitLines(*params_bytes));
   const std::optional<int32_t> radix = params.GetInt("Graph", "BaseColorNumber", messenger);
   if (!radix || *radix < 2 || *radix > 86) {
     return Fail(cli::kExitUsage, "Params.ini has no [Graph] BaseColorNumber of 2 to 86: the host reads the lines "
                                  "in the add-on's radix (pellam check says more)");
   }
 
-  Settings settings;
+  std::string error;
+  std::optional<SettingsFile> settings_file = SettingsFile::Read(kSettingsFile, &error);
+  if (!settings_file) return Fail(cli::kExitUsage, error + "; the host reads its settings there and leaves it untouched");
+  Settings settings(std::move(*settings_file));
   HostSettings& s = settings.values();
   if (!o.window.empty() && o.window != s.title) {
     s.title = o.window;
