@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 
+#include "host/ConsoleStatus.h"
 #include "host/HostCommand.h"
 #include "host/HostLoop.h"
 #include "host/HostSettings.h"
@@ -170,13 +171,6 @@ std::string LibraryPath(const std::string& given) {
   return cli::NameOf(fs::path(exe).parent_path() / "Pellam.dll");
 }
 
-void ShowStatus(const HostStatus& s) {
-  std::string line = StatusLine(s);
-  if (line.size() > 118) line = line.substr(0, 115) + "...";
-  std::fprintf(stderr, "\r%-118s\r%s", "", line.c_str());
-  std::fflush(stderr);
-}
-
 int Fail(int code, const std::string& message) {
   std::cerr << "pellam host: " << message << "\n";
   return code;
@@ -304,11 +298,14 @@ int RunHost(const HostOptions& o) {
   WindowsWindow window(hwnd, from_screen);
   WindowsInput real_input(hwnd);
   NoInput no_input;
+  // Before the output, which writes through std::cout's buffer as it finds it.
+  std::optional<ConsoleStatus> console;
+  if (cli::IsTerminal(stderr)) console.emplace(std::cout, std::cerr);
   auto out = o.json ? play::MakeJsonOutput(std::cout, false) : play::MakeTextOutput(std::cout, false);
   HostPorts ports{clock,   window,   o.dry_run ? static_cast<InputPort&>(no_input) : real_input,
                   hotkeys, *library, *out,
                   nullptr, nullptr,  nullptr};
-  if (cli::IsTerminal(stderr)) ports.status = ShowStatus;
+  if (console) ports.status = [&](const HostStatus& st) { console->Show(StatusLine(st)); };
   ports.find_again = [&]() -> std::optional<Placement> {
     std::vector<FoundLine> others;
     bool screen = from_screen;
@@ -334,7 +331,7 @@ int RunHost(const HostOptions& o) {
                 static_cast<long long>(st.repeats), static_cast<long long>(st.damaged), loop.capture_us(),
                 loop.feed_us());
   out->Say(loop.status().readings ? static_cast<int64_t>(clock.NowMs()) - loop.started_ms() : 0, 0, figures);
-  if (ports.status) std::fprintf(stderr, "\n");
+  if (console) console->End();
   std::cout.flush();
   switch (end) {
     case HostLoop::End::kStopped: return cli::kExitOk;
