@@ -65,16 +65,25 @@ class WindowsClock : public HostClock {
 class HotKeys : public EventSource {
  public:
   explicit HotKeys(const HostKeys& keys, std::vector<std::string>* notes) {
-    const std::pair<const std::string*, HostEvent> wanted[] = {{&keys.start_pause, HostEvent::kStartPause},
-                                                               {&keys.register_point, HostEvent::kRegisterPathPoint},
-                                                               {&keys.save_tree, HostEvent::kSavePathTree},
-                                                               {&keys.stop, HostEvent::kStop}};
-    for (const auto& [name, event] : wanted) {
+    const struct {
+      const char* setting;
+      const std::string* name;
+      HostEvent event;
+    } wanted[] = {{"StartPause", &keys.start_pause, HostEvent::kStartPause},
+                  {"RegisterPathPoint", &keys.register_point, HostEvent::kRegisterPathPoint},
+                  {"SavePathTree", &keys.save_tree, HostEvent::kSavePathTree},
+                  {"Stop", &keys.stop, HostEvent::kStop}};
+    for (const auto& [setting, name, event] : wanted) {
       const int id = static_cast<int>(events_.size()) + 1;
       const auto n = FunctionKeyNumber(*name).value_or(0);
       // MOD_NOREPEAT: a key held down counts once.
       if (n == 0 || !RegisterHotKey(nullptr, id, 0x4000, static_cast<UINT>(VK_F1 + n - 1))) {
-        notes->push_back(*name + " cannot be a hot key (another program holds it?)");
+        std::string note = *name + " cannot be a hot key (another program holds it?)";
+        if (n == 12) {
+          note += "; Windows reserves F12 for debuggers: give " + std::string(setting) + " another key in " +
+                  kSettingsFile + " ([Keys] " + setting + "=F8, say)";
+        }
+        notes->push_back(note);
       }
       events_.push_back(event);
     }
