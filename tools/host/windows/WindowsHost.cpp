@@ -259,7 +259,7 @@ int RunHost(const HostOptions& o) {
       }
     }
     if (search) {
-      if (!GetForegroundWindow() || GetForegroundWindow() != hwnd) {
+      if (GetForegroundWindow() != hwnd) {
         std::cerr << "pellam host: note: the game window is not in front; a covered window reads wrong\n";
       }
       std::vector<FoundLine> others;
@@ -277,8 +277,7 @@ int RunHost(const HostOptions& o) {
       for (const FoundLine& other : others) std::cout << "  another at " << Describe(other) << "\n";
       settings.Set("Lines", "Placement", FormatPlacement(placement));
       settings.Set("Lines", "Capture", from_screen ? "screen" : "window");
-      std::cout << "saved in " << kSettingsFile << std::flush;
-      std::cout << "\n";
+      std::cout << "saved in " << kSettingsFile << "\n";
       if (o.find_lines) return cli::kExitOk;
     }
   }
