@@ -45,6 +45,7 @@ int64_t SteadyMs() {
       .count();
 }
 
+// Read from the box watcher's thread too.
 class WindowsClock : public HostClock {
  public:
   WindowsClock() { timeBeginPeriod(1); }  // sleeps of a millisecond, for the key holds
@@ -327,7 +328,7 @@ int RunHost(const HostOptions& o) {
   HostLoop loop(config, ports);
   HostLoop::End end;
   {
-    BoxWatch watch(loop);
+    BoxWatch watch(loop, clock);
     end = loop.Run();
   }
   const HostStatus& st = loop.status();
