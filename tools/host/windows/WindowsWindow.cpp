@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
+#include "pellam/WideText.h"
+
 namespace pellam::host::windows {
 
 namespace {
-std::string Narrow(const std::wstring& text, UINT page) {
-  if (text.empty()) return {};
-  const auto n = static_cast<int>(text.size());
-  const int size = WideCharToMultiByte(page, 0, text.data(), n, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(page, 0, text.data(), n, out.data(), size, nullptr, nullptr);
-  return out;
-}
 
 struct Search {
   std::wstring title;
@@ -50,7 +44,7 @@ BOOL CALLBACK Visit(HWND hwnd, LPARAM data) {
 }
 }  // namespace
 
-std::string Cp1252Of(const std::wstring& text) { return Narrow(text, 1252); }
+std::string Cp1252Of(const std::wstring& text) { return cli::NarrowFromWide(1252, text); }
 
 std::vector<TitledWindow> WindowsTitled(const std::wstring& title) {
   Search s{title, ConsoleTitle(), {}, {}};
