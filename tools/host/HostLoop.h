@@ -142,7 +142,7 @@ class HostLoop {
   int64_t capture_total_us_ = 0, feed_total_us_ = 0;
   int64_t in_front_ms_ = 0;    // the time the window was in front
   int64_t last_turn_ms_ = -1;  // the last turn of the loop
-  End end_ = End::kStopped;  // how the run ends, once it is stopping
+  End end_ = End::kStopped;    // how the run ends, once it is stopping
   std::atomic<int64_t> call_started_ms_{-1};
   std::mutex boxes_mutex_;
   std::vector<std::string> boxes_seen_;

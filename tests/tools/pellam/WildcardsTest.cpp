@@ -38,12 +38,11 @@ TEST(WildcardMatches, StarsQuestionMarksAndAFinalDotStarThatMayStandForNothing) 
 }
 
 TEST(SortedNames, ByTheFoldedNameThenByTheBytes) {
-  const std::vector<std::string> sorted =
-      SortedNames({{L"B.SESSION", "ex\\B.session"},
-                   {L"A.SESSION", "ex\\a.session"},
-                   {L"\u00C9T\u00C9.SESSION", "ex\\\xC3\xA9t\xC3\xA9.session"},
-                   {L"A.SESSION", "ex\\A.session"},
-                   {L"C.SESSION", "ex\\c.session"}});
+  const std::vector<std::string> sorted = SortedNames({{L"B.SESSION", "ex\\B.session"},
+                                                       {L"A.SESSION", "ex\\a.session"},
+                                                       {L"\u00C9T\u00C9.SESSION", "ex\\\xC3\xA9t\xC3\xA9.session"},
+                                                       {L"A.SESSION", "ex\\A.session"},
+                                                       {L"C.SESSION", "ex\\c.session"}});
   EXPECT_EQ(sorted, (std::vector<std::string>{"ex\\A.session", "ex\\a.session", "ex\\B.session", "ex\\c.session",
                                               "ex\\\xC3\xA9t\xC3\xA9.session"}));
 }
