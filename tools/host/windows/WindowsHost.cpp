@@ -212,8 +212,9 @@ int RunHost(const HostOptions& o) {
 
   std::string error;
   std::optional<SettingsFile> settings_file = SettingsFile::Read(kSettingsFile, &error);
-  if (!settings_file)
+  if (!settings_file) {
     return Fail(cli::kExitUsage, error + "; the host reads its settings there and leaves it untouched");
+  }
   Settings settings(std::move(*settings_file));
   HostSettings& s = settings.values();
   if (!o.window.empty() && o.window != s.title) {
