@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "orders/OrderDecoder.h"
+#include "pellam/ShownText.h"
 #include "play/Texts.h"
 
 namespace pellam::host {
@@ -21,7 +22,7 @@ std::string OneDecimal(double v) {
 
 std::string StatusLine(const HostStatus& s) {
   return s.state + " | " + (s.last_order.empty() ? "no order yet" : s.last_order) + " | " +
-         (s.tooltip.empty() ? "-" : s.tooltip) + " | " + OneDecimal(s.readings_per_second) + " readings/s, lines " +
+         (s.tooltip.empty() ? "-" : cli::ShownText(s.tooltip)) + " | " + OneDecimal(s.readings_per_second) + " readings/s, lines " +
          std::to_string(s.fresh) + " new " + std::to_string(s.repeats) + " repeated " + std::to_string(s.damaged) +
          " damaged | " + std::to_string(s.orders) + (s.orders == 1 ? " order" : " orders");
 }

@@ -363,5 +363,15 @@ TEST(StatusLine, SaysTheStateTheOrderTheTooltipTheRateAndTheCounts) {
                            "new 300 repeated 0 damaged | 1 order");
 }
 
+// The tooltip is the library's text: its control bytes are shown, not sent
+// to the console, as in every other output.
+TEST(StatusLine, ShowsTheTooltipsControlBytesAsEscapes) {
+  HostStatus s;
+  s.state = "running";
+  s.tooltip = "Cast \x1b[2J\a";
+  EXPECT_EQ(StatusLine(s), "running | no order yet | Cast \\x1b[2J\\x07 | 0.0 readings/s, lines 0 new 0 repeated 0 "
+                           "damaged | 0 orders");
+}
+
 }  // namespace
 }  // namespace pellam::host
