@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "pellam/ShownText.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -134,14 +136,14 @@ bool ExpandWildcard(std::string& file, std::string* fault) {
 bool ExpandFileArguments(const std::string& command, std::vector<std::string>& files) {
   std::string fault;
   if (ExpandWildcards(files, &fault)) return true;
-  std::cerr << command << ": " << fault << "\n";
+  std::cerr << command << ": " << ShownText(fault) << "\n";
   return false;
 }
 
 bool ExpandFileArgument(const std::string& command, std::string& file) {
   std::string fault;
   if (ExpandWildcard(file, &fault)) return true;
-  std::cerr << command << ": " << fault << "\n";
+  std::cerr << command << ": " << ShownText(fault) << "\n";
   return false;
 }
 
