@@ -163,7 +163,8 @@ TEST(PathsCheck, ShapeWarningsPointAtTheLine) {
   ASSERT_EQ(extremes.size(), 1u);
   EXPECT_TRUE(Has(extremes[0]->message, "(2147483647, 2147483647) is 6074000999 units long")) << extremes[0]->message;
   // A length a little over the limit is rounded up: never "300 units long, over 300".
-  const auto just_over = Coded(Check("j.txt", {{100, 100, 400, 110, 0}}), "long-edge");  // 300.17 units
+  const auto over = Check("j.txt", {{100, 100, 400, 110, 0}});  // 300.17 units
+  const auto just_over = Coded(over, "long-edge");
   ASSERT_EQ(just_over.size(), 1u);
   EXPECT_TRUE(Has(just_over[0]->message, "is 301 units long, over 300")) << just_over[0]->message;
 
