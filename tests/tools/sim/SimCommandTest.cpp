@@ -63,6 +63,8 @@ TEST(SimCommand, FaultsAreUsageErrorsThatSayWhere) {
       // Less than a frame, and the minimum said.
       {{"sim", Warlock(), "--hours", "0.00002"}, "from 0.0000278 (one frame, 100 ms)"},
       {{"sim", Warlock(), "--hours", "0"}, "from 0.0000278"},
+      // Too many digits to hold: refused, not read as NaN.
+      {{"sim", Warlock(), "--hours", "0." + std::string(70, '0')}, "--hours"},
       {{"sim", Warlock(), "--logs", dir.File("a-file") + "/logs"}, "--logs"},
       {{"sim"}, "scenario"},
   };

@@ -166,7 +166,7 @@ class Fields {
   double Decimal(const Field& f, const std::string& text, double min, double max) const {
     const auto v = ParseDecimal(text);
     if (!v) Fail(f, "'" + text + "' is not a number");
-    if (*v < min || *v > max) Fail(f, text + " is out of range");
+    if (!(*v >= min && *v <= max)) Fail(f, text + " is out of range");
     return *v;
   }
   Ms Duration(const Field& f, const std::string& text) const {
@@ -758,6 +758,7 @@ std::optional<double> ParseDecimal(const std::string& text) {
     }
     if (c < '0' || c > '9') return std::nullopt;
     if (mantissa > 100000000000000LL) return std::nullopt;  // 15 significant digits at most
+    if (point && scale >= 1000000000000000LL) return std::nullopt;  // and 15 after the point, zeros too
     mantissa = mantissa * 10 + (c - '0');
     if (point) scale *= 10;
     digits = true;
