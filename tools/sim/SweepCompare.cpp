@@ -1,10 +1,15 @@
 #include "sim/SweepCompare.h"
 
+#include <cmath>
+
 #include "pellam/Files.h"
 #include "pellam/Json.h"
 
 namespace pellam::sim {
 namespace {
+
+// Longer than any sweep runs (--hours stops at 999999999), short enough for whole milliseconds.
+constexpr double kMostSeconds = 1e13;
 
 const SavedSweep::ScenarioRuns* Find(const SavedSweep& saved, const std::string& scenario) {
   for (const SavedSweep::ScenarioRuns& s : saved.scenarios) {
@@ -45,9 +50,12 @@ std::optional<SavedSweep> ReadSavedSweep(const std::string& text, std::string* e
                          r.contains("simulated_seconds") && r["simulated_seconds"].is_number();
       if (!whole) return fail("a run of " + runs.scenario + " without its seed, kills, deaths or simulated_seconds");
       SavedSweep::Run run;
-      run.simulated_seconds = r["simulated_seconds"].get<double>();
-      if (!(run.simulated_seconds > 0)) return fail("a run of " + runs.scenario + " that lasted no time");
-      run.kills_per_hour = r["kills"].get<double>() * 3600.0 / run.simulated_seconds;
+      const double seconds = r["simulated_seconds"].get<double>();
+      if (!(seconds > 0)) return fail("a run of " + runs.scenario + " that lasted no time");
+      if (!(seconds < kMostSeconds)) return fail("a run of " + runs.scenario + " that lasted too long");
+      // Tenths of a second in the document: as milliseconds they are whole again (16.1 s is 16100 ms).
+      run.simulated_ms = std::llround(seconds * 1000);
+      run.kills_per_hour = KillsPerHour(r["kills"].get<int>(), run.simulated_ms);
       run.deaths = r["deaths"].get<int>();
       runs.by_seed[r["seed"].get<uint64_t>()] = run;
     }
@@ -70,8 +78,7 @@ void CompareWithSaved(const SavedSweep& saved, std::vector<ScenarioTally>& talli
         now_kills.push_back(KillsPerHour(run->summary));
         then_kills.push_back(it->second.kills_per_hour);
         change.deaths += run->summary.deaths - it->second.deaths;
-        change.other_length = change.other_length ||
-                              it->second.simulated_seconds * 1000 != static_cast<double>(run->summary.simulated_ms);
+        change.other_length = change.other_length || it->second.simulated_ms != run->summary.simulated_ms;
       }
       change.kills_per_hour_median = Median(now_kills) - Median(then_kills);
     }

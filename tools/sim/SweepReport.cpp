@@ -17,7 +17,11 @@ constexpr std::size_t kTopReasons = 5;
 
 // One decimal, from a value rounded once, so that the text and the document
 // read the same digits everywhere.
-double Tenths(double v) { return std::round(v * 10) / 10; }
+// A change that rounds to nothing is 0.0, never -0.0.
+double Tenths(double v) {
+  const double tenths = std::round(v * 10) / 10;
+  return tenths == 0 ? 0.0 : tenths;
+}
 
 std::string OneDecimal(double v, bool sign = false) {
   const long long tenths = std::llround(v * 10);
@@ -59,9 +63,11 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-double KillsPerHour(const Summary& s) {
-  return s.simulated_ms > 0 ? static_cast<double>(s.kills) * 3600000.0 / static_cast<double>(s.simulated_ms) : 0;
+double KillsPerHour(int kills, Ms simulated_ms) {
+  return simulated_ms > 0 ? static_cast<double>(kills) * 3600000.0 / static_cast<double>(simulated_ms) : 0;
 }
+
+double KillsPerHour(const Summary& s) { return KillsPerHour(s.kills, s.simulated_ms); }
 
 std::vector<ScenarioTally> TallySweep(const std::vector<Scenario>& scenarios, const std::vector<SweepRun>& runs,
                                       Ms duration_or_zero) {

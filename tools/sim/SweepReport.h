@@ -42,7 +42,8 @@ struct ScenarioTally {
   std::optional<SweepChange> change;  // with a saved sweep to compare against
 };
 
-// A run's kills per simulated hour.
+// Kills per simulated hour, one formula for a run and a saved one alike.
+double KillsPerHour(int kills, Ms simulated_ms);
 double KillsPerHour(const Summary& s);
 // The middle value, or the mean of the middle two; 0 for none.
 double Median(std::vector<double> values);

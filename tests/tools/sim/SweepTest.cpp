@@ -149,6 +149,34 @@ TEST(Sweep, AgainstItselfNoChangeAgainstABetterSavedSweepTheLoss) {
   EXPECT_EQ(Row(worse.out, "death.sim")[7], "+" + std::to_string(deaths)) << worse.out;
 }
 
+// 16.1 s is saved as 16.1, which times 1000 is no whole number in doubles:
+// read back, it still names the same length and the same kills per hour.
+TEST(Sweep, ASweepOfAnyLengthAgainstItselfHasTheSameLengthAndNoChange) {
+  pellam::testing::TempDir dir;
+  const std::vector<std::string> sweep = {"sim", Bundled("warlock.sim"), Bundled("death.sim"), "--seeds", "1-2",
+                                          "--hours", "0.004472222"};
+  std::vector<std::string> save = sweep;
+  save.push_back("--json");
+  const auto saved = RunPellam(save);
+  ASSERT_EQ(saved.code, cli::kExitOk) << saved.err;
+  ASSERT_EQ(json::parse(saved.out)["scenarios"][0]["simulated_seconds"], 16.1);
+  dir.Write("saved.json", saved.out);
+
+  std::vector<std::string> compare = sweep;
+  compare.insert(compare.end(), {"--compare", dir.File("saved.json")});
+  const auto text = RunPellam(compare);
+  ASSERT_EQ(text.code, cli::kExitOk) << text.err;
+  EXPECT_EQ(text.out.find("for another time"), std::string::npos) << text.out;
+  compare.push_back("--json");
+  const json doc = Document(compare);
+  for (const json& s : doc["scenarios"]) {
+    EXPECT_EQ(s["against_baseline"],
+              json::parse(R"({"common_seeds":2,"kills_per_hour_median":0.0,"deaths":0,"other_length":false})"))
+        << s["scenario"];
+  }
+  EXPECT_EQ(doc.dump().find("-0.0"), std::string::npos);
+}
+
 TEST(Sweep, ComparedOverTheSeedsBothRanAndByTheScenariosName) {
   pellam::testing::TempDir dir;
   // The warlock saved under another path, for seeds 4 to 8 of one minute less.
