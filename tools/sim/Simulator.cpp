@@ -40,7 +40,12 @@ ClassCombat CombatOf(const CharacterSheet& c) {
   for (const RuleListEntry& list : rules->combat) {
     for (const RuleEntry& rule : list.rows) {
       if (!rule.IsForRace(c.race)) continue;
-      for (const std::string_view spell : rule.spells) combat.spells.emplace_back(spell);
+      for (const std::string_view spell : rule.spells) {
+        // Once each, though several rules cast it.
+        if (std::find(combat.spells.begin(), combat.spells.end(), spell) == combat.spells.end()) {
+          combat.spells.emplace_back(spell);
+        }
+      }
     }
   }
   return combat;

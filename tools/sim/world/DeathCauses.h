@@ -60,7 +60,7 @@ struct DeathEvidence {
 // What her class's combat rules hold, as whoever plays her says.
 struct ClassCombat {
   bool has_rules = true;
-  std::vector<std::string> spells;  // Windows-1252: every spell the rules may cast
+  std::vector<std::string> spells;  // Windows-1252: every spell the rules may cast, once each
 };
 
 class DeathWitness {
