@@ -104,7 +104,7 @@ std::string Casting::Aim(const Spell& s, UnitRef* target) {
       const double d = Distance(me.pos, c.pos);
       if (d > s.range) {
         ++me.complaints.out_of_range;
-        return "out of range";
+        return kRefusedOutOfRange;
       }
       if (d < s.min_range) {
         ++me.complaints.too_close;

@@ -14,6 +14,9 @@
 
 namespace pellam::sim {
 
+// The game's refusal of a spell aimed beyond its range (the death witness looks for it).
+inline constexpr char kRefusedOutOfRange[] = "out of range";
+
 // What the game charges for a spell at her level.
 struct Price {
   bool learned = false;  // a rank exists at her level
