@@ -1,7 +1,5 @@
 #include "sim/Report.h"
 
-#include <filesystem>
-
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
 #include "pellam/Json.h"

@@ -1,7 +1,6 @@
 #include "sim/Simulator.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "decision/RuleCatalogue.h"
 #include "model/Zones.h"
@@ -11,8 +10,6 @@
 
 namespace pellam::sim {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kParams = "Params.ini";
 constexpr const char* kSaveFile = "SavedVariables.lua";

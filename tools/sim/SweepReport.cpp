@@ -54,6 +54,16 @@ std::vector<std::pair<std::string, int>> ByCount(const std::map<std::string, int
   return sorted;
 }
 
+// The `limit` reasons refused most often, most first: "out of range 12, moving 3".
+std::string TopReasons(const std::map<std::string, int>& why, std::size_t limit) {
+  std::string out;
+  const auto sorted = ByCount(why);
+  for (std::size_t i = 0; i < sorted.size() && i < limit; ++i) {
+    out += (out.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(sorted[i].first) + " " + std::to_string(sorted[i].second);
+  }
+  return out.empty() ? "none" : out;
+}
+
 }  // namespace
 
 double Median(std::vector<double> values) {
@@ -101,15 +111,6 @@ std::vector<ScenarioTally> TallySweep(const std::vector<Scenario>& scenarios, co
     t.kills_median = Median(kills);
   }
   return tallies;
-}
-
-std::string TopReasons(const std::map<std::string, int>& why, std::size_t limit) {
-  std::string out;
-  const auto sorted = ByCount(why);
-  for (std::size_t i = 0; i < sorted.size() && i < limit; ++i) {
-    out += (out.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(sorted[i].first) + " " + std::to_string(sorted[i].second);
-  }
-  return out.empty() ? "none" : out;
 }
 
 std::string SweepText(const SweepHeading& h, const std::vector<ScenarioTally>& tallies) {

@@ -65,7 +65,4 @@ std::string SweepText(const SweepHeading& heading, const std::vector<ScenarioTal
 // "wall_seconds".
 cli::Json SweepDocument(const SweepHeading& heading, const std::vector<ScenarioTally>& tallies);
 
-// The `limit` reasons refused most often, most first: "out of range 12, moving 3".
-std::string TopReasons(const std::map<std::string, int>& why, std::size_t limit);
-
 }  // namespace pellam::sim

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,7 +44,6 @@ class GameTexts : public BodyIds {
 
   // The fixed texts, entry 1 first: the add-on's save file.
   const std::vector<std::string>& fixed() const { return fixed_; }
-  const std::string& At(int32_t index) const;
 
  private:
   int32_t max_index_;
@@ -51,7 +51,7 @@ class GameTexts : public BodyIds {
   std::vector<std::string> fixed_;
   std::map<std::string, int32_t> fixed_index_;
   std::deque<int32_t> free_;  // first in, first out: an index rests as long as it can
-  std::map<int32_t, std::string> names_;
+  std::set<int32_t> named_;  // the indexes creature names hold now
   std::vector<std::pair<int32_t, std::string>> new_names_;
 };
 
