@@ -216,8 +216,7 @@ void Simulator::StepFrame() {
     Event e;
     e.t = t;
     e.kind = EventKind::kFight;
-    if (const Creature* c = world_->TargetCreature()) e.what = c->name;
-    if (!e.what.empty()) e.target = world_->NameOf(me.target);
+    if (world_->TargetCreature() != nullptr) e.target = world_->NameOf(me.target);
     e.at = me.pos;
     events_.OnEvent(e);
   }
