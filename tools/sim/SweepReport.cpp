@@ -1,7 +1,6 @@
 #include "sim/SweepReport.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "pellam/Columns.h"
 #include "pellam/Cp1252Text.h"
@@ -14,22 +13,6 @@ namespace pellam::sim {
 namespace {
 
 constexpr std::size_t kTopReasons = 5;
-
-// One decimal, from a value rounded once, so that the text and the document
-// read the same digits everywhere.
-// A change that rounds to nothing is 0.0, never -0.0.
-double Tenths(double v) {
-  const double tenths = std::round(v * 10) / 10;
-  return tenths == 0 ? 0.0 : tenths;
-}
-
-std::string OneDecimal(double v, bool sign = false) {
-  const long long tenths = std::llround(v * 10);
-  const long long whole = std::llabs(tenths);
-  const std::string digits = std::to_string(whole / 10) + "." + std::to_string(whole % 10);
-  if (tenths < 0) return "-" + digits;
-  return (sign && tenths > 0 ? "+" : "") + digits;
-}
 
 std::string Signed(int v) { return (v > 0 ? "+" : "") + std::to_string(v); }
 

@@ -10,7 +10,7 @@ constexpr char kNamedLate[] = "a game text named after the save file was written
 
 }  // namespace
 
-GameTexts::GameTexts(int32_t max_index) : max_index_(std::min<int32_t>(max_index, 5000)) {}
+GameTexts::GameTexts(int32_t max_index) : max_index_(std::min(max_index, kMostTexts)) {}
 
 int32_t GameTexts::FixedIndex(const std::string& text) const {
   const auto it = fixed_index_.find(text);

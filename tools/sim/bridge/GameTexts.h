@@ -19,8 +19,11 @@ namespace pellam::sim {
 
 class GameTexts : public BodyIds {
  public:
+  // The most texts the library's table holds.
+  static constexpr int32_t kMostTexts = 5000;
+
   // `max_index` is the highest index a 2-digit text field can carry (and at
-  // most the library's 5000).
+  // most kMostTexts).
   explicit GameTexts(int32_t max_index);
 
   // The index of a fixed text, added when new; once sealed, only texts already there.
