@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "pellam/ShownText.h"
-#include "sim/Simulator.h"
+#include "sim/Frame.h"
+#include "sim/scenario/Scenario.h"
 
 namespace pellam::sim {
 namespace {

@@ -20,6 +20,7 @@
 #include "sim/HoursOption.h"
 #include "sim/Report.h"
 #include "sim/RunPicture.h"
+#include "sim/ScenarioFile.h"
 #include "sim/Simulator.h"
 #include "sim/SweepCommand.h"
 #include "sim/Timeline.h"
@@ -53,15 +54,7 @@ struct SimArgs {
 
 int RunSim(const SimArgs& a) {
   Scenario scenario;
-  try {
-    scenario = ParseScenarioFile(a.scenario);
-  } catch (const ScenarioError& e) {
-    std::cerr << ShownText(e.what()) << "\n";
-    return kExitUsage;
-  } catch (const std::exception& e) {
-    std::cerr << "pellam sim: " << ShownText(e.what()) << "\n";
-    return kExitUsage;
-  }
+  if (const int code = LoadScenario(a.scenario, &scenario); code != kExitOk) return code;
   SimOptions options;
   options.seed = a.seed_given ? a.seed : scenario.seed;
   options.duration = scenario.duration;

@@ -27,6 +27,7 @@
 #include "sim/SimPlatform.h"
 #include "sim/Stats.h"
 #include "sim/bridge/Addon.h"
+#include "sim/Frame.h"
 #include "sim/bridge/GameTexts.h"
 #include "sim/bridge/Host.h"
 #include "sim/bridge/KeyOrders.h"
@@ -37,7 +38,6 @@
 
 namespace pellam::sim {
 
-inline constexpr Ms kFrameMs = 100;
 inline constexpr Ms kPositionEveryMs = 2000;
 
 struct SimOptions {

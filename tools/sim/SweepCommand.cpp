@@ -15,12 +15,12 @@
 #include "pellam/ShownText.h"
 #include "pellam/Terminal.h"
 #include "sim/HoursOption.h"
+#include "sim/ScenarioFile.h"
 #include "sim/SeedList.h"
 #include "sim/Sweep.h"
 #include "sim/SweepCompare.h"
 #include "sim/SweepReport.h"
 #include "sim/scenario/Scenario.h"
-#include "sim/scenario/ScenarioError.h"
 
 namespace pellam::sim {
 namespace {
@@ -108,14 +108,7 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
   std::set<std::string> named;
   for (const std::string& path : paths) {
     if (!named.insert(path).second) return Usage(path + " is named twice");
-    try {
-      scenarios.push_back(ParseScenarioFile(path));
-    } catch (const ScenarioError& e) {
-      std::cerr << ShownText(e.what()) << "\n";
-      return kExitUsage;
-    } catch (const std::exception& e) {
-      return Usage(e.what());
-    }
+    if (const int code = LoadScenario(path, &scenarios.emplace_back()); code != kExitOk) return code;
   }
 
   SweepPlan plan;
