@@ -21,6 +21,7 @@
 #include "sim/Report.h"
 #include "sim/RunPicture.h"
 #include "sim/ScenarioFile.h"
+#include "sim/SeedList.h"
 #include "sim/Simulator.h"
 #include "sim/SweepCommand.h"
 #include "sim/Timeline.h"
@@ -147,10 +148,9 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
       ->type_name("N")
       ->check(CLI::Validator(
           [](const std::string& text) {
-            // The parser would take -1 as the largest number.
-            return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
-                       ? std::string()
-                       : "a seed is a whole number of 0 or more: " + text;
+            // As --seeds and the scenario's own `seed` take it (CLI11 alone would take -1 as the largest number).
+            std::string error;
+            return ParseSeed(text, &error) ? std::string() : ShownText(error);
           },
           ""))
       ->each([a](const std::string&) { a->seed_given = true; });

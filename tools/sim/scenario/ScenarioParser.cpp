@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <set>
 #include <string_view>
@@ -345,7 +344,7 @@ class ScenarioReader {
  private:
   void ReadScenario(Fields& f) {
     if (const Field* t = f.One("title")) scenario_.title = t->value;
-    scenario_.seed = static_cast<uint64_t>(f.IntegerOr("seed", 1, 0, std::numeric_limits<int64_t>::max()));
+    scenario_.seed = static_cast<uint64_t>(f.IntegerOr("seed", 1, 0, static_cast<int64_t>(kLargestSeed)));
     scenario_.duration = f.DurationOr("duration", scenario_.duration);
     if (scenario_.duration <= 0) f.FailSection("the duration must be above 0");
     scenario_.radix = static_cast<int32_t>(f.IntegerOr("radix", 86, 2, 86));
