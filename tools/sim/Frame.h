@@ -6,4 +6,7 @@ namespace pellam::sim {
 
 inline constexpr Ms kFrameMs = 100;
 
+// What a run of `duration` simulates: whole frames, the last one begun before the end.
+constexpr Ms WholeFrames(Ms duration) { return duration <= 0 ? 0 : (duration + kFrameMs - 1) / kFrameMs * kFrameMs; }
+
 }  // namespace pellam::sim

@@ -6,6 +6,7 @@
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
 #include "pellam/ShownText.h"
+#include "sim/Frame.h"
 #include "sim/Report.h"
 #include "sim/SeedList.h"
 
@@ -68,7 +69,7 @@ std::vector<ScenarioTally> TallySweep(const std::vector<Scenario>& scenarios, co
   for (std::size_t i = 0; i < scenarios.size(); ++i) {
     tallies[i].scenario = scenarios[i].file;
     tallies[i].title = scenarios[i].title;
-    tallies[i].simulated_ms = duration_or_zero > 0 ? duration_or_zero : scenarios[i].duration;
+    tallies[i].simulated_ms = WholeFrames(duration_or_zero > 0 ? duration_or_zero : scenarios[i].duration);
   }
   for (const SweepRun& run : runs) {
     ScenarioTally& t = tallies[run.scenario];

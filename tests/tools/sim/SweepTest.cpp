@@ -83,6 +83,23 @@ TEST(Sweep, EachRunIsTheRunOfItsSeedAndTheFiguresSumThemUp) {
   }
 }
 
+// A run plays whole frames: 108 ms simulate two of them, and the scenario's
+// figures say so as its runs do. Two runs take two threads, whatever the jobs.
+TEST(Sweep, TheHeadingNamesWhatWasSimulatedAndTheThreadsThatRan) {
+  const std::vector<std::string> sweep = {"sim", Bundled("warlock.sim"), "--seeds", "1-2", "--hours", "0.00003",
+                                          "--jobs", "8"};
+  std::vector<std::string> as_json = sweep;
+  as_json.push_back("--json");
+  const json doc = Document(as_json);
+  const json& warlock = doc["scenarios"][0];
+  EXPECT_EQ(warlock["simulated_seconds"], 0.2);
+  for (const json& run : warlock["runs"]) EXPECT_EQ(run["simulated_seconds"], 0.2);
+  const auto text = RunPellam(sweep);
+  ASSERT_EQ(text.code, cli::kExitOk) << text.err;
+  EXPECT_NE(text.out.find(": 2 runs in "), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find(" s with 2 jobs\n"), std::string::npos) << text.out;
+}
+
 TEST(Sweep, TheTableHasARowAScenarioTheCausesOfDeathAndTheRefusals) {
   const auto run = RunPellam(Sweep({"--jobs", "2"}));
   ASSERT_EQ(run.code, cli::kExitOk) << run.err;
