@@ -223,6 +223,16 @@ TEST(Sweep, FaultsAreUsageErrors) {
   pellam::testing::TempDir dir;
   dir.Write("not-json", "seeds: 1-5\n");
   dir.Write("other.json", R"({"runs": []})");
+  // Saved sweeps with one fault in a run of theirs.
+  const std::string run1 = R"({"seed":1,"kills":3,"deaths":0,"simulated_seconds":180.0})";
+  const auto saved_with = [&](const std::string& name, const std::string& run2) {
+    dir.Write(name, R"({"scenarios":[{"scenario":"warlock.sim","runs":[)" + run1 + "," + run2 + "]}]}");
+    return dir.File(name);
+  };
+  const std::string second_seed_1 = saved_with("twice.json", run1);
+  const std::string no_kills = saved_with("no-kills.json", R"({"seed":2,"deaths":0,"simulated_seconds":180.0})");
+  const std::string huge = saved_with("huge.json", R"({"seed":2,"kills":3,"deaths":4294967296,"simulated_seconds":1})");
+  const std::string negative = saved_with("negative.json", R"({"seed":2,"kills":-3,"deaths":0,"simulated_seconds":1})");
   std::string bad = testing::BaseScenario() + "level = 21\n";
   bad.replace(bad.find("../"), 3, testing::ExamplesDir() + "/../");
   dir.Write("bad.sim", bad);
@@ -249,7 +259,14 @@ TEST(Sweep, FaultsAreUsageErrors) {
       {{"sim", w, w, "--seeds", "1"}, "is named twice"},
       {{"sim", w, dir.File("bad.sim"), "--seeds", "1"}, "bad.sim:24: field 'level': given twice"},
       {{"sim", w, "--seeds", "1", "--compare", dir.File("missing.json")}, "--compare: cannot read"},
-      {{"sim", w, "--seeds", "1", "--compare", dir.File("not-json")}, "not the --json output of a sweep (not JSON)"},
+      // Where the text stops being JSON, and which run is at fault.
+      {{"sim", w, "--seeds", "1", "--compare", dir.File("not-json")},
+       "not the --json output of a sweep (not JSON: at line 1, column 1: syntax error"},
+      {{"sim", w, "--seeds", "1", "--compare", no_kills},
+       "(run 2 of warlock.sim without its seed, kills, deaths or simulated_seconds)"},
+      {{"sim", w, "--seeds", "1", "--compare", second_seed_1}, "(run 2 of warlock.sim: seed 1 ran twice there)"},
+      {{"sim", w, "--seeds", "1", "--compare", huge}, "(run 2 of warlock.sim: deaths is no count from 0 to 2147483647)"},
+      {{"sim", w, "--seeds", "1", "--compare", negative}, "(run 2 of warlock.sim: kills is no count from 0"},
       {{"sim", w, "--seeds", "1", "--compare", dir.File("other.json")}, "no \"scenarios\" list"},
   };
   for (const Case& c : cases) {
