@@ -205,6 +205,9 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
            base.substr(base.find("Grokmar") + 7),
        14, "name", "cannot hold a NUL"},
       {"a NUL in a spell", base + "[spell Peur\\x00]\neffect = fear for 3s\n", after, "", "cannot hold a NUL"},
+      // A section's name is a game text as a field's is.
+      {"a malformed escape in a name", base + "[creature Bo\\xZZar]\nhealth = 80\ndamage = 1\nspawn = 900 900 10 1\n",
+       after, "", "'\\xZZ' is no byte escape"},
       {"more digits after the point than a number holds",
        base.substr(0, base.find("rez_fraction = 0.5")) + "rez_fraction = 0." + std::string(70, '0') +
            base.substr(base.find("rez_fraction = 0.5") + 18),
@@ -232,6 +235,8 @@ TEST(ScenarioParser, AByteOrderMarkIsNoTextOfTheScenario) {
   const Scenario s = ParseText("\xEF\xBB\xBF" + BaseScenario());
   EXPECT_EQ(s.character.name, "Grokmar");
   EXPECT_EQ(s.files.count("ManaCooldowns.txt"), 1u);
+  // One mark, not two: a second one is text before the first section.
+  EXPECT_THROW(ParseText("\xEF\xBB\xBF\xEF\xBB\xBF" + BaseScenario()), ScenarioError);
 }
 
 TEST(ScenarioParser, NeedsTheSpellCostsAndAWorld) {
