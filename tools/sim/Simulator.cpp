@@ -151,8 +151,8 @@ void Simulator::CheckRoomForCreatures() const {
                           "this spawn makes " + std::to_string(creatures) + " creatures, more than the " +
                               std::to_string(room) + " names the table of game texts has room for in radix " +
                               std::to_string(scenario_.radix) + " (two digits: at most " +
-                              std::to_string(std::min<int64_t>(scenario_.MaxOf(2), GameTexts::kMostTexts)) + " texts, " +
-                              std::to_string(texts_.fixed().size()) + " of them the scenario's own)");
+                              std::to_string(std::min<int64_t>(scenario_.MaxOf(2), GameTexts::kMostTexts)) +
+                              " texts, " + std::to_string(texts_.fixed().size()) + " of them the scenario's own)");
     }
   }
 }

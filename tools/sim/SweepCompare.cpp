@@ -68,7 +68,9 @@ std::optional<SavedSweep> ReadSavedSweep(const std::string& text, std::string* e
                          r.contains("simulated_seconds") && r["simulated_seconds"].is_number();
       if (!whole) return fail(which + " without its seed, kills, deaths or simulated_seconds");
       for (const char* count : {"kills", "deaths"}) {
-        if (!CountIn(r[count])) return fail(which + ": " + count + " is no count from 0 to " + std::to_string(kMostCount));
+        if (!CountIn(r[count])) {
+          return fail(which + ": " + count + " is no count from 0 to " + std::to_string(kMostCount));
+        }
       }
       SavedSweep::Run run;
       const double seconds = r["simulated_seconds"].get<double>();

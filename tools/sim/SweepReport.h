@@ -53,7 +53,7 @@ std::vector<ScenarioTally> TallySweep(const std::vector<Scenario>& scenarios, co
 
 struct SweepHeading {
   std::vector<uint64_t> seeds;
-  Ms duration = 0;  // what each run simulated; 0: each scenario's own
+  Ms duration = 0;    // what each run simulated; 0: each scenario's own
   unsigned jobs = 1;  // the runs that went at once
   double wall_seconds = 0;
   std::string baseline;  // the saved sweep compared against; empty for none

@@ -86,8 +86,8 @@ TEST(Sweep, EachRunIsTheRunOfItsSeedAndTheFiguresSumThemUp) {
 // A run plays whole frames: 108 ms simulate two of them, and the scenario's
 // figures say so as its runs do. Two runs take two threads, whatever the jobs.
 TEST(Sweep, TheHeadingNamesWhatWasSimulatedAndTheThreadsThatRan) {
-  const std::vector<std::string> sweep = {"sim", Bundled("warlock.sim"), "--seeds", "1-2", "--hours", "0.00003",
-                                          "--jobs", "8"};
+  std::vector<std::string> sweep = {"sim", Bundled("warlock.sim"), "--seeds", "1-2"};
+  sweep.insert(sweep.end(), {"--hours", "0.00003", "--jobs", "8"});
   std::vector<std::string> as_json = sweep;
   as_json.push_back("--json");
   const json doc = Document(as_json);
@@ -170,8 +170,8 @@ TEST(Sweep, AgainstItselfNoChangeAgainstABetterSavedSweepTheLoss) {
 // read back, it still names the same length and the same kills per hour.
 TEST(Sweep, ASweepOfAnyLengthAgainstItselfHasTheSameLengthAndNoChange) {
   pellam::testing::TempDir dir;
-  const std::vector<std::string> sweep = {"sim", Bundled("warlock.sim"), Bundled("death.sim"), "--seeds", "1-2",
-                                          "--hours", "0.004472222"};
+  std::vector<std::string> sweep = {"sim", Bundled("warlock.sim"), Bundled("death.sim")};
+  sweep.insert(sweep.end(), {"--seeds", "1-2", "--hours", "0.004472222"});
   std::vector<std::string> save = sweep;
   save.push_back("--json");
   const auto saved = RunPellam(save);
@@ -265,7 +265,8 @@ TEST(Sweep, FaultsAreUsageErrors) {
       {{"sim", w, "--seeds", "1", "--compare", no_kills},
        "(run 2 of warlock.sim without its seed, kills, deaths or simulated_seconds)"},
       {{"sim", w, "--seeds", "1", "--compare", second_seed_1}, "(run 2 of warlock.sim: seed 1 ran twice there)"},
-      {{"sim", w, "--seeds", "1", "--compare", huge}, "(run 2 of warlock.sim: deaths is no count from 0 to 2147483647)"},
+      {{"sim", w, "--seeds", "1", "--compare", huge},
+       "(run 2 of warlock.sim: deaths is no count from 0 to 2147483647)"},
       {{"sim", w, "--seeds", "1", "--compare", negative}, "(run 2 of warlock.sim: kills is no count from 0"},
       {{"sim", w, "--seeds", "1", "--compare", dir.File("other.json")}, "no \"scenarios\" list"},
   };

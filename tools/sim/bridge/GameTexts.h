@@ -54,7 +54,7 @@ class GameTexts : public BodyIds {
   std::vector<std::string> fixed_;
   std::map<std::string, int32_t> fixed_index_;
   std::deque<int32_t> free_;  // first in, first out: an index rests as long as it can
-  std::set<int32_t> named_;  // the indexes creature names hold now
+  std::set<int32_t> named_;   // the indexes creature names hold now
   std::vector<std::pair<int32_t, std::string>> new_names_;
 };
 
