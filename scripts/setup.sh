@@ -30,9 +30,9 @@ case ${1:-} in
 esac
 
 missing=()
-for package in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
+for name in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$name")
   fi
 done
 if [[ ${#missing[@]} == 0 ]]; then
@@ -50,8 +50,8 @@ else
 fi
 
 echo "setup: installing ${missing[*]}"
-for package in "${missing[@]}"; do
-  if [[ $package == *:i386 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+for name in "${missing[@]}"; do
+  if [[ $name == *:i386 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${as_root[@]}" dpkg --add-architecture i386
   fi
 done

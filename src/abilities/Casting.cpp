@@ -27,7 +27,7 @@ void CastSpell(AbilitiesView v, std::string_view spell, int32_t delay, std::stri
   // not asked for again at once.
   AddCooldown(v, spell);
   if (!order.empty()) {
-    v.abilities.last_cast = std::string(spell);
+    v.abilities.last_cast.assign(spell);
     v.abilities.last_cast_time = v.Now();
     v.logs.LogMessage(Cat("Cast ", spell));
   } else {
@@ -38,13 +38,15 @@ void CastSpell(AbilitiesView v, std::string_view spell, int32_t delay, std::stri
 
 void TakeBackRefusedCast(AbilitiesView v) {
   AbilitiesState& a = v.abilities;
+  // What the game refused for range is news of this decision only: a
+  // decision that casts nothing must not find an older refusal here.
+  a.range_refused.clear();
   if (a.last_cast.empty()) return;
   const TCreature* player = v.world.Player();
   if (player != nullptr && player->cast_complaint_time > a.last_cast_time) {
     v.logs.Trace("TakeBackRefusedCast");
     RemoveCooldown(v, a.last_cast);
   }
-  a.range_refused.clear();
   if (player != nullptr && player->out_of_range_time > a.last_cast_time) a.range_refused = a.last_cast;
   a.last_cast.clear();
 }

@@ -47,7 +47,12 @@ const Outcome* TargetToDrop(Engine& e, const TCreature& player, const TCreature&
 // pressed), and the game refuses a spell with a cast time started while she
 // walks; so the first order after an approach that does not approach again
 // starts with a press of the forward key, which the stop order then releases.
-void EndApproach(Engine& e, std::string& order) { order = Cat("C00{", e.nav.KeyForward, " down}|", order); }
+// Every combat order starts with the stop; an order out of combat that does
+// not (a buff's tap) gets it after the press, or she would walk on.
+void EndApproach(Engine& e, std::string& order) {
+  const std::string press = Cat("C00{", e.nav.KeyForward, " down}|");
+  order = order.starts_with(StopKeys(e.nav)) ? Cat(press, order) : Cat(press, Mouvement_Stop(e), "|", order);
+}
 
 // Out of combat, whether the player's class stays in its rotation: a hunter
 // feigning death.

@@ -37,8 +37,6 @@ void LeaveShape(Situation& s, std::string& order) {
   if (!order.empty()) order = Cat(Mouvement_Stop(s.e), "|", order);
 }
 
-constexpr std::string_view kApproachKey = "C00\xF9";  // ù: walks her to her target
-
 // The game refused the class's pull out of range (the player record after it
 // said so).
 bool PullRefusedForRange(const Facts& f, const Pull& pull) {
@@ -64,6 +62,9 @@ void RestAndPull(Situation& s, const Pull& pull, std::string& order) {
     e.logs.LogMessage(kWaitMessage);
     return;
   }
+  // The walk made for a pull belongs to the creature she then targeted: once
+  // she targets another, or none, its table slot may come to hold another.
+  if (e.decision.pull_approach_slot != s.player.TargetSlot) e.decision.pull_approach_slot = 0;
   if (!HasTarget(e.world, e.logs, e.world.PlayerSlot)) {
     CodeDeDeplacement(e, order);
     // Without a circuit the walk has no destination and the character stands.
@@ -89,7 +90,7 @@ void RestAndPull(Situation& s, const Pull& pull, std::string& order) {
       Deciblage(e, order);
       Decided(e, outcome::kPullGiveUp);
     } else {
-      order = std::string(kApproachKey);
+      order = std::string("C00ù"_w);  // walks her to her target
       e.decision.pull_approaching = true;
       e.decision.pull_approach_slot = s.player.TargetSlot;
       Decided(e, outcome::kPullApproach);

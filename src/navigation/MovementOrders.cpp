@@ -51,7 +51,11 @@ std::string Mouvement_TurnRight(NavView v, int32_t angle) {
 
 std::string Mouvement_Stop(NavView v) {
   v.logs.Trace("Mouvement_Stop");
-  return Cat("C00{", v.nav.KeyTurnLeft, " up}|C00{", v.nav.KeyTurnRight, " up}|C00{", v.nav.KeyForward, " up}");
+  return StopKeys(v.nav);
+}
+
+std::string StopKeys(const NavigationState& nav) {
+  return Cat("C00{", nav.KeyTurnLeft, " up}|C00{", nav.KeyTurnRight, " up}|C00{", nav.KeyForward, " up}");
 }
 
 std::string Mouvement_MoveForward(NavView v) {

@@ -22,9 +22,11 @@ inline void AppendPart(std::string& out, std::string_view part) { out.append(par
 inline void AppendPart(std::string& out, const char* part) { out.append(part); }
 inline void AppendPart(std::string& out, const std::string& part) { out.append(part); }
 inline void AppendPart(std::string& out, char part) { out.push_back(part); }
+// Whole numbers in decimal; a char is a character and a bool no number.
 template <class Int>
-requires std::is_integral_v<Int> &&
-    (!std::is_same_v<Int, char>)&&(!std::is_same_v<Int, bool>)void AppendPart(std::string& out, Int part) {
+concept Number = std::is_integral_v<Int> && !std::is_same_v<Int, char> && !std::is_same_v<Int, bool>;
+template <Number Int>
+void AppendPart(std::string& out, Int part) {
   out.append(std::to_string(part));
 }
 }  // namespace detail

@@ -211,11 +211,9 @@ TEST(EndToEnd, TheOrderAfterAnApproachEndsIt) {
   EXPECT_EQ(s.Ordre(), Framed("C40;|S41S"));
 }
 
-// A pull the game refused out of range: its cooldown goes, she walks to the
-// target and pulls again; refused again after that walk, she drops the target
-// and looks for another.
-TEST(EndToEnd, APullRefusedOutOfRangeWalksIntoRangeThenGivesUp) {
-  Session s("Mage");
+// A mage with every buff, a mana gem and an untouched boar before her: her
+// next order is the pull.
+void ReadyToPull(Session& s) {
   AbilitiesState& a = s.e().abilities;
   a.Cooldowns[static_cast<std::size_t>(FindCooldown(a, "Explosion pyrotechnique"))].Duration = 8000;
   s.Profile();
@@ -231,21 +229,34 @@ TEST(EndToEnd, APullRefusedOutOfRangeWalksIntoRangeThenGivesUp) {
   encoder::Inventory bag;
   bag.mana_gems = 1;
   s.Send(bag);
-  const std::string pull = Framed(Cat(kStop, "|C00\""));
-  const std::string far = Framed("C00ù"_w);
+}
 
-  EXPECT_EQ(s.Ordre(), pull);
-  auto refused = s.BaseStatus();
-  refused.out_of_range = 1;
+const std::string kPullOrder = Framed(Cat(kStop, "|C00\""));
+const std::string kWalkToTarget = Framed("C00ù"_w);
+
+// The player record after the pull says the game refused it out of range.
+encoder::PlayerStatus RefusedOutOfRange(Session& s, encoder::PlayerStatus status) {
+  status.out_of_range = 1;
   s.t.platform.AdvanceMs(300);
-  s.Status(refused);
-  EXPECT_EQ(s.Ordre(800), far);
+  s.Status(status);
+  return status;
+}
+
+// A pull the game refused out of range: its cooldown goes, she walks to the
+// target and pulls again; refused again after that walk, she drops the target
+// and looks for another.
+TEST(EndToEnd, APullRefusedOutOfRangeWalksIntoRangeThenGivesUp) {
+  Session s("Mage");
+  ReadyToPull(s);
+
+  EXPECT_EQ(s.Ordre(), kPullOrder);
+  RefusedOutOfRange(s, s.BaseStatus());
+  EXPECT_EQ(s.Ordre(800), kWalkToTarget);
   EXPECT_EQ(s.e().decision.last_rule, "pull-approach");
   EXPECT_FALSE(s.e().world.Player()->OutOfRange);
   s.Status(s.BaseStatus());
   EXPECT_EQ(s.Ordre(), Framed(Cat("C00{Z down}|", kStop, "|C00\"")));  // its cooldown taken back
-  s.t.platform.AdvanceMs(300);
-  s.Status(refused);
+  RefusedOutOfRange(s, s.BaseStatus());
   EXPECT_EQ(s.Ordre(800), Framed("S02L056-072|C03{ESC}"));
   EXPECT_EQ(s.e().decision.last_rule, "pull-give-up");
 
@@ -254,11 +265,70 @@ TEST(EndToEnd, APullRefusedOutOfRangeWalksIntoRangeThenGivesUp) {
   auto other = s.BaseStatus();
   other.target_id = Session::kPet;
   s.Status(other);
-  EXPECT_EQ(s.Ordre(), pull);
-  other.out_of_range = 1;
-  s.t.platform.AdvanceMs(300);
+  EXPECT_EQ(s.Ordre(), kPullOrder);
+  RefusedOutOfRange(s, other);
+  EXPECT_EQ(s.Ordre(800), kWalkToTarget);
+}
+
+// A refusal for range is news of the decision that follows it only: when that
+// decision ends another way (the target hurt by someone else, dropped), the
+// next target is pulled, not walked to.
+TEST(EndToEnd, ARefusalForRangeIsForgottenByTheNextDecision) {
+  Session s("Mage");
+  ReadyToPull(s);
+  EXPECT_EQ(s.Ordre(), kPullOrder);
+  s.Target(60);  // someone else's fight
+  RefusedOutOfRange(s, s.BaseStatus());
+  EXPECT_EQ(s.Ordre(800), Framed("S02L056-072|C03{ESC}"));
+  EXPECT_EQ(s.e().decision.last_rule, "drop-hurt");
+
+  s.Target(80, 80, Session::kPet);
+  auto other = s.BaseStatus();
+  other.target_id = Session::kPet;
   s.Status(other);
-  EXPECT_EQ(s.Ordre(800), far);
+  s.t.platform.AdvanceMs(8000);  // the pull's cooldown is over
+  EXPECT_EQ(s.Ordre(), kPullOrder);
+}
+
+// The walk made for a pull is the creature's she walked to: once she has
+// targeted none, a creature seen again in that table slot, refused once, is
+// walked to as well, not given up at once.
+TEST(EndToEnd, AWalkForAPullIsForgottenWithItsTarget) {
+  Session s("Mage");
+  ReadyToPull(s);
+  EXPECT_EQ(s.Ordre(), kPullOrder);
+  RefusedOutOfRange(s, s.BaseStatus());
+  EXPECT_EQ(s.Ordre(800), kWalkToTarget);
+  s.Target(60);  // on the way, someone else hurts it
+  s.Status(s.BaseStatus());
+  EXPECT_EQ(s.Ordre(), Framed(Cat("C00{Z down}|", kStop, "|S02L056-072|C03{ESC}")));
+  EXPECT_EQ(s.e().decision.last_rule, "drop-hurt");
+  s.Target(0, 0, Session::kNoTarget);
+  auto none = s.BaseStatus();
+  none.target_id = Session::kNoTarget;
+  s.Status(none);
+  s.Ordre();  // the circuit
+
+  s.t.platform.AdvanceMs(8000);
+  s.Target(80);  // back in the slot, whole again
+  s.Status(s.BaseStatus());
+  EXPECT_EQ(s.Ordre(), kPullOrder);
+  RefusedOutOfRange(s, s.BaseStatus());
+  EXPECT_EQ(s.Ordre(800), kWalkToTarget);
+}
+
+// After the walk to a pull's target, an order out of combat that does not
+// start with the stop (a buff's tap) gets it after the forward key's press:
+// she would walk on otherwise.
+TEST(EndToEnd, AnOrderAfterAPullsWalkReleasesTheForwardKey) {
+  Session s("Mage");
+  ReadyToPull(s);
+  EXPECT_EQ(s.Ordre(), kPullOrder);
+  RefusedOutOfRange(s, s.BaseStatus());
+  EXPECT_EQ(s.Ordre(800), kWalkToTarget);
+  s.Status(s.BaseStatus());
+  s.Auras(Session::kMe, {51, 52, 53});  // Intelligence des arcanes ran out on the way
+  EXPECT_EQ(s.Ordre(), Framed(Cat("C00{Z down}|", kStop, "|C00a")));
 }
 
 TEST(EndToEnd, UntouchedTargetDroppedOnlyAfter15Seconds) {

@@ -1,6 +1,6 @@
 // A fight with no enemy targeted: the rotations press the target key, after
 // the rows that need no target, and turn between searches that found nothing
-// fit; the warlock and the hunter ask their pet while they have one.
+// fit; the warlock and the hunter ask their pet while it can assist them.
 #include <gtest/gtest.h>
 
 #include "decision/AuraNames.h"
@@ -15,6 +15,12 @@ constexpr std::string_view kTab = "C00{TAB}";
 constexpr std::string_view kTurnAndTab = "C00{Q down}|C07{Q up}|C08{TAB}";
 
 void NoTarget(Scene& s) { s.target().Name = "PasDeCible"; }
+// Her pet fights a creature of its own; she still targets none.
+void PetFights(Scene& s) {
+  constexpr int32_t kPetsEnemy = 4;
+  s.At(kPetsEnemy).Name = "Hyène"_w;
+  s.pet().TargetSlot = kPetsEnemy;
+}
 
 TEST(TargetSearch, EachRotationPressesTheTargetKeyAfterItsRowsThatNeedNoTarget) {
   // clang-format off
@@ -56,12 +62,14 @@ TEST(TargetSearch, EachRotationPressesTheTargetKeyAfterItsRowsThatNeedNoTarget) 
   // clang-format on
 }
 
-TEST(TargetSearch, TheWarlockAndTheHunterAskTheirPetWhileTheyHaveOne) {
+TEST(TargetSearch, TheWarlockAndTheHunterAskTheirPetWhileItCanAssist) {
   // clang-format off
   RunCombatTable("Démoniste"_w, NoTarget, {
       {"a pet: its assist", [](Scene&) {}, "C00o", "W1"},
-      {"the assist refused: no search past the pet", [](Scene& s) { s.Refuse("Assist Pet Démoniste"_w); s.Health(150); },
-       "C00à"_w, "W8"},
+      {"the assist refused, the pet fighting: no search past the pet",
+       [](Scene& s) { PetFights(s); s.Refuse("Assist Pet Démoniste"_w); s.Health(150); }, "C00à"_w, "W8"},
+      {"the assist refused, the pet with no target: the target key",
+       [](Scene& s) { s.Refuse("Assist Pet Démoniste"_w); s.Health(150); }, kTab, "Cible"},
       {"no pet: the target key", [](Scene& s) { s.NoPet(); }, kTab, "Cible"},
       {"a dead pet: the target key", [](Scene& s) { s.pet().HP = 0; }, kTab, "Cible"},
   });
@@ -74,6 +82,8 @@ TEST(TargetSearch, TheWarlockAndTheHunterAskTheirPetWhileTheyHaveOne) {
          s.Refuse("Appel/rez du familier");
        },
        kTab, "Cible"},
+      {"the assist refused, the pet with no target: the target key",
+       [](Scene& s) { s.Refuse("Assist Pet Chasseur"); }, kTab, "Cible"},
   });
   // clang-format on
 }

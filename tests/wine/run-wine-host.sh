@@ -8,7 +8,9 @@
 #      expected output's, and the window received those orders' keys (virtual
 #      key, scan code, character, raw input) and clicks; F9 starts it, F12
 #      (pressed by the stand-in after the last order) stops it;
-#   3. --dry-run: orders shown, nothing sent;
+#   3. --dry-run: orders shown, nothing sent; the window's title read from a
+#      PellamHost.ini saved with a byte order mark, which stays; a
+#      PellamHost.ini that cannot be read is said and left alone;
 #   4. another window in front while a key is held: the host pauses and
 #      releases the key at once, and types nothing into that window;
 #   5. a display of 16 bits per pixel is refused with a clear message.
@@ -155,10 +157,12 @@ play_session smoke "$source_dir/tests/tools/play/library-smoke.session" 203,311,
 # spells' cooldowns stand otherwise.
 play_session hunter "$source_dir/examples/hunter-pet.session" 617,45,2 8
 
-# 3. --dry-run: the orders come, the window receives none of them.
+# 3. --dry-run: the orders come, the window receives none of them. The
+# window's title comes from a PellamHost.ini as Notepad saves UTF-8.
 prepare dry-run "$source_dir/tests/tools/play/library-smoke.session"
+printf '\xEF\xBB\xBF[Window]\r\nTitle=Stand-in game\r\n' >PellamHost.ini
 start_standin --at 100,500,1
-start_host --window "Stand-in game" --lines 100,500,1 --dry-run && press F9
+start_host --lines 100,500,1 --dry-run && press F9
 sleep 3
 press F12
 wait_host
@@ -166,6 +170,23 @@ if grep -q '"event":"ordre"' host.json && ! grep -q 'main keydown vk=41' standin
   ok "--dry-run: the orders are shown and nothing is sent"
 else
   fail "--dry-run"
+fi
+if [[ $(head -c 3 PellamHost.ini | od -An -tx1 | tr -d ' ') == efbbbf ]] && [[ $(grep -c '\[Window\]' PellamHost.ini) == 1 ]] &&
+   grep -q '^Placement=100,500,1' PellamHost.ini; then
+  ok "PellamHost.ini with a byte order mark: its title is read, the mark kept"
+else
+  fail "PellamHost.ini with a byte order mark"
+  od -c PellamHost.ini | head -n 5 | sed 's/^/  | /'
+fi
+mv PellamHost.ini kept.ini
+mkdir PellamHost.ini
+status=0
+french timeout "$limit" wine pellam.exe host --window "Stand-in game" --lines 100,500,1 >unreadable.out 2>&1 || status=$?
+if [[ $status == 2 ]] && grep -q 'cannot read .*PellamHost.ini' unreadable.out && [[ -d PellamHost.ini ]]; then
+  ok "a PellamHost.ini that cannot be read is said and left alone: $(tr -d '\r' <unreadable.out | head -n 1)"
+else
+  fail "an unreadable PellamHost.ini (exit $status)"
+  sed 's/^/  | /' unreadable.out
 fi
 stop_standin
 

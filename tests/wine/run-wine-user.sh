@@ -124,6 +124,9 @@ expect "play --check examples\\*.session: every bundled session, CR LF, as expec
 run play --check 'examples\*.sesion'
 expect "a wildcard that matches nothing: 'no file matches' (exit 2)" \
   eval 'test "$status" == 2 && says "examples\*.sesion: no file matches"'
+run play --check 'exemples\*.session'
+expect "a wildcard in a folder that is not there: 'no folder exemples' (exit 2)" \
+  eval 'test "$status" == 2 && says "exemples\*.session: no folder exemples"'
 run paths check 'examples\PathFile?.txt'
 expect "paths check examples\\PathFile?.txt: the one file that matches" \
   eval 'test "$status" == 0 && says "examples\PathFile1.txt: info: the tree is one piece"'

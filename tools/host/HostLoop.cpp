@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "orders/OrderDecoder.h"
+#include "pellam/ShownText.h"
 #include "play/Texts.h"
 
 namespace pellam::host {
@@ -21,7 +22,7 @@ std::string OneDecimal(double v) {
 
 std::string StatusLine(const HostStatus& s) {
   return s.state + " | " + (s.last_order.empty() ? "no order yet" : s.last_order) + " | " +
-         (s.tooltip.empty() ? "-" : s.tooltip) + " | " + OneDecimal(s.readings_per_second) + " readings/s, lines " +
+         (s.tooltip.empty() ? "-" : cli::ShownText(s.tooltip)) + " | " + OneDecimal(s.readings_per_second) + " readings/s, lines " +
          std::to_string(s.fresh) + " new " + std::to_string(s.repeats) + " repeated " + std::to_string(s.damaged) +
          " damaged | " + std::to_string(s.orders) + (s.orders == 1 ? " order" : " orders");
 }
@@ -54,7 +55,7 @@ void HostLoop::Handle(HostEvent e) {
     case HostEvent::kSavePathTree: PathRecording("save", &play::Driver::SavePathTree); break;
     case HostEvent::kStop: Apply(safety_.Stop(config_.keys.stop + " pressed")); break;
     case HostEvent::kInterrupt:
-      interrupted_ = true;
+      end_ = End::kInterrupted;
       Apply(safety_.Stop("Ctrl-C"));
       break;
   }
@@ -123,7 +124,6 @@ void HostLoop::Cycle(bool in_front) {
     }
     capture_total_us_ += ports_.clock.NowUs() - before;
     if (cells) {
-      ++readings_;
       ++status_.readings;
       // As the library will count it: a repeat of the last id, else a new
       // line that passes its checksum or not.
@@ -158,8 +158,10 @@ void HostLoop::LostLine() {
                         "; looking for it"));
   }
   if (!ports_.find_again || T() - last_search_ms_ < kSearchEveryMs) return;
-  last_search_ms_ = T();
   const std::optional<Placement> found = ports_.find_again();
+  // From the search's end: a search takes seconds, and the keys and the
+  // readings are handled only between searches.
+  last_search_ms_ = T();
   if (!found) return;
   const Placement before = config_.placement;
   config_.placement = *found;
@@ -193,7 +195,7 @@ void HostLoop::Status(bool force) {
   status_.state = safety_.Describe();
   // Over the time the window was in front: nothing is read while it is not.
   status_.readings_per_second =
-      in_front_ms_ > 0 ? 1000.0 * static_cast<double>(readings_) / static_cast<double>(in_front_ms_) : 0;
+      in_front_ms_ > 0 ? 1000.0 * static_cast<double>(status_.readings) / static_cast<double>(in_front_ms_) : 0;
   if (ports_.status) ports_.status(status_);
 }
 
@@ -212,7 +214,7 @@ HostLoop::End HostLoop::Run() {
     for (const HostEvent e : ports_.events.Poll()) Handle(e);
     if (safety_.stopped()) break;
     if (!ports_.window.Exists()) {
-      window_gone_ = true;
+      end_ = End::kWindowGone;
       Apply(safety_.Stop("the game window closed"));
       break;
     }
@@ -239,7 +241,7 @@ HostLoop::End HostLoop::Run() {
   const int64_t t = T();
   ports_.out.Summary(t, tally_.Finish(t));
   Status(true);
-  return interrupted_ ? End::kInterrupted : window_gone_ ? End::kWindowGone : End::kStopped;
+  return end_;
 }
 
 }  // namespace pellam::host

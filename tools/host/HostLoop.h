@@ -77,7 +77,8 @@ class HostLoop {
   HostLoop(const HostConfig& config, HostPorts ports);
 
   // Runs until stopped; every held key is released on the way out, and the
-  // summary written.
+  // summary written. Should anything throw, the keys are released when the
+  // loop goes.
   End Run();
 
   // From another thread, while a library call blocks the loop (its message
@@ -94,10 +95,10 @@ class HostLoop {
   // The cost of one reading, for the closing figures: its capture and its
   // feeding (26 SaisieInfo calls), in microseconds on the host's clock.
   double capture_us() const {
-    return readings_ ? static_cast<double>(capture_total_us_) / static_cast<double>(readings_) : 0;
+    return status_.readings ? static_cast<double>(capture_total_us_) / static_cast<double>(status_.readings) : 0;
   }
   double feed_us() const {
-    return readings_ ? static_cast<double>(feed_total_us_) / static_cast<double>(readings_) : 0;
+    return status_.readings ? static_cast<double>(feed_total_us_) / static_cast<double>(status_.readings) : 0;
   }
 
  private:
@@ -138,12 +139,10 @@ class HostLoop {
   int64_t last_search_ms_ = -1'000'000;
   bool lost_ = false;
   int32_t last_id_ = -1;
-  int64_t readings_ = 0;
   int64_t capture_total_us_ = 0, feed_total_us_ = 0;
   int64_t in_front_ms_ = 0;    // the time the window was in front
   int64_t last_turn_ms_ = -1;  // the last turn of the loop
-  bool interrupted_ = false;
-  bool window_gone_ = false;
+  End end_ = End::kStopped;    // how the run ends, once it is stopping
   std::atomic<int64_t> call_started_ms_{-1};
   std::mutex boxes_mutex_;
   std::vector<std::string> boxes_seen_;

@@ -16,6 +16,10 @@ namespace pellam::host {
 class Performer {
  public:
   explicit Performer(InputPort& input) : input_(input) {}
+  // Whatever ends its owner (an exception too), nothing stays held down.
+  ~Performer() { ReleaseAll(); }
+  Performer(const Performer&) = delete;
+  Performer& operator=(const Performer&) = delete;
 
   // A new order's plan, arriving at `now_ms`; the rest of an order not
   // finished is dropped (what it holds stays held until released).

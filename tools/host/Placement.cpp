@@ -157,12 +157,4 @@ std::vector<FoundLine> FindLines(std::span<const Image> captures, int32_t radix)
   return found;
 }
 
-bool ReadsLine(const Image& capture, const Placement& p, int32_t radix) {
-  const CaptureRow row = RowOf(p);
-  if (row.y < 0 || row.y >= capture.height || row.x < 0) return false;
-  std::vector<uint32_t> pixels;
-  for (int32_t i = 0; i < row.width && row.x + i < capture.width; ++i) pixels.push_back(capture.at(row.x + i, row.y));
-  return ReadLine(CellColours(pixels, p.cell), radix).IsLine();
-}
-
 }  // namespace pellam::host

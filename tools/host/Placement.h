@@ -74,7 +74,4 @@ struct FoundLine {
 // top-most and left-most.
 std::vector<FoundLine> FindLines(std::span<const Image> captures, int32_t radix);
 
-// Whether `p` reads a line in a capture (the check of a saved placement).
-bool ReadsLine(const Image& capture, const Placement& p, int32_t radix);
-
 }  // namespace pellam::host

@@ -1,12 +1,15 @@
 #include "pellam/Arguments.h"
 
-#include <algorithm>
 #include <iostream>
+
+#include "pellam/ShownText.h"
 
 #ifdef _WIN32
 #include <windows.h>
 
+#include "pellam/Files.h"
 #include "pellam/WideText.h"
+#include "pellam/Wildcards.h"
 #endif
 
 namespace pellam::cli {
@@ -42,45 +45,40 @@ std::wstring Folded(const std::wstring& text) {
   return n == static_cast<int>(text.size()) ? out : text;
 }
 
-// `*` any run of characters, `?` any one character.
-bool Matches(std::wstring_view pattern, std::wstring_view name) {
-  std::size_t p = 0, n = 0, star = std::wstring_view::npos, resume = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == L'?' || pattern[p] == name[n])) {
-      ++p;
-      ++n;
-    } else if (p < pattern.size() && pattern[p] == L'*') {
-      star = p++;
-      resume = n;
-    } else if (star != std::wstring_view::npos) {
-      p = star + 1;
-      n = ++resume;
-    } else {
-      return false;
-    }
+// The folder as a message names it: without its last separator, unless
+// that is all it has ("\\", "C:\\").
+std::string FolderName(std::string folder) {
+  if (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/') && folder[folder.size() - 2] != ':') {
+    folder.pop_back();
   }
-  while (p < pattern.size() && pattern[p] == L'*') ++p;
-  return p == pattern.size();
+  return folder;
 }
 
 // The files of `pattern`'s folder whose names it matches, each written with
-// the folder as the argument gave it.
-std::vector<std::string> FilesMatching(const std::string& pattern) {
+// the folder as the argument gave it. A folder that is not there is a
+// `fault`.
+std::vector<std::string> FilesMatching(const std::string& pattern, std::string* fault) {
   const std::size_t cut = pattern.find_last_of("/\\:");
   const std::string folder = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
   const std::wstring wanted = Folded(WideFromUtf8(pattern.substr(folder.size())));
-  std::vector<std::string> found;
+  std::vector<MatchedFile> found;
   WIN32_FIND_DATAW entry{};
   const HANDLE search = FindFirstFileW(WideFromUtf8(folder + "*").c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return found;
+  if (search == INVALID_HANDLE_VALUE) {
+    if (!folder.empty() && !IsDirectory(folder)) {
+      *fault = pattern + ": " +
+               (Exists(folder) ? FolderName(folder) + " is not a folder" : "no folder " + FolderName(folder));
+    }
+    return {};
+  }
   do {
     const std::wstring name = entry.cFileName;
     if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-    if (Matches(wanted, Folded(name))) found.push_back(folder + Utf8FromWide(name));
+    std::wstring folded = Folded(name);
+    if (WildcardMatches(wanted, folded)) found.push_back({std::move(folded), folder + Utf8FromWide(name)});
   } while (FindNextFileW(search, &entry));
   FindClose(search);
-  std::sort(found.begin(), found.end());
-  return found;
+  return SortedNames(std::move(found));
 }
 
 // Whether `file` is a pattern; false with `fault` when it is one that cannot
@@ -107,7 +105,8 @@ bool ExpandWildcards(std::vector<std::string>& files, std::string* fault) {
       continue;
     }
     if (!fault->empty()) return false;
-    const std::vector<std::string> found = FilesMatching(file);
+    const std::vector<std::string> found = FilesMatching(file, fault);
+    if (!fault->empty()) return false;
     if (found.empty()) {
       *fault = file + ": no file matches";
       return false;
@@ -137,14 +136,14 @@ bool ExpandWildcard(std::string& file, std::string* fault) {
 bool ExpandFileArguments(const std::string& command, std::vector<std::string>& files) {
   std::string fault;
   if (ExpandWildcards(files, &fault)) return true;
-  std::cerr << command << ": " << fault << "\n";
+  std::cerr << command << ": " << ShownText(fault) << "\n";
   return false;
 }
 
 bool ExpandFileArgument(const std::string& command, std::string& file) {
   std::string fault;
   if (ExpandWildcard(file, &fault)) return true;
-  std::cerr << command << ": " << fault << "\n";
+  std::cerr << command << ": " << ShownText(fault) << "\n";
   return false;
 }
 

@@ -30,12 +30,14 @@ class Utf8Arguments {
 };
 
 // Windows shells leave `*` and `?` to the program: a file argument whose last
-// component holds one stands for the files it matches there, sorted by name
-// (directories and the names "." and ".." left out; case is ignored, as
-// Windows ignores it). True when every argument was kept or expanded; false,
-// with `fault` naming the first that matches nothing ("no file matches") or
-// holds a wildcard in a folder, which no file name may. Elsewhere the shell
-// has expanded them already: the arguments are kept as given.
+// component holds one stands for the files it matches there, as Wildcards.h
+// matches and sorts them (directories and the names "." and ".." left out,
+// hidden and system files kept; case is ignored, as Windows ignores it).
+// True when every argument was kept or expanded; false, with `fault` naming
+// the first that matches nothing ("no file matches"), whose folder is not
+// there ("no folder examples"), or that holds a wildcard in a folder, which
+// no file name may. Elsewhere the shell has expanded them already: the
+// arguments are kept as given.
 bool ExpandWildcards(std::vector<std::string>& files, std::string* fault);
 
 // The same for one file argument: a pattern must match exactly one file.

@@ -136,6 +136,11 @@ std::string AsUtf8Text(std::string_view text) {
   return std::string(text);
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto decoded = DecodeAt(text, i);

@@ -19,6 +19,11 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 // code points, so that Utf8ToCp1252 gives back the very bytes.
 std::string Cp1252ToUtf8Text(std::string_view text);
 
+// The text without the byte order mark (EF BB BF) that editors may put at the
+// start of a UTF-8 file: it is no text of the file.
+std::string_view WithoutByteOrderMark(std::string_view text);
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Where a text stops being valid UTF-8 (the offset of the first bad byte), or
 // nullopt when all of it is.
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view text);

@@ -15,5 +15,9 @@ std::string Utf8FromWide(std::wstring_view wide);
 // Bytes as the machine's ANSI code page reads them (a French Windows: 1252).
 std::string Utf8FromAnsi(std::string_view ansi);
 
+// The same between UTF-16 and any code page (CP_UTF8, CP_ACP, 1252).
+std::wstring WideFromCodePage(unsigned code_page, std::string_view text);
+std::string NarrowFromWide(unsigned code_page, std::wstring_view wide);
+
 }  // namespace pellam::cli
 #endif

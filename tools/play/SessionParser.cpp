@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "encoder/Encoder.h"
+#include "pellam/Cp1252Text.h"
 #include "pellam/Nearest.h"
 #include "platform/Platform.h"
 #include "play/RecordFields.h"
@@ -591,9 +592,7 @@ void CheckInsideScratch(const Session& session) {
 }
 
 Session ParseSession(const std::string& path, const std::string& text) {
-  // Editors may start a UTF-8 file with a byte order mark; it is no text of the script.
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) return Parser(path, text.substr(3)).Parse();
-  return Parser(path, text).Parse();
+  return Parser(path, std::string(cli::WithoutByteOrderMark(text))).Parse();
 }
 
 Session ParseSessionFile(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "encoder/Encoder.h"
 #include "host/HostLoop.h"
@@ -161,6 +162,8 @@ struct Host {
   std::unique_ptr<play::Output> out = play::MakeJsonOutput(json, false);
   HostConfig config;
   std::optional<Placement> found;
+  int64_t search_ms = 0;  // how long a search for the line takes
+  std::vector<int64_t> searched_at;
   std::vector<Placement> moved;
 
   Host() {
@@ -178,7 +181,11 @@ struct Host {
                     library,
                     *out,
                     nullptr,
-                    [this] { return found; },
+                    [this] {
+                      searched_at.push_back(clock.now);
+                      clock.now += search_ms;
+                      return found;
+                    },
                     [this](const Placement& p) { moved.push_back(p); }};
     loop = std::make_unique<HostLoop>(config, ports);
     return loop->Run();
@@ -286,6 +293,18 @@ TEST(HostLoop, ALineThatNoLongerReadsPausesTheHostUntilItIsFoundAgain) {
   EXPECT_EQ(h.loop->placement(), (Placement{300, 40, 3}));
 }
 
+TEST(HostLoop, SearchesForALostLineLeaveTheLoopTimeBetweenThem) {
+  Host h;
+  h.config.lost_after_ms = 1000;
+  h.search_ms = 1600;  // eight captures 200 ms apart
+  h.events.hooks.emplace(200, [&] { h.window.placement = {300, 40, 3}; });
+  h.Run(12000);
+  ASSERT_GE(h.searched_at.size(), 2u);
+  for (std::size_t i = 1; i < h.searched_at.size(); ++i) {
+    EXPECT_GE(h.searched_at[i] - (h.searched_at[i - 1] + h.search_ms), 2000) << i;
+  }
+}
+
 TEST(HostLoop, PathRecordingKeysCallTheExportsAndShowTheTooltipThatFollows) {
   Host h;
   h.events.at.emplace(100, HostEvent::kRegisterPathPoint);
@@ -312,6 +331,18 @@ TEST(HostLoop, ABoxOfTheLibraryReleasesTheKeysAtOnceAndPausesTheHost) {
   EXPECT_TRUE(h.Said("paused: the library showed a message box"));
 }
 
+TEST(HostLoop, AnExceptionOutOfTheLoopLeavesNoKeyHeldOnceTheLoopGoes) {
+  Host h;
+  h.events.at.emplace(0, HostEvent::kStartPause);
+  h.library.orders = {"11C00{Z down}abcdef"};
+  // Seen at the first turn of the loop after 300.
+  h.events.hooks.emplace(300, [] { throw std::runtime_error("out of memory"); });
+  EXPECT_THROW(h.Run(600), std::runtime_error);
+  EXPECT_EQ(h.input.sent, (std::vector<std::string>{"0 down 90"}));
+  h.loop.reset();
+  EXPECT_EQ(h.input.sent, (std::vector<std::string>{"0 down 90", "320 up 90"}));
+}
+
 TEST(HostLoop, TheGameWindowClosedEndsTheRun) {
   Host h;
   h.events.hooks.emplace(100, [&] { h.window.exists = false; });
@@ -330,6 +361,16 @@ TEST(StatusLine, SaysTheStateTheOrderTheTooltipTheRateAndTheCounts) {
   s.orders = 1;
   EXPECT_EQ(StatusLine(s), "running | tap e, tap a +10 | Cast Appel/rez du familier | 25.0 readings/s, lines 12 "
                            "new 300 repeated 0 damaged | 1 order");
+}
+
+// The tooltip is the library's text: its control bytes are shown, not sent
+// to the console, as in every other output.
+TEST(StatusLine, ShowsTheTooltipsControlBytesAsEscapes) {
+  HostStatus s;
+  s.state = "running";
+  s.tooltip = "Cast \x1b[2J\a";
+  EXPECT_EQ(StatusLine(s), "running | no order yet | Cast \\x1b[2J\\x07 | 0.0 readings/s, lines 0 new 0 repeated 0 "
+                           "damaged | 0 orders");
 }
 
 }  // namespace

@@ -44,6 +44,15 @@ std::vector<int32_t> Line(int32_t id, int32_t hp) {
   return encoder::EncodeRecord(kRadix, id, status);
 }
 
+// As the host reads a placement: the row RowOf names, its cells' colours,
+// the line they hold.
+bool ReadsAt(const Image& capture, const Placement& p) {
+  const CaptureRow row = RowOf(p);
+  std::vector<uint32_t> pixels;
+  for (int32_t i = 0; i < row.width; ++i) pixels.push_back(capture.at(row.x + i, row.y));
+  return ReadLine(CellColours(pixels, p.cell), kRadix).IsLine();
+}
+
 TEST(FindLines, FindsTheLineWhereTheAddonDrawsItForEachCellSize) {
   for (const Placement at : {Placement{0, 0, 1}, Placement{37, 91, 3}, Placement{5, 150, 8}, Placement{250, 7, 2}}) {
     std::vector<Image> captures;
@@ -59,8 +68,8 @@ TEST(FindLines, FindsTheLineWhereTheAddonDrawsItForEachCellSize) {
     EXPECT_EQ(found.front().frames, 3);
     EXPECT_TRUE(found.front().exact);
     EXPECT_EQ(found.front().first_type, encoder::kPlayerStatus);
-    EXPECT_TRUE(ReadsLine(captures[1], at, kRadix));
-    EXPECT_FALSE(ReadsLine(captures[1], Placement{at.x, at.y + at.cell, at.cell}, kRadix));
+    EXPECT_TRUE(ReadsAt(captures[1], at));
+    EXPECT_FALSE(ReadsAt(captures[1], Placement{at.x, at.y + at.cell, at.cell}));
   }
 }
 

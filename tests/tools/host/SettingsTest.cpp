@@ -1,8 +1,12 @@
 // PellamHost.ini: read with its faults named, and changed in place.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/TempDir.h"
 #include "host/HostSettings.h"
 #include "host/Safety.h"
+#include "host/SettingsFile.h"
 
 namespace pellam::host {
 namespace {
@@ -44,6 +48,36 @@ TEST(SetIniValue, ReplacesTheKeyInPlaceOrAddsItToItsSectionOrAddsTheSection) {
             (std::vector<std::string>{"' mine", "[Window]", "Title=Old", "", "[Keys]", "Stop=F11", "' end", "",
                                       "[Lines]", "Placement=1,2,3"}));
   EXPECT_EQ(SetIniValue({}, "Lines", "Placement", "1,2,3"), (std::vector<std::string>{"[Lines]", "Placement=1,2,3"}));
+}
+
+TEST(SettingsFile, AByteOrderMarkIsNoTextOfTheFirstLineAndIsKeptWhenTheFileIsWritten) {
+  testing::TempDir dir;
+  for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+    dir.Write("PellamHost.ini", mark + "[Window]\r\nTitle=Jeu\r\n");
+    std::string error;
+    std::optional<SettingsFile> file = SettingsFile::Read(dir.File("PellamHost.ini"), &error);
+    ASSERT_TRUE(file) << error;
+    std::vector<std::string> problems;
+    EXPECT_EQ(ParseHostSettings(file->lines(), &problems).title, "Jeu");
+    ASSERT_TRUE(file->Set("Window", "Title", "Jeu 2", &error)) << error;
+    EXPECT_EQ(dir.Read("PellamHost.ini"), mark + "[Window]\r\nTitle=Jeu 2\r\n");
+  }
+}
+
+TEST(SettingsFile, AMissingFileIsEmptyAndOneThatCannotBeReadIsSaidAndNeverWritten) {
+  testing::TempDir dir;
+  std::string error;
+  std::optional<SettingsFile> missing = SettingsFile::Read(dir.File("PellamHost.ini"), &error);
+  ASSERT_TRUE(missing) << error;
+  EXPECT_TRUE(missing->lines().empty());
+  ASSERT_TRUE(missing->Set("Lines", "Placement", "1,2,3", &error)) << error;
+  EXPECT_EQ(dir.Read("PellamHost.ini"), "[Lines]\r\nPlacement=1,2,3\r\n");
+  // There, but no file that reads.
+  std::filesystem::create_directory(dir.File("Locked.ini"));
+  EXPECT_FALSE(SettingsFile::Read(dir.File("Locked.ini"), &error));
+  EXPECT_NE(error.find("cannot read " + dir.File("Locked.ini")), std::string::npos) << error;
+  EXPECT_NE(error.find("it is a directory"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("Locked.ini")));
 }
 
 TEST(Safety, SendsOnlyWhileStartedAndInFrontAndReleasesOnEveryWayOut) {

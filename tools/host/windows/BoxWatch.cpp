@@ -1,6 +1,5 @@
 #include "host/windows/BoxWatch.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -35,7 +34,7 @@ std::wstring TextOf(HWND box) {
 
 }  // namespace
 
-BoxWatch::BoxWatch(HostLoop& loop) : loop_(loop), thread_id_(GetCurrentThreadId()) {
+BoxWatch::BoxWatch(HostLoop& loop, HostClock& clock) : loop_(loop), clock_(clock), thread_id_(GetCurrentThreadId()) {
   watcher_ = std::thread([this] { Watch(); });
 }
 
@@ -53,11 +52,7 @@ void BoxWatch::Watch() {
       reported = nullptr;
       continue;
     }
-    // The loop's clock is the steady clock in milliseconds (WindowsHost.cpp).
-    const int64_t now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    if (now - started < kLastingCallMs) continue;
+    if (clock_.NowMs() - started < kLastingCallMs) continue;
     Found found;
     EnumThreadWindows(thread_id_, Visit, reinterpret_cast<LPARAM>(&found));
     if (!found.box || found.box == reported) continue;

@@ -15,8 +15,9 @@ namespace pellam::host::windows {
 
 class BoxWatch {
  public:
-  // `loop` runs on the calling thread, whose boxes are watched.
-  explicit BoxWatch(HostLoop& loop);
+  // `loop` runs on the calling thread, whose boxes are watched; `clock` is
+  // the loop's, read from the watcher's thread as well.
+  BoxWatch(HostLoop& loop, HostClock& clock);
   ~BoxWatch();
   BoxWatch(const BoxWatch&) = delete;
   BoxWatch& operator=(const BoxWatch&) = delete;
@@ -25,6 +26,7 @@ class BoxWatch {
   void Watch();
 
   HostLoop& loop_;
+  HostClock& clock_;
   DWORD thread_id_;
   std::atomic<bool> done_{false};
   std::thread watcher_;

@@ -11,9 +11,11 @@
 #include <iostream>
 #include <memory>
 
+#include "host/ConsoleStatus.h"
 #include "host/HostCommand.h"
 #include "host/HostLoop.h"
 #include "host/HostSettings.h"
+#include "host/SettingsFile.h"
 #include "host/windows/BoxWatch.h"
 #include "host/windows/WindowsInput.h"
 #include "host/windows/WindowsKeys.h"
@@ -43,6 +45,7 @@ int64_t SteadyMs() {
       .count();
 }
 
+// Read from the box watcher's thread too.
 class WindowsClock : public HostClock {
  public:
   WindowsClock() { timeBeginPeriod(1); }  // sleeps of a millisecond, for the key holds
@@ -63,16 +66,25 @@ class WindowsClock : public HostClock {
 class HotKeys : public EventSource {
  public:
   explicit HotKeys(const HostKeys& keys, std::vector<std::string>* notes) {
-    const std::pair<const std::string*, HostEvent> wanted[] = {{&keys.start_pause, HostEvent::kStartPause},
-                                                               {&keys.register_point, HostEvent::kRegisterPathPoint},
-                                                               {&keys.save_tree, HostEvent::kSavePathTree},
-                                                               {&keys.stop, HostEvent::kStop}};
-    for (const auto& [name, event] : wanted) {
+    const struct {
+      const char* setting;
+      const std::string* name;
+      HostEvent event;
+    } wanted[] = {{"StartPause", &keys.start_pause, HostEvent::kStartPause},
+                  {"RegisterPathPoint", &keys.register_point, HostEvent::kRegisterPathPoint},
+                  {"SavePathTree", &keys.save_tree, HostEvent::kSavePathTree},
+                  {"Stop", &keys.stop, HostEvent::kStop}};
+    for (const auto& [setting, name, event] : wanted) {
       const int id = static_cast<int>(events_.size()) + 1;
       const auto n = FunctionKeyNumber(*name).value_or(0);
       // MOD_NOREPEAT: a key held down counts once.
       if (n == 0 || !RegisterHotKey(nullptr, id, 0x4000, static_cast<UINT>(VK_F1 + n - 1))) {
-        notes->push_back(*name + " cannot be a hot key (another program holds it?)");
+        std::string note = *name + " cannot be a hot key (another program holds it?)";
+        if (n == 12) {
+          note += "; Windows reserves F12 for debuggers: give " + std::string(setting) + " another key in " +
+                  kSettingsFile + " ([Keys] " + setting + "=F8, say)";
+        }
+        notes->push_back(note);
       }
       events_.push_back(event);
     }
@@ -104,35 +116,24 @@ class HotKeys : public EventSource {
   int signal_ = 0;
 };
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  std::string reason;
-  const auto bytes = cli::ReadFileBytes(path, &reason);
-  return bytes ? SplitLines(*bytes) : std::vector<std::string>{};
-}
-
 class Settings {
  public:
-  Settings() : lines_(ReadLines(kSettingsFile)) {
+  explicit Settings(SettingsFile file) : file_(std::move(file)) {
     std::vector<std::string> problems;
-    values_ = ParseHostSettings(lines_, &problems);
+    values_ = ParseHostSettings(file_.lines(), &problems);
     for (const auto& p : problems) std::cerr << "pellam host: warning: " << p << "\n";
   }
   HostSettings& values() { return values_; }
-  // Sets a key and writes the file at once (CR LF, as Windows' editors keep it).
+  // Sets a key and writes the file at once.
   bool Set(std::string_view section, std::string_view key, const std::string& value) {
-    lines_ = SetIniValue(lines_, section, key, value);
-    std::string text;
-    for (const auto& l : lines_) text += l + "\r\n";
-    std::string reason;
-    if (!cli::WriteFileBytes(kSettingsFile, text, &reason)) {
-      std::cerr << "pellam host: " << cli::CannotWrite(kSettingsFile, reason) << "\n";
-      return false;
-    }
-    return true;
+    std::string error;
+    if (file_.Set(section, key, value, &error)) return true;
+    std::cerr << "pellam host: " << error << "\n";
+    return false;
   }
 
  private:
-  std::vector<std::string> lines_;
+  SettingsFile file_;
   HostSettings values_;
 };
 
@@ -180,13 +181,6 @@ std::string LibraryPath(const std::string& given) {
   return cli::NameOf(fs::path(exe).parent_path() / "Pellam.dll");
 }
 
-void ShowStatus(const HostStatus& s) {
-  std::string line = StatusLine(s);
-  if (line.size() > 118) line = line.substr(0, 115) + "...";
-  std::fprintf(stderr, "\r%-118s\r%s", "", line.c_str());
-  std::fflush(stderr);
-}
-
 int Fail(int code, const std::string& message) {
   std::cerr << "pellam host: " << message << "\n";
   return code;
@@ -205,15 +199,23 @@ int RunHost(const HostOptions& o) {
     return Fail(cli::kExitUsage, "no Params.ini in " + cli::ResolvedPath(".") +
                                      ": run the host from the directory that holds it (the library reads it there)");
   }
+  std::string reason;
+  const std::optional<std::string> params_bytes = cli::ReadFileBytes("Params.ini", &reason);
+  if (!params_bytes) return Fail(cli::kExitUsage, cli::CannotRead("Params.ini", reason));
   TMessenger messenger;
-  const TIniManager params(ReadLines("Params.ini"));
+  const TIniManager params(SplitLines(*params_bytes));
   const std::optional<int32_t> radix = params.GetInt("Graph", "BaseColorNumber", messenger);
   if (!radix || *radix < 2 || *radix > 86) {
     return Fail(cli::kExitUsage, "Params.ini has no [Graph] BaseColorNumber of 2 to 86: the host reads the lines "
                                  "in the add-on's radix (pellam check says more)");
   }
 
-  Settings settings;
+  std::string error;
+  std::optional<SettingsFile> settings_file = SettingsFile::Read(kSettingsFile, &error);
+  if (!settings_file) {
+    return Fail(cli::kExitUsage, error + "; the host reads its settings there and leaves it untouched");
+  }
+  Settings settings(std::move(*settings_file));
   HostSettings& s = settings.values();
   if (!o.window.empty() && o.window != s.title) {
     s.title = o.window;
@@ -260,7 +262,7 @@ int RunHost(const HostOptions& o) {
       }
     }
     if (search) {
-      if (!GetForegroundWindow() || GetForegroundWindow() != hwnd) {
+      if (GetForegroundWindow() != hwnd) {
         std::cerr << "pellam host: note: the game window is not in front; a covered window reads wrong\n";
       }
       std::vector<FoundLine> others;
@@ -278,8 +280,7 @@ int RunHost(const HostOptions& o) {
       for (const FoundLine& other : others) std::cout << "  another at " << Describe(other) << "\n";
       settings.Set("Lines", "Placement", FormatPlacement(placement));
       settings.Set("Lines", "Capture", from_screen ? "screen" : "window");
-      std::cout << "saved in " << kSettingsFile << std::flush;
-      std::cout << "\n";
+      std::cout << "saved in " << kSettingsFile << "\n";
       if (o.find_lines) return cli::kExitOk;
     }
   }
@@ -308,11 +309,14 @@ int RunHost(const HostOptions& o) {
   WindowsWindow window(hwnd, from_screen);
   WindowsInput real_input(hwnd);
   NoInput no_input;
+  // Before the output, which writes through std::cout's buffer as it finds it.
+  std::optional<ConsoleStatus> console;
+  if (cli::IsTerminal(stderr)) console.emplace(std::cout, std::cerr);
   auto out = o.json ? play::MakeJsonOutput(std::cout, false) : play::MakeTextOutput(std::cout, false);
   HostPorts ports{clock,   window,   o.dry_run ? static_cast<InputPort&>(no_input) : real_input,
                   hotkeys, *library, *out,
                   nullptr, nullptr,  nullptr};
-  if (cli::IsTerminal(stderr)) ports.status = ShowStatus;
+  if (console) ports.status = [&](const HostStatus& st) { console->Show(StatusLine(st)); };
   ports.find_again = [&]() -> std::optional<Placement> {
     std::vector<FoundLine> others;
     bool screen = from_screen;
@@ -326,7 +330,7 @@ int RunHost(const HostOptions& o) {
   HostLoop loop(config, ports);
   HostLoop::End end;
   {
-    BoxWatch watch(loop);
+    BoxWatch watch(loop, clock);
     end = loop.Run();
   }
   const HostStatus& st = loop.status();
@@ -338,7 +342,7 @@ int RunHost(const HostOptions& o) {
                 static_cast<long long>(st.repeats), static_cast<long long>(st.damaged), loop.capture_us(),
                 loop.feed_us());
   out->Say(loop.status().readings ? static_cast<int64_t>(clock.NowMs()) - loop.started_ms() : 0, 0, figures);
-  if (ports.status) std::fprintf(stderr, "\n");
+  if (console) console->End();
   std::cout.flush();
   switch (end) {
     case HostLoop::End::kStopped: return cli::kExitOk;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "pellam/WideText.h"
 #include "play/Texts.h"
 
 namespace pellam::host::windows {
@@ -38,9 +39,8 @@ KeyMap SystemFrenchKeys(std::vector<std::string>* notes) {
   }
   for (auto& [name, stroke] : keys) {
     if (name.size() != 1) continue;  // TAB and ESC are the same on every layout
-    wchar_t wide = 0;
-    MultiByteToWideChar(1252, 0, name.data(), 1, &wide, 1);
-    const SHORT scanned = VkKeyScanExW(wide, french);
+    const std::wstring wide = cli::WideFromCodePage(1252, name);
+    const SHORT scanned = VkKeyScanExW(wide.empty() ? L'\0' : wide[0], french);
     const auto vk = static_cast<uint16_t>(scanned & 0xFF);
     const int shift = (scanned >> 8) & 0xFF;
     if (scanned == -1 || shift != 0) {

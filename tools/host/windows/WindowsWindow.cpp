@@ -2,22 +2,33 @@
 
 #include <algorithm>
 
+#include "pellam/WideText.h"
+
 namespace pellam::host::windows {
 
 namespace {
-std::string Narrow(const std::wstring& text, UINT page) {
-  if (text.empty()) return {};
-  const auto n = static_cast<int>(text.size());
-  const int size = WideCharToMultiByte(page, 0, text.data(), n, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(page, 0, text.data(), n, out.data(), size, nullptr, nullptr);
-  return out;
-}
 
 struct Search {
   std::wstring title;
+  std::wstring console_title;  // empty: no console
   std::vector<TitledWindow> exact, containing;
 };
+
+std::wstring ConsoleTitle() {
+  std::wstring title(1024, L'\0');
+  title.resize(GetConsoleTitleW(title.data(), static_cast<DWORD>(title.size())));
+  return title;
+}
+
+// The host's own windows are never the game's: its console's title holds
+// the command line, and so the title given to --window. A terminal that
+// shows the console in a window of its own process takes its title.
+bool Ours(HWND hwnd, const std::wstring& title, const Search& s) {
+  if (hwnd == GetConsoleWindow() || (!s.console_title.empty() && title == s.console_title)) return true;
+  DWORD process = 0;
+  GetWindowThreadProcessId(hwnd, &process);
+  return process == GetCurrentProcessId();
+}
 
 BOOL CALLBACK Visit(HWND hwnd, LPARAM data) {
   auto& s = *reinterpret_cast<Search*>(data);
@@ -26,16 +37,17 @@ BOOL CALLBACK Visit(HWND hwnd, LPARAM data) {
   if (length <= 0) return TRUE;
   std::wstring title(static_cast<std::size_t>(length) + 1, L'\0');
   title.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, title.data(), length + 1)));
+  if (Ours(hwnd, title, s)) return TRUE;
   if (title == s.title) s.exact.push_back({hwnd, title});
   else if (title.find(s.title) != std::wstring::npos) s.containing.push_back({hwnd, title});
   return TRUE;
 }
 }  // namespace
 
-std::string Cp1252Of(const std::wstring& text) { return Narrow(text, 1252); }
+std::string Cp1252Of(const std::wstring& text) { return cli::NarrowFromWide(1252, text); }
 
 std::vector<TitledWindow> WindowsTitled(const std::wstring& title) {
-  Search s{title, {}, {}};
+  Search s{title, ConsoleTitle(), {}, {}};
   EnumWindows(Visit, reinterpret_cast<LPARAM>(&s));
   return s.exact.empty() ? s.containing : s.exact;
 }

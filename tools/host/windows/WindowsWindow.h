@@ -23,7 +23,8 @@ struct TitledWindow {
   std::wstring title;
 };
 // The visible top-level windows titled exactly `title`; when none is, those
-// whose title contains it.
+// whose title contains it. Neither the console (nor a window titled as it
+// is) nor any window of this process counts.
 std::vector<TitledWindow> WindowsTitled(const std::wstring& title);
 
 // The display's colour depth in bits per pixel.

@@ -301,8 +301,7 @@ class ScenarioReader {
 
   Scenario Read(std::string_view text) {
     scenario_.file = file_;
-    // Editors may start a UTF-8 file with a byte order mark; it is no text of the scenario.
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    text = cli::WithoutByteOrderMark(text);
     std::vector<Section> sections = SplitSections(std::string(text), file_);
     // The radix bounds the other sections' numbers: [scenario] is read first, wherever it stands.
     std::stable_partition(sections.begin(), sections.end(), [](const Section& s) { return s.kind == "scenario"; });
