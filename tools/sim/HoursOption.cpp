@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "pellam/ShownText.h"
-#include "sim/Simulator.h"
+#include "sim/Frame.h"
+#include "sim/scenario/Scenario.h"
 
 namespace pellam::sim {
 namespace {
@@ -15,7 +16,8 @@ constexpr double kMostHours = 999999999;
 std::optional<Ms> ParseHoursOption(const std::string& text) {
   const auto hours = ParseDecimal(text);
   const double ms = hours ? std::round(*hours * 3600000) : 0;
-  if (!hours || ms < static_cast<double>(kFrameMs) || *hours > kMostHours) return std::nullopt;
+  // Written so that a NaN fails too.
+  if (!hours || !(ms >= static_cast<double>(kFrameMs) && *hours <= kMostHours)) return std::nullopt;
   return static_cast<Ms>(ms);
 }
 

@@ -1,6 +1,7 @@
 #include "sim/Report.h"
 
-#include <filesystem>
+#include <cmath>
+#include <cstdlib>
 
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
@@ -15,6 +16,19 @@ std::string Seconds(Ms ms) {
 }
 
 double SecondsValue(Ms ms) { return static_cast<double>(ms / 100) / 10.0; }
+
+double Tenths(double v) {
+  const double tenths = std::round(v * 10) / 10;
+  return tenths == 0 ? 0.0 : tenths;
+}
+
+std::string OneDecimal(double v, bool sign) {
+  const long long tenths = std::llround(v * 10);
+  const long long whole = std::llabs(tenths);
+  const std::string digits = std::to_string(whole / 10) + "." + std::to_string(whole % 10);
+  if (tenths < 0) return "-" + digits;
+  return (sign && tenths > 0 ? "+" : "") + digits;
+}
 
 namespace {
 

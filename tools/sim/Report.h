@@ -16,6 +16,11 @@ std::string Clock(Ms ms);
 std::string Seconds(Ms ms);
 // The same as a number: 6.6.
 double SecondsValue(Ms ms);
+// One decimal, from a value rounded once, so that every text and document
+// reads the same digits everywhere; 0.0 for what rounds to nothing, never -0.0.
+double Tenths(double v);
+// The same as a text, "+" before a positive value when `sign`: "-3.5", "+0.2", "0.0".
+std::string OneDecimal(double v, bool sign = false);
 
 // Texts from the scenario and the library are shown with their control bytes
 // escaped (cli::ShownText), so that every line of the summary stays one line.

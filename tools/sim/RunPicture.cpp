@@ -9,6 +9,7 @@
 #include "pellam/Files.h"
 #include "sim/Report.h"
 #include "sim/Timeline.h"
+#include "sim/world/DeathCauses.h"
 #include "sim/world/Plane.h"
 #include "support/Text.h"
 
@@ -35,7 +36,9 @@ void RunPicture::OnEvent(const Event& e) {
       break;
     // Her steps at the moments that move or change her: where she fell, the
     // graveyard, and her body again.
-    case EventKind::kDeath: walk_.push_back({At(e.at), e.t, false, true, false, e.detail}); break;
+    case EventKind::kDeath:
+      walk_.push_back({At(e.at), e.t, false, true, false, e.death ? DeathCauseName(e.death->cause) : ""});
+      break;
     case EventKind::kRelease: walk_.push_back({At(e.at), e.t, false, true, true, {}}); break;
     case EventKind::kResurrection: walk_.push_back({At(e.at), e.t, false, false, false, {}}); break;
     case EventKind::kFight: marks_.push_back({drawing::MapMark::Kind::kFight, At(e.at)}); break;

@@ -4,10 +4,8 @@
 #include <set>
 
 namespace pellam::sim {
-namespace {
 
-// A seed written with digits only, within range; nullopt otherwise.
-std::optional<uint64_t> Seed(const std::string& text, std::string* error) {
+std::optional<uint64_t> ParseSeed(const std::string& text, std::string* error) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
     *error = "'" + text + "' is not a seed (a whole number from 0 to " + std::to_string(kLargestSeed) + ")";
     return std::nullopt;
@@ -20,8 +18,6 @@ std::optional<uint64_t> Seed(const std::string& text, std::string* error) {
   }
   return value;
 }
-
-}  // namespace
 
 std::optional<std::vector<uint64_t>> ParseSeedList(const std::string& text, std::string* error) {
   std::vector<uint64_t> seeds;
@@ -36,11 +32,11 @@ std::optional<std::vector<uint64_t>> ParseSeedList(const std::string& text, std:
     }
     const std::size_t dash = item.find('-');
     // A leading dash is a sign, not a range: seeds are not negative.
-    const auto first = Seed(dash == 0 ? item : item.substr(0, dash), error);
+    const auto first = ParseSeed(dash == 0 ? item : item.substr(0, dash), error);
     if (!first) return std::nullopt;
     uint64_t last = *first;
     if (dash != std::string::npos) {
-      const auto to = Seed(item.substr(dash + 1), error);
+      const auto to = ParseSeed(item.substr(dash + 1), error);
       if (!to) return std::nullopt;
       if (*to < *first) {
         *error =

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "sim/scenario/Scenario.h"
+
 namespace pellam::sim {
 
 inline constexpr std::size_t kMostSeeds = 10000;
-// The largest seed: what a scenario's `seed` field takes.
-inline constexpr uint64_t kLargestSeed = 9223372036854775807ULL;
 
+// One seed, digits only, from 0 to kLargestSeed; nullopt with `error` saying why the text is none.
+std::optional<uint64_t> ParseSeed(const std::string& text, std::string* error);
 // The seeds in the order written; nullopt with `error` saying why the text is none.
 std::optional<std::vector<uint64_t>> ParseSeedList(const std::string& text, std::string* error);
 

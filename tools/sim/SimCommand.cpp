@@ -20,6 +20,8 @@
 #include "sim/HoursOption.h"
 #include "sim/Report.h"
 #include "sim/RunPicture.h"
+#include "sim/ScenarioFile.h"
+#include "sim/SeedList.h"
 #include "sim/Simulator.h"
 #include "sim/SweepCommand.h"
 #include "sim/Timeline.h"
@@ -53,15 +55,7 @@ struct SimArgs {
 
 int RunSim(const SimArgs& a) {
   Scenario scenario;
-  try {
-    scenario = ParseScenarioFile(a.scenario);
-  } catch (const ScenarioError& e) {
-    std::cerr << ShownText(e.what()) << "\n";
-    return kExitUsage;
-  } catch (const std::exception& e) {
-    std::cerr << "pellam sim: " << ShownText(e.what()) << "\n";
-    return kExitUsage;
-  }
+  if (const int code = LoadScenario(a.scenario, &scenario); code != kExitOk) return code;
   SimOptions options;
   options.seed = a.seed_given ? a.seed : scenario.seed;
   options.duration = scenario.duration;
@@ -154,10 +148,9 @@ void AddSimCommand(CLI::App& program, int& exit_code) {
       ->type_name("N")
       ->check(CLI::Validator(
           [](const std::string& text) {
-            // The parser would take -1 as the largest number.
-            return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
-                       ? std::string()
-                       : "a seed is a whole number of 0 or more: " + text;
+            // As --seeds and the scenario's own `seed` take it (CLI11 alone would take -1 as the largest number).
+            std::string error;
+            return ParseSeed(text, &error) ? std::string() : ShownText(error);
           },
           ""))
       ->each([a](const std::string&) { a->seed_given = true; });

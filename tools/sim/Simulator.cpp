@@ -1,7 +1,6 @@
 #include "sim/Simulator.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "decision/RuleCatalogue.h"
 #include "model/Zones.h"
@@ -11,8 +10,6 @@
 
 namespace pellam::sim {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kParams = "Params.ini";
 constexpr const char* kSaveFile = "SavedVariables.lua";
@@ -40,7 +37,12 @@ ClassCombat CombatOf(const CharacterSheet& c) {
   for (const RuleListEntry& list : rules->combat) {
     for (const RuleEntry& rule : list.rows) {
       if (!rule.IsForRace(c.race)) continue;
-      for (const std::string_view spell : rule.spells) combat.spells.emplace_back(spell);
+      for (const std::string_view spell : rule.spells) {
+        // Once each, though several rules cast it.
+        if (std::find(combat.spells.begin(), combat.spells.end(), spell) == combat.spells.end()) {
+          combat.spells.emplace_back(spell);
+        }
+      }
     }
   }
   return combat;
@@ -149,8 +151,8 @@ void Simulator::CheckRoomForCreatures() const {
                           "this spawn makes " + std::to_string(creatures) + " creatures, more than the " +
                               std::to_string(room) + " names the table of game texts has room for in radix " +
                               std::to_string(scenario_.radix) + " (two digits: at most " +
-                              std::to_string(std::min<int64_t>(scenario_.MaxOf(2), 5000)) + " texts, " +
-                              std::to_string(texts_.fixed().size()) + " of them the scenario's own)");
+                              std::to_string(std::min<int64_t>(scenario_.MaxOf(2), GameTexts::kMostTexts)) +
+                              " texts, " + std::to_string(texts_.fixed().size()) + " of them the scenario's own)");
     }
   }
 }
@@ -214,8 +216,7 @@ void Simulator::StepFrame() {
     Event e;
     e.t = t;
     e.kind = EventKind::kFight;
-    if (const Creature* c = world_->TargetCreature()) e.what = c->name;
-    if (!e.what.empty()) e.target = world_->NameOf(me.target);
+    if (world_->TargetCreature() != nullptr) e.target = world_->NameOf(me.target);
     e.at = me.pos;
     events_.OnEvent(e);
   }

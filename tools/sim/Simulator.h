@@ -23,6 +23,7 @@
 #include "host/Tooling.h"
 #include "pellam/Scratch.h"
 #include "play/Driver.h"
+#include "sim/Frame.h"
 #include "sim/RealTimePace.h"
 #include "sim/SimPlatform.h"
 #include "sim/Stats.h"
@@ -37,7 +38,6 @@
 
 namespace pellam::sim {
 
-inline constexpr Ms kFrameMs = 100;
 inline constexpr Ms kPositionEveryMs = 2000;
 
 struct SimOptions {

@@ -35,8 +35,9 @@ void Play(const Scenario& scenario, const SweepPlan& plan, SweepRun& run) {
 
 }  // namespace
 
-std::vector<SweepRun> RunSweep(const std::vector<Scenario>& scenarios, const SweepPlan& plan) {
-  std::vector<SweepRun> runs;
+SweepResult RunSweep(const std::vector<Scenario>& scenarios, const SweepPlan& plan) {
+  SweepResult result;
+  std::vector<SweepRun>& runs = result.runs;
   for (std::size_t s = 0; s < scenarios.size(); ++s) {
     for (const uint64_t seed : plan.seeds) {
       SweepRun run;
@@ -66,9 +67,10 @@ std::vector<SweepRun> RunSweep(const std::vector<Scenario>& scenarios, const Swe
       break;  // the system gives no more threads: fewer do the work
     }
   }
+  result.threads = static_cast<unsigned>(pool.size()) + 1;
   worker();  // this thread works too
   for (std::thread& t : pool) t.join();
-  return runs;
+  return result;
 }
 
 }  // namespace pellam::sim

@@ -33,8 +33,15 @@ struct SweepPlan {
   std::function<void(std::size_t done, std::size_t total)> progress;
 };
 
-// The runs of every scenario for every seed, scenario by scenario and seed by
-// seed in the plan's order, whatever order they ended in.
-std::vector<SweepRun> RunSweep(const std::vector<Scenario>& scenarios, const SweepPlan& plan);
+struct SweepResult {
+  // Every scenario's runs for every seed, scenario by scenario and seed by
+  // seed in the plan's order, whatever order they ended in.
+  std::vector<SweepRun> runs;
+  // The threads that played them: the plan's jobs, or fewer where there were
+  // fewer runs or the system gave no more threads.
+  unsigned threads = 1;
+};
+
+SweepResult RunSweep(const std::vector<Scenario>& scenarios, const SweepPlan& plan);
 
 }  // namespace pellam::sim

@@ -14,13 +14,14 @@
 #include "pellam/Files.h"
 #include "pellam/ShownText.h"
 #include "pellam/Terminal.h"
+#include "sim/Frame.h"
 #include "sim/HoursOption.h"
+#include "sim/ScenarioFile.h"
 #include "sim/SeedList.h"
 #include "sim/Sweep.h"
 #include "sim/SweepCompare.h"
 #include "sim/SweepReport.h"
 #include "sim/scenario/Scenario.h"
-#include "sim/scenario/ScenarioError.h"
 
 namespace pellam::sim {
 namespace {
@@ -108,14 +109,7 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
   std::set<std::string> named;
   for (const std::string& path : paths) {
     if (!named.insert(path).second) return Usage(path + " is named twice");
-    try {
-      scenarios.push_back(ParseScenarioFile(path));
-    } catch (const ScenarioError& e) {
-      std::cerr << ShownText(e.what()) << "\n";
-      return kExitUsage;
-    } catch (const std::exception& e) {
-      return Usage(e.what());
-    }
+    if (const int code = LoadScenario(path, &scenarios.emplace_back()); code != kExitOk) return code;
   }
 
   SweepPlan plan;
@@ -125,7 +119,8 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
   ProgressLine progress(IsTerminal(stderr));
   plan.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<SweepRun> runs = RunSweep(scenarios, plan);
+  const SweepResult sweep_result = RunSweep(scenarios, plan);
+  const std::vector<SweepRun>& runs = sweep_result.runs;
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   progress.Clear();
 
@@ -145,12 +140,12 @@ int RunSweepCommand(const SweepArgs& sweep, const std::vector<std::string>& path
   if (saved) CompareWithSaved(*saved, tallies);
   SweepHeading heading;
   heading.seeds = *seeds;
-  heading.duration = duration;
+  heading.duration = WholeFrames(duration);
   if (duration == 0 && std::all_of(scenarios.begin(), scenarios.end(),
                                    [&](const Scenario& s) { return s.duration == scenarios.front().duration; })) {
-    heading.duration = scenarios.front().duration;
+    heading.duration = WholeFrames(scenarios.front().duration);
   }
-  heading.jobs = plan.jobs;
+  heading.jobs = sweep_result.threads;
   heading.wall_seconds = wall;
   heading.baseline = sweep.compare;
   std::cout << (json ? DumpLine(SweepDocument(heading, tallies)) + "\n" : SweepText(heading, tallies));

@@ -16,7 +16,7 @@ struct SavedSweep {
   struct Run {
     double kills_per_hour = 0;
     int deaths = 0;
-    double simulated_seconds = 0;
+    Ms simulated_ms = 0;  // the saved seconds, read once as whole milliseconds
   };
   struct ScenarioRuns {
     std::string scenario;  // as it was named then

@@ -1,12 +1,12 @@
 #include "sim/SweepReport.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "pellam/Columns.h"
 #include "pellam/Cp1252Text.h"
 #include "pellam/Files.h"
 #include "pellam/ShownText.h"
+#include "sim/Frame.h"
 #include "sim/Report.h"
 #include "sim/SeedList.h"
 
@@ -14,18 +14,6 @@ namespace pellam::sim {
 namespace {
 
 constexpr std::size_t kTopReasons = 5;
-
-// One decimal, from a value rounded once, so that the text and the document
-// read the same digits everywhere.
-double Tenths(double v) { return std::round(v * 10) / 10; }
-
-std::string OneDecimal(double v, bool sign = false) {
-  const long long tenths = std::llround(v * 10);
-  const long long whole = std::llabs(tenths);
-  const std::string digits = std::to_string(whole / 10) + "." + std::to_string(whole % 10);
-  if (tenths < 0) return "-" + digits;
-  return (sign && tenths > 0 ? "+" : "") + digits;
-}
 
 std::string Signed(int v) { return (v > 0 ? "+" : "") + std::to_string(v); }
 
@@ -50,6 +38,16 @@ std::vector<std::pair<std::string, int>> ByCount(const std::map<std::string, int
   return sorted;
 }
 
+// The `limit` reasons refused most often, most first: "out of range 12, moving 3".
+std::string TopReasons(const std::map<std::string, int>& why, std::size_t limit) {
+  std::string out;
+  const auto sorted = ByCount(why);
+  for (std::size_t i = 0; i < sorted.size() && i < limit; ++i) {
+    out += (out.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(sorted[i].first) + " " + std::to_string(sorted[i].second);
+  }
+  return out.empty() ? "none" : out;
+}
+
 }  // namespace
 
 double Median(std::vector<double> values) {
@@ -59,9 +57,11 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-double KillsPerHour(const Summary& s) {
-  return s.simulated_ms > 0 ? static_cast<double>(s.kills) * 3600000.0 / static_cast<double>(s.simulated_ms) : 0;
+double KillsPerHour(int kills, Ms simulated_ms) {
+  return simulated_ms > 0 ? static_cast<double>(kills) * 3600000.0 / static_cast<double>(simulated_ms) : 0;
 }
+
+double KillsPerHour(const Summary& s) { return KillsPerHour(s.kills, s.simulated_ms); }
 
 std::vector<ScenarioTally> TallySweep(const std::vector<Scenario>& scenarios, const std::vector<SweepRun>& runs,
                                       Ms duration_or_zero) {
@@ -69,7 +69,7 @@ std::vector<ScenarioTally> TallySweep(const std::vector<Scenario>& scenarios, co
   for (std::size_t i = 0; i < scenarios.size(); ++i) {
     tallies[i].scenario = scenarios[i].file;
     tallies[i].title = scenarios[i].title;
-    tallies[i].simulated_ms = duration_or_zero > 0 ? duration_or_zero : scenarios[i].duration;
+    tallies[i].simulated_ms = WholeFrames(duration_or_zero > 0 ? duration_or_zero : scenarios[i].duration);
   }
   for (const SweepRun& run : runs) {
     ScenarioTally& t = tallies[run.scenario];
@@ -95,15 +95,6 @@ std::vector<ScenarioTally> TallySweep(const std::vector<Scenario>& scenarios, co
     t.kills_median = Median(kills);
   }
   return tallies;
-}
-
-std::string TopReasons(const std::map<std::string, int>& why, std::size_t limit) {
-  std::string out;
-  const auto sorted = ByCount(why);
-  for (std::size_t i = 0; i < sorted.size() && i < limit; ++i) {
-    out += (out.empty() ? "" : ", ") + cli::Cp1252ToUtf8Text(sorted[i].first) + " " + std::to_string(sorted[i].second);
-  }
-  return out.empty() ? "none" : out;
 }
 
 std::string SweepText(const SweepHeading& h, const std::vector<ScenarioTally>& tallies) {

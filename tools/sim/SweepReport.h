@@ -42,7 +42,8 @@ struct ScenarioTally {
   std::optional<SweepChange> change;  // with a saved sweep to compare against
 };
 
-// A run's kills per simulated hour.
+// Kills per simulated hour, one formula for a run and a saved one alike.
+double KillsPerHour(int kills, Ms simulated_ms);
 double KillsPerHour(const Summary& s);
 // The middle value, or the mean of the middle two; 0 for none.
 double Median(std::vector<double> values);
@@ -52,8 +53,8 @@ std::vector<ScenarioTally> TallySweep(const std::vector<Scenario>& scenarios, co
 
 struct SweepHeading {
   std::vector<uint64_t> seeds;
-  Ms duration = 0;  // 0: each scenario's own
-  unsigned jobs = 1;
+  Ms duration = 0;    // what each run simulated; 0: each scenario's own
+  unsigned jobs = 1;  // the runs that went at once
   double wall_seconds = 0;
   std::string baseline;  // the saved sweep compared against; empty for none
 };
@@ -63,8 +64,5 @@ std::string SweepText(const SweepHeading& heading, const std::vector<ScenarioTal
 // The document: "seeds", "scenarios" (each with its figures and its "runs"),
 // "wall_seconds".
 cli::Json SweepDocument(const SweepHeading& heading, const std::vector<ScenarioTally>& tallies);
-
-// The `limit` reasons refused most often, most first: "out of range 12, moving 3".
-std::string TopReasons(const std::map<std::string, int>& why, std::size_t limit);
 
 }  // namespace pellam::sim

@@ -4,14 +4,11 @@
 
 #include "pellam/Cp1252Text.h"
 #include "pellam/Json.h"
+#include "sim/Report.h"
 #include "sim/world/DeathCauses.h"
 
 namespace pellam::sim {
 namespace {
-
-// One decimal, from a value rounded once: the same double, and so the same
-// digits, everywhere.
-double Tenths(double v) { return std::round(v * 10) / 10; }
 
 int64_t WholeValue(double v) { return static_cast<int64_t>(std::floor(v)); }
 

@@ -63,7 +63,6 @@ TEST_P(DeathCauseOf, TheWorldNamesTheFirstCauseThatHolds) {
   ASSERT_NE(death, nullptr) << "she lived";
   ASSERT_NE(death->death, nullptr);
   EXPECT_EQ(DeathCauseName(death->death->cause), std::string(DeathCauseName(c.cause)));
-  EXPECT_EQ(death->detail, DeathCauseName(c.cause));
   // Whoever struck her in her last seconds is named, with the blows and the damage.
   ASSERT_FALSE(death->death->struck_by.empty());
   for (const DeathEvidence::Striker& s : death->death->struck_by) {

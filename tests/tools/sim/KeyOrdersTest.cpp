@@ -2,7 +2,10 @@
 // front of a consumable, delays, and keys that two actions share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SimFixture.h"
+#include "abilities/KeyTable.h"
 #include "orders/OrderDecoder.h"
 #include "pellam/Cp1252Text.h"
 #include "sim/scenario/ScenarioError.h"
@@ -29,6 +32,26 @@ std::optional<Read> ReadAt(const KeyOrders& k, const std::string& order, std::si
   const auto m = k.MatchAt(commands, at);
   if (!m) return std::nullopt;
   return Read{m->spell, m->commands, m->stops};
+}
+
+// Either form of a class's name finds the group of its keys; a class the
+// library does not play finds none.
+TEST(KeyOrders, EachClassUnderEitherFormHasTheGroupOfItsKeys) {
+  // clang-format off
+  const std::pair<const char*, const char*> cases[] = {
+      {"Démoniste", "Démoniste"}, {"Chaman", "Chaman"},     {"Prêtre", "Prêtre"},
+      {"Prêtresse", "Prêtre"},    {"Chasseur", "Chasseur"}, {"Chasseresse", "Chasseur"},
+      {"Druide", "Druide"},       {"Druidesse", "Druide"},  {"Mage", "Mage"},
+      {"Guerrier", ""},           {"", ""},                 {"druide", ""},
+  };
+  // clang-format on
+  const auto groups = KeyTableGroups();
+  for (const auto& [name, group] : cases) {
+    EXPECT_EQ(KeyOrders::GroupOf(W(name)), W(group)) << name;
+    if (*group == '\0') continue;
+    EXPECT_TRUE(std::any_of(groups.begin(), groups.end(), [&](const KeyGroup& g) { return g.name == W(group); }))
+        << group;
+  }
 }
 
 TEST(KeyOrders, ReadsWholeRowsOfTheClassAndTheConsumables) {

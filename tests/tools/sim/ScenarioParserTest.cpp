@@ -114,6 +114,10 @@ TEST(ScenarioParser, DurationsAndNumbersAreExact) {
   EXPECT_FALSE(ParseDecimal("1e3").has_value());
   EXPECT_FALSE(ParseDecimal("").has_value());
   EXPECT_FALSE(ParseDecimal("1.2.3").has_value());
+  // At most 15 digits after the point, leading zeros counted: no overflow, no NaN.
+  EXPECT_EQ(ParseDecimal("0." + std::string(14, '0') + "1"), 1e-15);
+  EXPECT_FALSE(ParseDecimal("0." + std::string(70, '0')).has_value());
+  EXPECT_FALSE(ParseDecimal("0." + std::string(25, '0') + "1").has_value());
 }
 
 // Each fault names the line and the field, with a message a user can act on.
@@ -201,6 +205,13 @@ TEST(ScenarioParser, FaultsNameTheLineAndTheField) {
            base.substr(base.find("Grokmar") + 7),
        14, "name", "cannot hold a NUL"},
       {"a NUL in a spell", base + "[spell Peur\\x00]\neffect = fear for 3s\n", after, "", "cannot hold a NUL"},
+      // A section's name is a game text as a field's is.
+      {"a malformed escape in a name", base + "[creature Bo\\xZZar]\nhealth = 80\ndamage = 1\nspawn = 900 900 10 1\n",
+       after, "", "'\\xZZ' is no byte escape"},
+      {"more digits after the point than a number holds",
+       base.substr(0, base.find("rez_fraction = 0.5")) + "rez_fraction = 0." + std::string(70, '0') +
+           base.substr(base.find("rez_fraction = 0.5") + 18),
+       12, "rez_fraction", "is not a number"},
       {"a NUL in a file's path",
        "[files]\nManaCooldowns.txt = ../ManaCooldowns.txt" + std::string(1, '\0') + "x\n" +
            base.substr(base.find("[world]")),
@@ -224,6 +235,8 @@ TEST(ScenarioParser, AByteOrderMarkIsNoTextOfTheScenario) {
   const Scenario s = ParseText("\xEF\xBB\xBF" + BaseScenario());
   EXPECT_EQ(s.character.name, "Grokmar");
   EXPECT_EQ(s.files.count("ManaCooldowns.txt"), 1u);
+  // One mark, not two: a second one is text before the first section.
+  EXPECT_THROW(ParseText("\xEF\xBB\xBF\xEF\xBB\xBF" + BaseScenario()), ScenarioError);
 }
 
 TEST(ScenarioParser, NeedsTheSpellCostsAndAWorld) {

@@ -60,9 +60,14 @@ TEST(SimCommand, FaultsAreUsageErrorsThatSayWhere) {
       // As in a scenario's own `seed`, no negative seed (the parser would wrap -1 round).
       {{"sim", Warlock(), "--seed", "-1"}, "--seed"},
       {{"sim", Warlock(), "--seed", "-18446744073709551615"}, "--seed"},
+      // The largest seed is the one --seeds and the scenario's `seed` take.
+      {{"sim", Warlock(), "--seed", "18446744073709551615"}, "--seed: 18446744073709551615 is too large for a seed"},
+      {{"sim", Warlock(), "--seed", "9223372036854775808"}, "at most 9223372036854775807"},
       // Less than a frame, and the minimum said.
       {{"sim", Warlock(), "--hours", "0.00002"}, "from 0.0000278 (one frame, 100 ms)"},
       {{"sim", Warlock(), "--hours", "0"}, "from 0.0000278"},
+      // Too many digits to hold: refused, not read as NaN.
+      {{"sim", Warlock(), "--hours", "0." + std::string(70, '0')}, "--hours"},
       {{"sim", Warlock(), "--logs", dir.File("a-file") + "/logs"}, "--logs"},
       {{"sim"}, "scenario"},
   };
@@ -101,6 +106,15 @@ TEST(SimCommand, ALibraryThatCannotBeLoadedStopsTheRunAndLeavesNothingBehind) {
     EXPECT_EQ(std::filesystem::current_path(), before);
   }
   ::unsetenv("PELLAM_PLAY_TMPDIR");
+}
+
+// The largest seed plays as one run, and a sweep can sweep it.
+TEST(SimCommand, TheLargestSeedRunsAndSweeps) {
+  const Outcome one = Pellam({"sim", Warlock(), "--hours", "0.001", "--seed", "9223372036854775807"});
+  EXPECT_EQ(one.code, cli::kExitOk) << one.err;
+  EXPECT_NE(one.out.find("seed 9223372036854775807,"), std::string::npos) << one.out;
+  const Outcome sweep = Pellam({"sim", Warlock(), "--hours", "0.001", "--seeds", "9223372036854775807", "--json"});
+  EXPECT_EQ(sweep.code, cli::kExitOk) << sweep.err;
 }
 
 TEST(SimCommand, AnyLengthOfAtLeastOneFrame) {

@@ -83,6 +83,23 @@ TEST(Sweep, EachRunIsTheRunOfItsSeedAndTheFiguresSumThemUp) {
   }
 }
 
+// A run plays whole frames: 108 ms simulate two of them, and the scenario's
+// figures say so as its runs do. Two runs take two threads, whatever the jobs.
+TEST(Sweep, TheHeadingNamesWhatWasSimulatedAndTheThreadsThatRan) {
+  std::vector<std::string> sweep = {"sim", Bundled("warlock.sim"), "--seeds", "1-2"};
+  sweep.insert(sweep.end(), {"--hours", "0.00003", "--jobs", "8"});
+  std::vector<std::string> as_json = sweep;
+  as_json.push_back("--json");
+  const json doc = Document(as_json);
+  const json& warlock = doc["scenarios"][0];
+  EXPECT_EQ(warlock["simulated_seconds"], 0.2);
+  for (const json& run : warlock["runs"]) EXPECT_EQ(run["simulated_seconds"], 0.2);
+  const auto text = RunPellam(sweep);
+  ASSERT_EQ(text.code, cli::kExitOk) << text.err;
+  EXPECT_NE(text.out.find(": 2 runs in "), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find(" s with 2 jobs\n"), std::string::npos) << text.out;
+}
+
 TEST(Sweep, TheTableHasARowAScenarioTheCausesOfDeathAndTheRefusals) {
   const auto run = RunPellam(Sweep({"--jobs", "2"}));
   ASSERT_EQ(run.code, cli::kExitOk) << run.err;
@@ -149,6 +166,34 @@ TEST(Sweep, AgainstItselfNoChangeAgainstABetterSavedSweepTheLoss) {
   EXPECT_EQ(Row(worse.out, "death.sim")[7], "+" + std::to_string(deaths)) << worse.out;
 }
 
+// 16.1 s is saved as 16.1, which times 1000 is no whole number in doubles:
+// read back, it still names the same length and the same kills per hour.
+TEST(Sweep, ASweepOfAnyLengthAgainstItselfHasTheSameLengthAndNoChange) {
+  pellam::testing::TempDir dir;
+  std::vector<std::string> sweep = {"sim", Bundled("warlock.sim"), Bundled("death.sim")};
+  sweep.insert(sweep.end(), {"--seeds", "1-2", "--hours", "0.004472222"});
+  std::vector<std::string> save = sweep;
+  save.push_back("--json");
+  const auto saved = RunPellam(save);
+  ASSERT_EQ(saved.code, cli::kExitOk) << saved.err;
+  ASSERT_EQ(json::parse(saved.out)["scenarios"][0]["simulated_seconds"], 16.1);
+  dir.Write("saved.json", saved.out);
+
+  std::vector<std::string> compare = sweep;
+  compare.insert(compare.end(), {"--compare", dir.File("saved.json")});
+  const auto text = RunPellam(compare);
+  ASSERT_EQ(text.code, cli::kExitOk) << text.err;
+  EXPECT_EQ(text.out.find("for another time"), std::string::npos) << text.out;
+  compare.push_back("--json");
+  const json doc = Document(compare);
+  for (const json& s : doc["scenarios"]) {
+    EXPECT_EQ(s["against_baseline"],
+              json::parse(R"({"common_seeds":2,"kills_per_hour_median":0.0,"deaths":0,"other_length":false})"))
+        << s["scenario"];
+  }
+  EXPECT_EQ(doc.dump().find("-0.0"), std::string::npos);
+}
+
 TEST(Sweep, ComparedOverTheSeedsBothRanAndByTheScenariosName) {
   pellam::testing::TempDir dir;
   // The warlock saved under another path, for seeds 4 to 8 of one minute less.
@@ -178,6 +223,16 @@ TEST(Sweep, FaultsAreUsageErrors) {
   pellam::testing::TempDir dir;
   dir.Write("not-json", "seeds: 1-5\n");
   dir.Write("other.json", R"({"runs": []})");
+  // Saved sweeps with one fault in a run of theirs.
+  const std::string run1 = R"({"seed":1,"kills":3,"deaths":0,"simulated_seconds":180.0})";
+  const auto saved_with = [&](const std::string& name, const std::string& run2) {
+    dir.Write(name, R"({"scenarios":[{"scenario":"warlock.sim","runs":[)" + run1 + "," + run2 + "]}]}");
+    return dir.File(name);
+  };
+  const std::string second_seed_1 = saved_with("twice.json", run1);
+  const std::string no_kills = saved_with("no-kills.json", R"({"seed":2,"deaths":0,"simulated_seconds":180.0})");
+  const std::string huge = saved_with("huge.json", R"({"seed":2,"kills":3,"deaths":4294967296,"simulated_seconds":1})");
+  const std::string negative = saved_with("negative.json", R"({"seed":2,"kills":-3,"deaths":0,"simulated_seconds":1})");
   std::string bad = testing::BaseScenario() + "level = 21\n";
   bad.replace(bad.find("../"), 3, testing::ExamplesDir() + "/../");
   dir.Write("bad.sim", bad);
@@ -204,7 +259,15 @@ TEST(Sweep, FaultsAreUsageErrors) {
       {{"sim", w, w, "--seeds", "1"}, "is named twice"},
       {{"sim", w, dir.File("bad.sim"), "--seeds", "1"}, "bad.sim:24: field 'level': given twice"},
       {{"sim", w, "--seeds", "1", "--compare", dir.File("missing.json")}, "--compare: cannot read"},
-      {{"sim", w, "--seeds", "1", "--compare", dir.File("not-json")}, "not the --json output of a sweep (not JSON)"},
+      // Where the text stops being JSON, and which run is at fault.
+      {{"sim", w, "--seeds", "1", "--compare", dir.File("not-json")},
+       "not the --json output of a sweep (not JSON: at line 1, column 1: syntax error"},
+      {{"sim", w, "--seeds", "1", "--compare", no_kills},
+       "(run 2 of warlock.sim without its seed, kills, deaths or simulated_seconds)"},
+      {{"sim", w, "--seeds", "1", "--compare", second_seed_1}, "(run 2 of warlock.sim: seed 1 ran twice there)"},
+      {{"sim", w, "--seeds", "1", "--compare", huge},
+       "(run 2 of warlock.sim: deaths is no count from 0 to 2147483647)"},
+      {{"sim", w, "--seeds", "1", "--compare", negative}, "(run 2 of warlock.sim: kills is no count from 0"},
       {{"sim", w, "--seeds", "1", "--compare", dir.File("other.json")}, "no \"scenarios\" list"},
   };
   for (const Case& c : cases) {

@@ -27,10 +27,6 @@ class Addon {
   // The colours of each line of this frame, in the order they are drawn.
   std::vector<std::vector<int32_t>> Frame(const World& world);
 
-  // The creatures the add-on draws for no target and no pet.
-  int32_t NoTargetId() const { return no_target_id_; }
-  int32_t NoPetId() const { return no_pet_id_; }
-
  private:
   struct Line {
     int32_t type = 0;

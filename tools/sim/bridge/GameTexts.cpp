@@ -10,7 +10,7 @@ constexpr char kNamedLate[] = "a game text named after the save file was written
 
 }  // namespace
 
-GameTexts::GameTexts(int32_t max_index) : max_index_(std::min<int32_t>(max_index, 5000)) {}
+GameTexts::GameTexts(int32_t max_index) : max_index_(std::min(max_index, kMostTexts)) {}
 
 int32_t GameTexts::FixedIndex(const std::string& text) const {
   const auto it = fixed_index_.find(text);
@@ -38,26 +38,19 @@ int32_t GameTexts::Fresh(const std::string& name) {
   if (free_.empty()) throw std::runtime_error("the table of game texts has no room for another creature name");
   const int32_t index = free_.front();
   free_.pop_front();
-  names_[index] = name;
+  named_.insert(index);
   new_names_.emplace_back(index, name);
   return index;
 }
 
 void GameTexts::Release(int32_t index) {
-  if (names_.erase(index) != 0) free_.push_back(index);
+  if (named_.erase(index) != 0) free_.push_back(index);
 }
 
 std::vector<std::pair<int32_t, std::string>> GameTexts::TakeNewNames() {
   std::vector<std::pair<int32_t, std::string>> out;
   out.swap(new_names_);
   return out;
-}
-
-const std::string& GameTexts::At(int32_t index) const {
-  static const std::string kEmpty;
-  if (index >= 1 && index <= static_cast<int32_t>(fixed_.size())) return fixed_[static_cast<std::size_t>(index - 1)];
-  const auto it = names_.find(index);
-  return it == names_.end() ? kEmpty : it->second;
 }
 
 }  // namespace pellam::sim

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +19,11 @@ namespace pellam::sim {
 
 class GameTexts : public BodyIds {
  public:
+  // The most texts the library's table holds.
+  static constexpr int32_t kMostTexts = 5000;
+
   // `max_index` is the highest index a 2-digit text field can carry (and at
-  // most the library's 5000).
+  // most kMostTexts).
   explicit GameTexts(int32_t max_index);
 
   // The index of a fixed text, added when new; once sealed, only texts already there.
@@ -43,7 +47,6 @@ class GameTexts : public BodyIds {
 
   // The fixed texts, entry 1 first: the add-on's save file.
   const std::vector<std::string>& fixed() const { return fixed_; }
-  const std::string& At(int32_t index) const;
 
  private:
   int32_t max_index_;
@@ -51,7 +54,7 @@ class GameTexts : public BodyIds {
   std::vector<std::string> fixed_;
   std::map<std::string, int32_t> fixed_index_;
   std::deque<int32_t> free_;  // first in, first out: an index rests as long as it can
-  std::map<int32_t, std::string> names_;
+  std::set<int32_t> named_;   // the indexes creature names hold now
   std::vector<std::pair<int32_t, std::string>> new_names_;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-
 namespace pellam::sim {
 namespace {
 
@@ -110,10 +109,10 @@ void Host::Receive(const std::string& framed, Ms now, World& world) {
         for (std::size_t k = i; k + 1 < i + match->commands; ++k) {
           Action release;
           bool nothing = false;
-          Plain(commands[k], &release, &nothing);
           release.at = std::max(last, base + commands[k].delay * kDelayUnitMs);
           last = release.at;
-          actions_.push_back(release);
+          // Only what it can carry out: the stop order is made of movement-key releases.
+          if (Plain(commands[k], &release, &nothing) && !nothing) actions_.push_back(release);
         }
         cast_at = i + match->commands - 1;
       }
@@ -181,6 +180,7 @@ void Host::CarryOut(Ms now, World& world) {
 
 void Host::Do(const Action& a, World& world) {
   switch (a.kind) {
+    case Action::kNone: break;
     case Action::kKeyDown: world.SetKey(a.key, true, a.at); break;
     case Action::kKeyUp: world.SetKey(a.key, false, a.at); break;
     case Action::kTab: world.TargetNearest(a.at); break;

@@ -35,6 +35,7 @@ class Host {
  private:
   struct Action {
     enum Kind {
+      kNone,  // not yet known: Plain sets it
       kKeyDown,
       kKeyUp,
       kTab,
@@ -50,7 +51,7 @@ class Host {
       kCast,
     };
     Ms at = 0;
-    Kind kind = kJump;
+    Kind kind = kNone;
     World::Key key = World::Key::kForward;
     int32_t x = 0, y = 0;
     KeyOrders::Match cast;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abilities/KeyTable.h"
+#include "decision/RuleCatalogue.h"
 #include "host/Tooling.h"
 #include "pellam/Cp1252Text.h"
 #include "platform/ManualPlatform.h"
@@ -20,16 +21,9 @@ std::size_t CommandCount(const std::string& order) {
 }  // namespace
 
 std::string KeyOrders::GroupOf(const std::string& class_name) {
-  // Feminine forms share their class's keys.
-  static const std::pair<const char*, const char*> kClasses[] = {
-      {"Démoniste", "Démoniste"}, {"Chaman", "Chaman"},     {"Prêtre", "Prêtre"},
-      {"Prêtresse", "Prêtre"},    {"Chasseur", "Chasseur"}, {"Chasseresse", "Chasseur"},
-      {"Druide", "Druide"},       {"Druidesse", "Druide"},  {"Mage", "Mage"},
-  };
-  for (const auto& [name, group] : kClasses) {
-    if (cli::Utf8ToCp1252(name).value() == class_name) return cli::Utf8ToCp1252(group).value();
-  }
-  return {};
+  // The key table's groups carry the classes' names; a feminine form shares its class's keys.
+  const ClassEntry* c = FindClass(class_name);
+  return c != nullptr ? std::string(c->name) : std::string();
 }
 
 KeyOrders::KeyOrders(const Scenario& scenario, const MovementKeys& keys) {

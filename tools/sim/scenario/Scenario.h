@@ -13,6 +13,9 @@
 
 namespace pellam::sim {
 
+// The largest seed, in a scenario's `seed` field, --seed and --seeds alike.
+inline constexpr uint64_t kLargestSeed = 9223372036854775807ULL;
+
 // A key shared by several rows of the class's key table: the action the
 // character's bar puts on it.
 struct Binding {

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <set>
 #include <string_view>
@@ -108,6 +107,24 @@ std::vector<Section> SplitSections(const std::string& text, const std::string& f
   return sections;
 }
 
+// A game text: UTF-8 in the file (\xHH for a raw byte), Windows-1252 for the
+// library; nullopt with `why` for a text that cannot be one, in a field or a
+// section's name alike.
+std::optional<std::string> GameText(const std::string& text, std::string* why) {
+  if (const std::string bad = cli::FindBadByteEscape(text); !bad.empty()) {
+    *why = "'" + bad + "' is no byte escape (\\xHH, two hex digits)";
+    return std::nullopt;
+  }
+  auto cp = cli::Utf8ToCp1252(cli::ExpandByteEscapes(text));
+  if (!cp) *why = "'" + text + "' has a character that Windows-1252 lacks";
+  else if (cp->empty()) *why = "needs a text";
+  else if (cp->find('\0') != std::string::npos) *why = "a game text cannot hold a NUL byte";
+  // The add-on's save file quotes its texts.
+  else if (cp->find('"') != std::string::npos) *why = "a game text cannot hold a double quote";
+  else return cp;
+  return std::nullopt;
+}
+
 // Reads the fields of one section; any field left unread is unknown.
 class Fields {
  public:
@@ -166,7 +183,7 @@ class Fields {
   double Decimal(const Field& f, const std::string& text, double min, double max) const {
     const auto v = ParseDecimal(text);
     if (!v) Fail(f, "'" + text + "' is not a number");
-    if (*v < min || *v > max) Fail(f, text + " is out of range");
+    if (!(*v >= min && *v <= max)) Fail(f, text + " is out of range");
     return *v;
   }
   Ms Duration(const Field& f, const std::string& text) const {
@@ -186,17 +203,10 @@ class Fields {
     if (kNo.count(f.value) != 0) return false;
     Fail(f, "'" + f.value + "' is not yes or no");
   }
-  // A game text: UTF-8 in the file (\xHH for a raw byte), Windows-1252 for the library.
   std::string Text(const Field& f, const std::string& text) const {
-    if (const std::string bad = cli::FindBadByteEscape(text); !bad.empty()) {
-      Fail(f, "'" + bad + "' is no byte escape (\\xHH, two hex digits)");
-    }
-    const auto cp = cli::Utf8ToCp1252(cli::ExpandByteEscapes(text));
-    if (!cp) Fail(f, "'" + text + "' has a character that Windows-1252 lacks");
-    if (cp->empty()) Fail(f, "needs a text");
-    if (cp->find('\0') != std::string::npos) Fail(f, "a game text cannot hold a NUL byte");
-    // The add-on's save file quotes its texts.
-    if (cp->find('"') != std::string::npos) Fail(f, "a game text cannot hold a double quote");
+    std::string why;
+    const auto cp = GameText(text, &why);
+    if (!cp) Fail(f, why);
     return *cp;
   }
 
@@ -344,7 +354,7 @@ class ScenarioReader {
  private:
   void ReadScenario(Fields& f) {
     if (const Field* t = f.One("title")) scenario_.title = t->value;
-    scenario_.seed = static_cast<uint64_t>(f.IntegerOr("seed", 1, 0, std::numeric_limits<int64_t>::max()));
+    scenario_.seed = static_cast<uint64_t>(f.IntegerOr("seed", 1, 0, static_cast<int64_t>(kLargestSeed)));
     scenario_.duration = f.DurationOr("duration", scenario_.duration);
     if (scenario_.duration <= 0) f.FailSection("the duration must be above 0");
     scenario_.radix = static_cast<int32_t>(f.IntegerOr("radix", 86, 2, 86));
@@ -512,11 +522,11 @@ class ScenarioReader {
     return {kKinds.at(words[0]), static_cast<int>(*max_power)};
   }
 
+  // The section's name, a game text.
   std::string HeaderText(Fields& f) const {
-    const auto cp = cli::Utf8ToCp1252(cli::ExpandByteEscapes(f.section().name));
-    if (!cp) f.FailSection("the name has a character that Windows-1252 lacks");
-    if (cp->find('"') != std::string::npos) f.FailSection("a game text cannot hold a double quote");
-    if (cp->find('\0') != std::string::npos) f.FailSection("a game text cannot hold a NUL byte");
+    std::string why;
+    const auto cp = GameText(f.section().name, &why);
+    if (!cp) f.FailSection(why);
     return *cp;
   }
 
@@ -757,6 +767,7 @@ std::optional<double> ParseDecimal(const std::string& text) {
     }
     if (c < '0' || c > '9') return std::nullopt;
     if (mantissa > 100000000000000LL) return std::nullopt;  // 15 significant digits at most
+    if (point && scale >= 1000000000000000LL) return std::nullopt;  // and 15 after the point, zeros too
     mantissa = mantissa * 10 + (c - '0');
     if (point) scale *= 10;
     digits = true;
@@ -799,7 +810,7 @@ std::optional<Ms> ParseDuration(const std::string& text) {
 }
 
 Scenario ParseScenarioText(const std::string& text, const std::string& file_name, const std::string& base_dir) {
-  return ScenarioReader(file_name, base_dir).Read(cli::WithoutByteOrderMark(text));
+  return ScenarioReader(file_name, base_dir).Read(text);
 }
 
 Scenario ParseScenarioFile(const std::string& path) {

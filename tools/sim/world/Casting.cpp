@@ -66,18 +66,29 @@ bool Casting::PaidFromOwnPower(const Spell& s) const {
   return EffectOf(s, EffectKind::kShape) != nullptr && me.shape >= 0;
 }
 
-bool Casting::PowerShort() const {
-  const Character& me = bodies_.me;
-  bool any = false;
-  for (const std::string& name : combat_spells_) {
+Casting::Casting(const WorldSetup& setup, Bodies& bodies, const Ground& ground, Fights& fights,
+                 std::map<std::string, Price> prices, const std::vector<std::string>& combat_spells)
+    : setup_(setup), bodies_(bodies), ground_(ground), fights_(fights), prices_(std::move(prices)) {
+  // Neither the scenario's spells nor their prices change during a run: PowerShort, asked every
+  // frame, finds them here once.
+  for (const std::string& name : combat_spells) {
     const Spell* s = setup_.FindSpell(name);
     const auto price = prices_.find(name);
     if (s == nullptr || price == prices_.end() || !price->second.learned || price->second.cost <= 0) continue;
-    if (!CastableInShape(*s)) continue;
-    const Effect* shape = EffectOf(*s, EffectKind::kShape);
+    combat_spells_.push_back({s, price->second.cost});
+  }
+}
+
+bool Casting::PowerShort() const {
+  const Character& me = bodies_.me;
+  bool any = false;
+  for (const PricedSpell& priced : combat_spells_) {
+    const Spell& s = *priced.spell;
+    if (!CastableInShape(s)) continue;
+    const Effect* shape = EffectOf(s, EffectKind::kShape);
     if (shape != nullptr && shape->aura == ShapeAura(me, setup_)) continue;  // leaving the shape is free
     any = true;
-    if ((PaidFromOwnPower(*s) ? me.own_power : me.power) >= price->second.cost) return false;
+    if ((PaidFromOwnPower(s) ? me.own_power : me.power) >= priced.cost) return false;
   }
   return any;
 }
@@ -93,7 +104,7 @@ std::string Casting::Aim(const Spell& s, UnitRef* target) {
       const double d = Distance(me.pos, c.pos);
       if (d > s.range) {
         ++me.complaints.out_of_range;
-        return "out of range";
+        return kRefusedOutOfRange;
       }
       if (d < s.min_range) {
         ++me.complaints.too_close;

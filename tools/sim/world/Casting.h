@@ -14,6 +14,9 @@
 
 namespace pellam::sim {
 
+// The game's refusal of a spell aimed beyond its range (the death witness looks for it).
+inline constexpr char kRefusedOutOfRange[] = "out of range";
+
 // What the game charges for a spell at her level.
 struct Price {
   bool learned = false;  // a rank exists at her level
@@ -23,14 +26,9 @@ struct Price {
 
 class Casting {
  public:
+  // `combat_spells`: the spells her class's combat rules cast, Windows-1252.
   Casting(const WorldSetup& setup, Bodies& bodies, const Ground& ground, Fights& fights,
-          std::map<std::string, Price> prices, std::vector<std::string> combat_spells)
-      : setup_(setup),
-        bodies_(bodies),
-        ground_(ground),
-        fights_(fights),
-        prices_(std::move(prices)),
-        combat_spells_(std::move(combat_spells)) {}
+          std::map<std::string, Price> prices, const std::vector<std::string>& combat_spells);
 
   // She casts `spell` (a spell the setup may not have), or the game refuses it.
   void Cast(const std::string& spell, Ms now);
@@ -55,12 +53,18 @@ class Casting {
   // Whether the spell's cost is paid from her own power, kept aside in a shape.
   bool PaidFromOwnPower(const Spell& spell) const;
 
+  // A combat spell she has learned and that costs power, found once.
+  struct PricedSpell {
+    const Spell* spell;
+    int cost;
+  };
+
   const WorldSetup& setup_;
   Bodies& bodies_;
   const Ground& ground_;
   Fights& fights_;
   std::map<std::string, Price> prices_;
-  std::vector<std::string> combat_spells_;  // Windows-1252
+  std::vector<PricedSpell> combat_spells_;  // in the order of the rules
 };
 
 }  // namespace pellam::sim

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "sim/world/Casting.h"
+
 namespace pellam::sim {
 namespace {
 
 constexpr std::size_t kOutnumberedBy = 3;
-constexpr const char* kOutOfRange = "out of range";  // the game's refusal, as Casting::Aim words it
 
 }  // namespace
 
@@ -74,7 +75,7 @@ DeathEvidence DeathWitness::Judge(Ms t, bool has_rules, bool living_target) {
       !frames_.empty() && std::all_of(frames_.begin(), frames_.end(), [](const FrameNote& f) { return f.power_short; });
   bool range_refused = casts_.size() >= kRangeCasts;
   for (std::size_t i = casts_.size() - std::min(casts_.size(), kRangeCasts); i < casts_.size(); ++i) {
-    range_refused = range_refused && casts_[i].refused == kOutOfRange && casts_[i].t > t - kWindowMs;
+    range_refused = range_refused && casts_[i].refused == kRefusedOutOfRange && casts_[i].t > t - kWindowMs;
   }
   const bool fled_into = std::any_of(notices_.begin(), notices_.end(), [&](const Notice& n) {
     return n.fleeing && std::any_of(d.struck_by.begin(), d.struck_by.end(),

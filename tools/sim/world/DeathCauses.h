@@ -8,10 +8,12 @@
 //                    alone in a fight
 //   no-target        she had no living creature targeted when she died, and a
 //                    blow struck her while she had none in the last 10 s
-//   out-of-power     for the whole of the last 10 s her power was below the
-//                    cost of every spell of her class's combat rules that
-//                    costs power and that she can cast in the shape she is in
-//                    (whether she tried none or only ones refused for power)
+//   out-of-power     for the whole of the last 10 s, or of the time since she
+//                    last came to life (the run's start, her resurrection) where
+//                    that is shorter, her power was below the cost of every
+//                    spell of her class's combat rules that costs power and
+//                    that she can cast in the shape she is in (whether she
+//                    tried none or only ones refused for power)
 //   out-of-range     her last 3 casts, all in the last 10 s, were refused for
 //                    range
 //   fled-into        in the last 10 s a creature other than her target noticed
@@ -58,7 +60,7 @@ struct DeathEvidence {
 // What her class's combat rules hold, as whoever plays her says.
 struct ClassCombat {
   bool has_rules = true;
-  std::vector<std::string> spells;  // Windows-1252: every spell the rules may cast
+  std::vector<std::string> spells;  // Windows-1252: every spell the rules may cast, once each
 };
 
 class DeathWitness {

@@ -19,11 +19,11 @@ enum class EventKind {
   kUnreadableOrder,  // an order with a command the host cannot carry out (what: the order)
   kCast,             // the game accepted a cast (what: the spell, amount: the power it cost)
   kCastRefused,      // the game refused it (what: the spell, detail: why)
-  kHit,              // damage dealt (what, target: who was hit; detail, by: by whom; amount)
-  kFight,            // a fight began (what, target: her target, if any)
+  kHit,              // damage dealt (target: who was hit; by: by whom; amount)
+  kFight,            // a fight began (target: her target, if a creature)
   kKill,             // a creature died (what: its name, at: where it fell)
   kLoot,             // a corpse looted (what: its name)
-  kDeath,            // the character died (detail: the cause's name, death: why)
+  kDeath,            // the character died (what: her name; death: why, and its evidence)
   kRelease,          // the spirit released, at the graveyard
   kResurrection,     // back to life at the corpse
   kStuckRecovery,    // the library's turn-and-jump when the character does not move

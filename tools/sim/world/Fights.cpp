@@ -128,8 +128,6 @@ void Fights::EmitHit(UnitRef victim, UnitRef source, double amount, Ms now) {
   e.kind = EventKind::kHit;
   e.target = bodies_.NameOf(victim);
   e.by = bodies_.NameOf(source);
-  e.what = e.target.name;
-  e.detail = e.by.name;
   e.amount = amount;
   e.at = bodies_.me.pos;
   events_.OnEvent(e);
@@ -223,7 +221,6 @@ void Fights::Die(Ms now) {
   e.t = now;
   e.kind = EventKind::kDeath;
   e.what = me.name;
-  e.detail = DeathCauseName(evidence->cause);
   e.at = me.pos;
   e.death = std::move(evidence);
   events_.OnEvent(e);

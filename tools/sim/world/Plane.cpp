@@ -30,18 +30,19 @@ double CosSmall(double x) {
   return sum;
 }
 
-}  // namespace
-
-double Distance(Point a, Point b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
+// A heading brought into [0, 360).
 double NormalHeading(double degrees) {
   double h = std::fmod(degrees, 360.0);  // exact
   if (h < 0) h += 360.0;
   if (h >= 360.0) h -= 360.0;
   return h;
+}
+
+}  // namespace
+
+double Distance(Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 Point HeadingVector(double degrees) {

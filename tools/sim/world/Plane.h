@@ -13,9 +13,6 @@ double Distance(Point a, Point b);
 // The unit vector of a heading: (cos h, -sin h) in map coordinates.
 Point HeadingVector(double degrees);
 
-// A heading brought into [0, 360).
-double NormalHeading(double degrees);
-
 // True when `to` lies within half of `arc` degrees of the facing (a unit
 // vector) seen from `from`.
 bool InFront(Point from, Point facing, Point to, double arc);

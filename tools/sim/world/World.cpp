@@ -30,7 +30,7 @@ World::World(const WorldSetup& setup, std::map<std::string, Price> prices, BodyI
       ids_(ids),
       ground_(setup.world.obstacles),
       fights_(setup, bodies_, events, combat.has_rules),
-      casting_(setup, bodies_, ground_, fights_, std::move(prices), std::move(combat.spells)),
+      casting_(setup, bodies_, ground_, fights_, std::move(prices), combat.spells),
       wildlife_(setup, bodies_, ground_, fights_, ids, random, events),
       followers_(setup, bodies_, ground_, fights_) {}
 

@@ -67,7 +67,6 @@ class World {
   void LootClick(int32_t x, int32_t y, Ms now);
   void Cast(const std::string& spell, Ms now);
 
-  const WorldSetup& setup() const { return setup_; }
   const Character& character() const { return bodies_.me; }
   Character& character() { return bodies_.me; }
   const Pet& pet() const { return bodies_.pet; }
@@ -86,9 +85,6 @@ class World {
   const Body* TargetBody() const { return bodies_.Of(bodies_.me.target); }
   bool InCombat() const { return bodies_.InCombat(); }
   bool PetInCombat() const { return bodies_.PetInCombat(); }
-  // Walking by her keys or her approach, or still going after a key released.
-  bool Moving(Ms now) const { return bodies_.me.Moving(now); }
-  bool Alive() const { return !bodies_.me.dead; }
   // Eating or drinking.
   bool Resting() const { return bodies_.Resting(); }
   // The aura of her shape, empty in her own.
