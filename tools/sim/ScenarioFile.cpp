@@ -14,7 +14,7 @@ int LoadScenario(const std::string& path, Scenario* scenario) {
     *scenario = ParseScenarioFile(path);
     return cli::kExitOk;
   } catch (const ScenarioError& e) {
-    std::cerr << cli::ShownText(e.what()) << "\n";
+    std::cerr << cli::ShownText(e.message()) << "\n";
   } catch (const std::exception& e) {
     std::cerr << "pellam sim: " << cli::ShownText(e.what()) << "\n";
   }

@@ -123,7 +123,7 @@ int RunSim(const SimArgs& a) {
     std::cerr << "\npellam sim: " << ShownText(a.scenario) << ": interrupted\n";
     EndAsInterrupted(e.signal());
   } catch (const ScenarioError& e) {
-    std::cerr << ShownText(e.what()) << "\n";
+    std::cerr << ShownText(e.message()) << "\n";
     return kExitUsage;
   } catch (const std::exception& e) {
     std::cerr << "pellam sim: " << ShownText(a.scenario + ": " + e.what()) << "\n";

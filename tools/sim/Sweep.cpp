@@ -23,7 +23,7 @@ void Play(const Scenario& scenario, const SweepPlan& plan, SweepRun& run) {
     Simulator simulator(scenario, options);
     run.summary = simulator.Run();
   } catch (const ScenarioError& e) {
-    run.error = e.what();
+    run.error = e.message();
     run.scenario_fault = true;
   } catch (const std::exception& e) {
     run.error = scenario.file + ": " + e.what();

@@ -46,6 +46,7 @@ TEST(SimCommand, FaultsAreUsageErrorsThatSayWhere) {
   std::string bad = testing::BaseScenario() + "level = 21\n";
   bad.replace(bad.find("../"), 3, testing::ExamplesDir() + "/../");
   dir.Write("bad.sim", bad);
+  dir.Write("nul.sim", std::string("[scenario]\ntitle = x\nbad\0field = 3\n", 35));
   dir.Write("a-file", "");
   struct Case {
     std::vector<std::string> args;
@@ -54,6 +55,8 @@ TEST(SimCommand, FaultsAreUsageErrorsThatSayWhere) {
   const Case cases[] = {
       {{"sim", dir.File("bad.sim")}, "bad.sim:24: field 'level': given twice"},
       {{"sim", dir.File("missing.sim")}, "cannot read"},
+      // A NUL in the file cuts the message short nowhere.
+      {{"sim", dir.File("nul.sim")}, "field 'bad\\x00field': no such field"},
       {{"sim", Warlock(), "--hours", "-1"}, "--hours"},
       {{"sim", Warlock(), "--hours", "soon"}, "--hours"},
       {{"sim", Warlock(), "--seed", "x"}, "--seed"},
