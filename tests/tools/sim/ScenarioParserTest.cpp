@@ -36,6 +36,20 @@ TEST(ScenarioParser, LineEndsAndAByteOrderMarkChangeNothing) {
   }
 }
 
+TEST(ScenarioParser, AFileSavedAsUtf16IsNamedAsSuch) {
+  // As Notepad's "Unicode" saves it: low byte first, with or without a mark.
+  std::string utf16;
+  for (const char c : std::string("[scenario]\r\ntitle = Notes\r\n")) utf16 += std::string{c, '\0'};
+  for (const std::string& text : {"\xFF\xFE" + utf16, utf16}) {
+    try {
+      ParseScenarioText(text, "s.sim", testing::ExamplesDir());
+      ADD_FAILURE();
+    } catch (const ScenarioError& e) {
+      EXPECT_EQ(e.message(), "s.sim: this file looks like UTF-16 (save it as UTF-8)");
+    }
+  }
+}
+
 TEST(ScenarioParser, ReadsTheBundledWarlock) {
   const Scenario s = ParseScenarioFile(testing::ExamplesDir() + "/warlock.sim");
   EXPECT_EQ(s.world.zone, "Durotar");

@@ -73,7 +73,8 @@ std::optional<int64_t> ParseInteger(const std::string& text) {
 std::vector<Section> SplitSections(const std::string& text, const std::string& file) {
   std::vector<Section> sections;
   const std::vector<std::string> lines = SplitLines(text);
-  // A Windows-1252 or Latin-1 file is named as such, once, rather than text by text.
+  // A Windows-1252, Latin-1 or UTF-16 file is named as such, once, rather than text by text.
+  if (cli::LooksLikeUtf16(lines)) throw ScenarioError(file, 0, "", "this file looks like UTF-16 (save it as UTF-8)");
   if (const auto bad = cli::FirstNotUtf8(lines)) throw ScenarioError(file, bad->line, "", cli::NotUtf8Message(*bad));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
