@@ -242,6 +242,15 @@ encoder::PlayerStatus RefusedOutOfRange(Session& s, encoder::PlayerStatus status
   return status;
 }
 
+// She targets another untouched creature, under another name.
+encoder::PlayerStatus TargetAnother(Session& s) {
+  s.Target(80, 80, Session::kPet);
+  encoder::PlayerStatus other = s.BaseStatus();
+  other.target_id = Session::kPet;
+  s.Status(other);
+  return other;
+}
+
 // A pull the game refused out of range: its cooldown goes, she walks to the
 // target and pulls again; refused again after that walk, she drops the target
 // and looks for another.
@@ -261,10 +270,7 @@ TEST(EndToEnd, APullRefusedOutOfRangeWalksIntoRangeThenGivesUp) {
   EXPECT_EQ(s.e().decision.last_rule, "pull-give-up");
 
   // A pull refused out of range on a target she did not walk to: the walk again.
-  s.Target(80, 80, Session::kPet);  // another creature, under another name
-  auto other = s.BaseStatus();
-  other.target_id = Session::kPet;
-  s.Status(other);
+  const encoder::PlayerStatus other = TargetAnother(s);
   EXPECT_EQ(s.Ordre(), kPullOrder);
   RefusedOutOfRange(s, other);
   EXPECT_EQ(s.Ordre(800), kWalkToTarget);
@@ -282,10 +288,7 @@ TEST(EndToEnd, ARefusalForRangeIsForgottenByTheNextDecision) {
   EXPECT_EQ(s.Ordre(800), Framed("S02L056-072|C03{ESC}"));
   EXPECT_EQ(s.e().decision.last_rule, "drop-hurt");
 
-  s.Target(80, 80, Session::kPet);
-  auto other = s.BaseStatus();
-  other.target_id = Session::kPet;
-  s.Status(other);
+  TargetAnother(s);
   s.t.platform.AdvanceMs(8000);  // the pull's cooldown is over
   EXPECT_EQ(s.Ordre(), kPullOrder);
 }
