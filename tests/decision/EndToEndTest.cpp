@@ -242,6 +242,14 @@ encoder::PlayerStatus RefusedOutOfRange(Session& s, encoder::PlayerStatus status
   return status;
 }
 
+// The pull, refused out of range: she walks to the target.
+void PullRefusedThenWalk(Session& s) {
+  ReadyToPull(s);
+  EXPECT_EQ(s.Ordre(), kPullOrder);
+  RefusedOutOfRange(s, s.BaseStatus());
+  EXPECT_EQ(s.Ordre(800), kWalkToTarget);
+}
+
 // She targets another untouched creature, under another name.
 encoder::PlayerStatus TargetAnother(Session& s) {
   s.Target(80, 80, Session::kPet);
@@ -256,11 +264,7 @@ encoder::PlayerStatus TargetAnother(Session& s) {
 // and looks for another.
 TEST(EndToEnd, APullRefusedOutOfRangeWalksIntoRangeThenGivesUp) {
   Session s("Mage");
-  ReadyToPull(s);
-
-  EXPECT_EQ(s.Ordre(), kPullOrder);
-  RefusedOutOfRange(s, s.BaseStatus());
-  EXPECT_EQ(s.Ordre(800), kWalkToTarget);
+  PullRefusedThenWalk(s);
   EXPECT_EQ(s.e().decision.last_rule, "pull-approach");
   EXPECT_FALSE(s.e().world.Player()->OutOfRange);
   s.Status(s.BaseStatus());
@@ -298,10 +302,7 @@ TEST(EndToEnd, ARefusalForRangeIsForgottenByTheNextDecision) {
 // walked to as well, not given up at once.
 TEST(EndToEnd, AWalkForAPullIsForgottenWithItsTarget) {
   Session s("Mage");
-  ReadyToPull(s);
-  EXPECT_EQ(s.Ordre(), kPullOrder);
-  RefusedOutOfRange(s, s.BaseStatus());
-  EXPECT_EQ(s.Ordre(800), kWalkToTarget);
+  PullRefusedThenWalk(s);
   s.Target(60);  // on the way, someone else hurts it
   s.Status(s.BaseStatus());
   EXPECT_EQ(s.Ordre(), Framed(Cat("C00{Z down}|", kStop, "|S02L056-072|C03{ESC}")));
@@ -325,10 +326,7 @@ TEST(EndToEnd, AWalkForAPullIsForgottenWithItsTarget) {
 // she would walk on otherwise.
 TEST(EndToEnd, AnOrderAfterAPullsWalkReleasesTheForwardKey) {
   Session s("Mage");
-  ReadyToPull(s);
-  EXPECT_EQ(s.Ordre(), kPullOrder);
-  RefusedOutOfRange(s, s.BaseStatus());
-  EXPECT_EQ(s.Ordre(800), kWalkToTarget);
+  PullRefusedThenWalk(s);
   s.Status(s.BaseStatus());
   s.Auras(Session::kMe, {51, 52, 53});  // Intelligence des arcanes ran out on the way
   EXPECT_EQ(s.Ordre(), Framed(Cat("C00{Z down}|", kStop, "|C00a")));
